@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The four conversions between numbers and texts. Typed numbers always use "."
+// whatever the locale; only FormatGeneral writes the user's decimal separator.
+namespace habitability {
+
+// Blanks (0x20), an optional sign, digits with an optional "." and digits
+// (either run may be empty), an optional exponent; nothing after. Gives the
+// correctly rounded double, as strtod in the C locale. A value beyond the range
+// of a double (1e400) does not convert; one too small for it (1e-400) gives 0.
+std::optional<double> ParseDecimal(std::string_view text);
+
+// Blanks (0x20), then a signed decimal int32, or an unsigned hexadecimal 32-bit
+// pattern after "$", "x", "X", "0x" or "0X" ($FFFFFFFF is -1); nothing after.
+std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+// Plain decimal text: "-" for negatives, no "+", no leading zeros, no grouping.
+std::string IntegerText(std::int64_t value);
+
+// At most 15 significant digits, halves away from zero; plain for
+// 0.0001 <= |value| < 1E15, otherwise scientific ("1.5E-6", "1E15").
+std::string FormatGeneral(double value, std::string_view decimalSeparator);
+// The same with the program-wide decimal separator.
+std::string FormatGeneral(double value);
+
+// The program-wide decimal separator used by FormatGeneral(double); "." until
+// set. An empty separator stands for ".".
+void SetDecimalSeparator(std::string_view separator);
+const std::string& DecimalSeparator();
+
+} // namespace habitability

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The known planets that bracket an evaluation.
+namespace habitability {
+
+// A planet whose value is known, with its three deviations from the centre of
+// the range in percent of the half-range, smallest first (nothing checks that).
+struct ReferenceRecord {
+    std::int32_t Value = 0;
+    std::int32_t Dev1 = 0;
+    std::int32_t Dev2 = 0;
+    std::int32_t Dev3 = 0;
+
+    friend bool operator==(const ReferenceRecord&, const ReferenceRecord&) = default;
+};
+
+inline constexpr std::int32_t ReferenceCapacity = 100001;
+inline constexpr std::int32_t MaxLastIndex = ReferenceCapacity - 1;
+
+// Records 0 to LastIndex take part in evaluations. All zero at start. About
+// 1.6 MB: keep it static or on the heap, never on the stack.
+struct ReferenceTable {
+    std::array<ReferenceRecord, ReferenceCapacity> Records{};
+    std::int32_t LastIndex = 0;
+};
+
+} // namespace habitability
