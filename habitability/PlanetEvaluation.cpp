@@ -1,0 +1,172 @@
+#include "habitability/PlanetEvaluation.h"
+
+#include "habitability/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace habitability {
+
+namespace {
+
+// A bound's step number. Kept in a double: canonical bounds give small whole
+// numbers, and any other text still gives a finite value without overflow.
+struct Steps {
+    double Low;
+    double High;
+};
+
+double DecimalOrZero(const std::string& text) {
+    return ParseDecimal(text).value_or(0.0);
+}
+
+Steps GravitySteps(const HabitatRange& range) {
+    return {static_cast<double>(GravityIndexOf(DecimalOrZero(range.GravityLow))),
+            static_cast<double>(GravityIndexOf(DecimalOrZero(range.GravityHigh)))};
+}
+
+// Ties go to even, as the default rounding mode does.
+Steps TemperatureSteps(const HabitatRange& range) {
+    return {std::nearbyint((DecimalOrZero(range.TemperatureLow) + 200) / 4),
+            std::nearbyint((DecimalOrZero(range.TemperatureHigh) + 200) / 4)};
+}
+
+Steps RadiationSteps(const HabitatRange& range) {
+    return {std::nearbyint(DecimalOrZero(range.RadiationLow)),
+            std::nearbyint(DecimalOrZero(range.RadiationHigh))};
+}
+
+// How far the planet lies from the centre of one parameter's range.
+struct Deviation {
+    double Quarter; // a quarter of the signed width
+    double Centre;
+    double Distance; // from the planet to the centre
+    bool Zero;       // low and high are the same step
+};
+
+Deviation DeviationOf(Steps steps, ScaleIndex planet) {
+    const double centre = (steps.Low + steps.High) / 2;
+    return {(steps.High - steps.Low) / 4, centre, std::abs(static_cast<double>(planet) - centre),
+            steps.Low == steps.High};
+}
+
+// Each parameter further out than a quarter of its width costs part of the
+// score; reversed bounds make the quarter negative and the term add instead.
+void Penalise(double& score, const Deviation& d) {
+    if (!d.Zero && d.Distance - d.Quarter > 0) {
+        score = score - (d.Distance - d.Quarter) / d.Quarter;
+    }
+}
+
+// A zero-width range is always out of range.
+double Relative(const Deviation& d, Steps steps) {
+    return d.Zero ? 200 : d.Distance / std::abs(d.Centre - steps.Low);
+}
+
+void CompareAndSwap(double& first, double& second) {
+    if (first > second) {
+        std::swap(first, second);
+    }
+}
+
+struct Bracket {
+    std::int32_t Lower = 0;
+    std::int32_t Nearest = 0;
+    std::int32_t Upper = 100;
+};
+
+// The known planets around sorted deviations a <= b <= c: the lowest value of
+// any at least as good everywhere, the highest of any at least as bad
+// everywhere, and the first nearest in summed deviations.
+Bracket ScanTable(const ReferenceTable& table, double a, double b, double c) {
+    Bracket bracket;
+    double best = 1000;
+    const std::int32_t last = std::min(table.LastIndex, MaxLastIndex);
+    for (std::int32_t k = 0; k <= last; ++k) {
+        const ReferenceRecord& record = table.Records[static_cast<std::size_t>(k)];
+        const double dev1 = record.Dev1;
+        const double dev2 = record.Dev2;
+        const double dev3 = record.Dev3;
+        if (dev1 <= a && dev2 <= b && dev3 <= c) {
+            bracket.Upper = std::min(bracket.Upper, record.Value);
+        }
+        if (dev1 >= a && dev2 >= b && dev3 >= c) {
+            bracket.Lower = std::max(bracket.Lower, record.Value);
+        }
+        const double distance = std::abs(dev1 - a) + std::abs(dev2 - b) + std::abs(dev3 - c);
+        if (distance < best) {
+            best = distance;
+            bracket.Nearest = record.Value;
+        }
+    }
+    if (bracket.Upper < bracket.Nearest) {
+        bracket.Nearest = bracket.Upper;
+    }
+    if (bracket.Lower > bracket.Nearest) {
+        bracket.Nearest = bracket.Lower;
+    }
+    return bracket;
+}
+
+// The first count characters of a UTF-8 text, so that a multi-byte decimal
+// separator is never cut in half.
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; end < text.size() && taken < count; ++taken) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+    }
+    return text.substr(0, end);
+}
+
+} // namespace
+
+EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
+                                const ReferenceTable& table) {
+    const Steps gravity = GravitySteps(range);
+    const Steps temperature = TemperatureSteps(range);
+    const Steps radiation = RadiationSteps(range);
+    const Deviation dG = DeviationOf(gravity, planet.Gravity);
+    const Deviation dT = DeviationOf(temperature, planet.Temperature);
+    const Deviation dR = DeviationOf(radiation, planet.Radiation);
+
+    // The order of these operations is part of the result: the estimate's
+    // last digits depend on it.
+    double score = 3;
+    Penalise(score, dG);
+    Penalise(score, dT);
+    Penalise(score, dR);
+    score = score / 3;
+    const double relG = Relative(dG, gravity);
+    const double relT = Relative(dT, temperature);
+    const double relR = Relative(dR, radiation);
+    score = (1 - (relG + relT + relR) / 3) * score;
+    double a = relG * 100;
+    double b = relT * 100;
+    double c = relR * 100;
+
+    // Exactly on a bound (100 percent) is still in range.
+    if (a > 100 || b > 100 || c > 100) {
+        return {std::string(BelowZero), std::string(BelowZero)};
+    }
+
+    CompareAndSwap(a, b);
+    CompareAndSwap(a, c);
+    CompareAndSwap(b, c);
+    const Bracket bracket = ScanTable(table, a, b, c);
+
+    EvaluationResult result;
+    result.BoundsLine = "Value: " + IntegerText(bracket.Lower) + "<" +
+                        IntegerText(bracket.Nearest) + "<" + IntegerText(bracket.Upper);
+    const std::string estimate = FormatGeneral(score * 100);
+    result.EstimateLine = "Estimated Value:";
+    result.EstimateLine += FirstCharacters(estimate, 5);
+    result.EstimateLine += '%';
+    return result;
+}
+
+} // namespace habitability
