@@ -1,0 +1,341 @@
+#include "habitability/ReferenceTableFile.h"
+
+#include "habitability/NumberText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace habitability {
+
+namespace {
+
+constexpr int InvalidNumericInput = 106;
+// Far above every errno value, so that no operating system error can be
+// mistaken for it.
+constexpr int TooManyRecords = 1000;
+
+// Another program holds the file exclusively (it is being written).
+constexpr int SharingViolation = 32;
+
+// The file is not a regular file. A directory reports EISDIR; a FIFO, socket or
+// device reports EINVAL: reading one could block or never end.
+constexpr int NotAFileDirectory = EISDIR;
+constexpr int NotAFileOther = EINVAL;
+
+constexpr unsigned char EndOfDataMark = 0x1A;
+constexpr std::size_t MaxTokenLength = 32;
+constexpr std::size_t ChunkSize = 64 * 1024;
+
+constexpr ReferenceRecord DefaultRecord{100, 0, 0, 0};
+
+LoadError MakeError(int code) {
+    return LoadError{code, IoErrorMessage(code)};
+}
+
+// The same situations give the same codes and messages on every system; what
+// has no counterpart keeps the system's own number ("I/O error 21").
+LoadError SystemError(int err) {
+    switch (err) {
+    case ENOENT:
+        return MakeError(2);
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return MakeError(3);
+    case EMFILE:
+    case ENFILE:
+        return MakeError(4);
+    case EACCES:
+    case EPERM:
+        return MakeError(5);
+    default:
+        // Build the text here: errno values 2 to 5 that are not mapped above
+        // (EIO is 5) must not borrow the messages of the codes they equal.
+        return LoadError{err, "I/O error " + std::to_string(err)};
+    }
+}
+
+// Owns the descriptor so that every early return closes it, which also drops
+// the lock.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+
+    int Get() const { return fd_; }
+
+    // 0, or the errno of a failed close. EINTR is not a failure: Linux has
+    // released the descriptor by then, and nothing was written anyway.
+    int Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) {
+            return errno;
+        }
+        return 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Reads the file in fixed chunks, so memory stays bounded whatever its size,
+// and hands out bytes, tokens and runs of separators. The data ends at the end of the file or at
+// the first 0x1A, which is never consumed. A failed read also ends the data;
+// its errno waits in Error() for the caller's next check.
+class ByteReader {
+public:
+    explicit ByteReader(int fd) : fd_(fd), buffer_(std::make_unique<unsigned char[]>(ChunkSize)) {}
+
+    // The next byte, or -1 at the end of data.
+    int Peek() {
+        if (pos_ == end_ && !Refill()) {
+            return -1;
+        }
+        const unsigned char byte = buffer_[pos_];
+        return byte == EndOfDataMark ? -1 : byte;
+    }
+
+    // Only after a Peek that gave a byte.
+    void Advance() { ++pos_; }
+
+    // Past every byte up to 0x20 except 0x1A, which ends the data instead. A
+    // whole chunk at a time: files may hold long runs of blanks.
+    void SkipSeparators() {
+        do {
+            for (; pos_ < end_; ++pos_) {
+                const unsigned char byte = buffer_[pos_];
+                if (byte > 0x20 || byte == EndOfDataMark) {
+                    return;
+                }
+            }
+        } while (Refill());
+    }
+
+    // The token that starts here: the bytes above 0x20 up to the next
+    // separator or the end of data, at most MaxTokenLength of them. It points
+    // into the chunk when it lies wholly inside; only a token that runs across
+    // the chunk's end is gathered into spill.
+    std::string_view ReadToken(char (&spill)[MaxTokenLength]) {
+        const std::size_t start = pos_;
+        const std::size_t limit = std::min(end_, start + MaxTokenLength);
+        while (pos_ < limit && IsTokenByte(buffer_[pos_])) {
+            ++pos_;
+        }
+        std::size_t length = pos_ - start;
+        if (pos_ < limit || length == MaxTokenLength) {
+            return {reinterpret_cast<const char*>(buffer_.get() + start), length};
+        }
+        std::memcpy(spill, buffer_.get() + start, length);
+        for (int byte = Peek(); byte > 0x20 && length < MaxTokenLength; byte = Peek()) {
+            spill[length++] = static_cast<char>(byte);
+            ++pos_;
+        }
+        return {spill, length};
+    }
+
+    int Error() const { return error_; }
+
+private:
+    // Separators and 0x1A all lie at or below 0x20.
+    static bool IsTokenByte(unsigned char byte) { return byte > 0x20; }
+
+    bool Refill() {
+        if (finished_) {
+            return false;
+        }
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer_.get(), ChunkSize);
+            if (got > 0) {
+                pos_ = 0;
+                end_ = static_cast<std::size_t>(got);
+                return true;
+            }
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                error_ = errno;
+            }
+            finished_ = true;
+            return false;
+        }
+    }
+
+    int fd_;
+    std::unique_ptr<unsigned char[]> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool finished_ = false;
+    int error_ = 0;
+};
+
+// One integer: 0 when the data ends first. A token longer than MaxTokenLength
+// is cut there and its remainder becomes the next integer. A token that does
+// not convert gives 0 and sets bad, for the caller to report once the whole
+// line is read.
+std::int32_t ReadInteger(ByteReader& in, bool& bad) {
+    in.SkipSeparators();
+    char spill[MaxTokenLength];
+    const std::string_view token = in.ReadToken(spill);
+    if (token.empty()) {
+        return 0;
+    }
+    if (const auto value = ParseInteger(token)) {
+        return *value;
+    }
+    bad = true;
+    return 0;
+}
+
+// Past the end of the current line: CR LF, a lone CR, or a lone LF.
+void SkipLine(ByteReader& in) {
+    for (int byte = in.Peek(); byte >= 0; byte = in.Peek()) {
+        in.Advance();
+        if (byte == '\n') {
+            return;
+        }
+        if (byte == '\r') {
+            if (in.Peek() == '\n') {
+                in.Advance();
+            }
+            return;
+        }
+    }
+}
+
+// Opens for reading and takes a shared lock: other readers may share the file,
+// but a program that holds it exclusively (writing it) makes the open fail.
+// O_NONBLOCK keeps a FIFO from blocking the open; anything but a regular file
+// is refused before a byte is read.
+std::optional<LoadError> OpenShared(const char* fileName, int& fd) {
+    if (fileName == nullptr) {
+        return MakeError(3);
+    }
+    do {
+        fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return SystemError(errno);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return SystemError(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return SystemError(NotAFileDirectory);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return SystemError(NotAFileOther);
+    }
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_SH | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    // Only a conflicting lock stops the load. A file system without locks
+    // (ENOLCK, EINVAL) still gets read: the lock guards against writers that
+    // cooperate, and refusing would lose the whole table.
+    if (locked != 0 && errno == EWOULDBLOCK) {
+        return MakeError(SharingViolation);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string IoErrorMessage(int code) {
+    switch (code) {
+    case 2:
+        return "File not found";
+    case 3:
+        return "Invalid filename";
+    case 4:
+        return "Too many open files";
+    case 5:
+        return "File access denied";
+    case InvalidNumericInput:
+        return "Invalid numeric input";
+    case TooManyRecords:
+        return "The file holds more records than the table can take (" +
+               std::to_string(ReferenceCapacity) + "); the rest were ignored";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+std::optional<LoadError> LoadReferenceTable(ReferenceTable& table, const char* fileName) {
+    int rawFd = -1;
+    const auto openError = OpenShared(fileName, rawFd);
+    FileDescriptor file(rawFd);
+    if (openError) {
+        return openError;
+    }
+
+    ByteReader in(file.Get());
+    std::int32_t count = 0;
+    bool overflow = false;
+    for (;;) {
+        // Separators after the last record start no record of their own.
+        in.SkipSeparators();
+        if (in.Error() != 0) {
+            return SystemError(in.Error());
+        }
+        if (in.Peek() < 0) {
+            break;
+        }
+        if (count == ReferenceCapacity) {
+            overflow = true;
+            break;
+        }
+        // Each field is stored as soon as it is read, so a record with a bad
+        // token keeps its other fields.
+        ReferenceRecord& record = table.Records[count];
+        bool bad = false;
+        record.Value = ReadInteger(in, bad);
+        record.Dev1 = ReadInteger(in, bad);
+        record.Dev2 = ReadInteger(in, bad);
+        record.Dev3 = ReadInteger(in, bad);
+        SkipLine(in);
+        if (bad) {
+            return MakeError(InvalidNumericInput);
+        }
+        if (in.Error() != 0) {
+            return SystemError(in.Error());
+        }
+        ++count;
+    }
+
+    // An empty file still gives evaluations one planet to bracket with.
+    if (count == 0) {
+        table.Records[0] = DefaultRecord;
+        table.LastIndex = 0;
+    } else {
+        table.LastIndex = count - 1;
+    }
+
+    // The table is complete by now; a failed close is still reported.
+    const int closeError = file.Close();
+    if (overflow) {
+        return MakeError(TooManyRecords);
+    }
+    if (closeError != 0) {
+        return SystemError(closeError);
+    }
+    return std::nullopt;
+}
+
+} // namespace habitability

@@ -1,0 +1,585 @@
+#include "habitability/ReferenceTableFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace habitability {
+
+void PrintTo(const ReferenceRecord& r, std::ostream* os) {
+    *os << "(" << r.Value << ", " << r.Dev1 << ", " << r.Dev2 << ", " << r.Dev3 << ")";
+}
+
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+std::string Describe(const std::optional<LoadError>& error) {
+    return error ? std::to_string(error->Code) + " \"" + error->Message + "\"" : "no error";
+}
+
+// A fresh folder for each test's files, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::path(::testing::TempDir()) / "tessomir-table-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "mkdtemp failed, errno " << errno;
+        }
+        path_ = pattern;
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+
+    std::string PathOf(std::string_view name) const { return (path_ / name).string(); }
+
+    std::string Write(std::string_view name, std::string_view bytes) const {
+        const std::string path = PathOf(name);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        EXPECT_TRUE(out) << "cannot write " << path;
+        return path;
+    }
+
+private:
+    fs::path path_;
+};
+
+// Compares the first expected.size() records, which may reach past LastIndex
+// to show records that must stay untouched.
+void ExpectRecords(const ReferenceTable& table, const std::vector<ReferenceRecord>& expected) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(table.Records[i], expected[i]) << "record " << i;
+    }
+}
+
+constexpr ReferenceRecord Default{100, 0, 0, 0};
+constexpr ReferenceRecord Zero{0, 0, 0, 0};
+
+// The three records of a typical table, and the file that holds them with
+// each line ended in CR LF.
+const std::vector<ReferenceRecord> ThreeRecords{
+    {90, 5, 10, 20}, {60, 20, 30, 40}, {30, 40, 60, 80}};
+const std::string ThreeLines = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
+
+// ---------------------------------------------------------------------------
+// Files that load.
+
+struct LoadCase {
+    const char* Name;
+    std::string Bytes;
+    std::int32_t LastIndex;
+    std::vector<ReferenceRecord> Records;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class LoadsFile : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadsFile, FillsRecordsAndLastIndex) {
+    const LoadCase& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder.Write("planets.dta", c.Bytes);
+    auto table = std::make_unique<ReferenceTable>();
+
+    const auto error = LoadReferenceTable(*table, path.c_str());
+
+    EXPECT_FALSE(error) << Describe(error);
+    EXPECT_EQ(table->LastIndex, c.LastIndex);
+    ExpectRecords(*table, c.Records);
+}
+
+// Line ends of every kind, and separators before, between and after records.
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, LoadsFile,
+    ::testing::Values(
+        LoadCase{"CrLf", ThreeLines, 2, ThreeRecords},
+        LoadCase{"NoLineEndAfterLastLine", "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80", 2,
+                 ThreeRecords},
+        LoadCase{"LfOnly", "90 5 10 20\n60 20 30 40\n30 40 60 80\n", 2, ThreeRecords},
+        LoadCase{"LoneCr", "90 5 10 20\r60 20 30 40\r30 40 60 80\r", 2, ThreeRecords},
+        LoadCase{"MixedLineEnds", "90 5 10 20\r60 20 30 40\n30 40 60 80\r\n", 2, ThreeRecords},
+        LoadCase{"TabsAndControlBytesSeparate",
+                 "90\t5\v10\f20\r\n60\x01"
+                 "20\x1f"
+                 "30\0"
+                 "40\r\n30 40 60 80\r\n"s,
+                 2, ThreeRecords},
+        // Trailing separators start no record: no (0, 0, 0, 0) joins the table.
+        LoadCase{"ExtraCrLfAtEnd",
+                 ThreeLines + "\r\n\r\n\r\n",
+                 2,
+                 {ThreeRecords[0], ThreeRecords[1], ThreeRecords[2], Zero}},
+        LoadCase{"TrailingBlanksAndLfs",
+                 ThreeLines + "  \t\n \n\n\r",
+                 2,
+                 {ThreeRecords[0], ThreeRecords[1], ThreeRecords[2], Zero}},
+        LoadCase{"BlankLinesBeforeAndBetween",
+                 "\r\n \n90 5 10 20\r\n\r\n\n60 20 30 40\r\n30 40 60 80", 2, ThreeRecords},
+        // A real token after the last record still starts one.
+        LoadCase{"FinalLoneToken",
+                 ThreeLines + "5",
+                 3,
+                 {ThreeRecords[0], ThreeRecords[1], ThreeRecords[2], {5, 0, 0, 0}}},
+        LoadCase{"FinalLoneTokenThenBlankLines",
+                 ThreeLines + "5\r\n\r\n\n",
+                 3,
+                 {ThreeRecords[0], ThreeRecords[1], ThreeRecords[2], {5, 0, 0, 0}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// How the integers of a record are gathered from the lines.
+INSTANTIATE_TEST_SUITE_P(
+    RecordLayout, LoadsFile,
+    ::testing::Values(
+        // The fourth integer comes from the next line, whose rest is skipped.
+        LoadCase{"RecordSpreadOverLinesCrLf",
+                 "50 1 2\r\n3 9 9 9\r\n70 1 1 1\r\n",
+                 1,
+                 {{50, 1, 2, 3}, {70, 1, 1, 1}}},
+        LoadCase{"RecordSpreadOverLinesLf",
+                 "50 1 2\n3 9 9 9\n70 1 1 1\n",
+                 1,
+                 {{50, 1, 2, 3}, {70, 1, 1, 1}}},
+        LoadCase{"RecordSpreadOverLinesLoneCr",
+                 "50 1 2\r3 9 9 9\r70 1 1 1\r",
+                 1,
+                 {{50, 1, 2, 3}, {70, 1, 1, 1}}},
+        LoadCase{"ExtraNumbersAndTextIgnored",
+                 "1 2 3 4 5 6 junk\r\n7 8 9 10 ;,x\n11 12 13 14",
+                 2,
+                 {{1, 2, 3, 4}, {7, 8, 9, 10}, {11, 12, 13, 14}}},
+        // Only bad tokens before the line end matter; these are skipped unread.
+        LoadCase{"BadTextAfterFourthIntegerIgnored",
+                 "1 2 3 4 \x80\xff 1.5\r\n5 6 7 8\r\n",
+                 1,
+                 {{1, 2, 3, 4}, {5, 6, 7, 8}}},
+        LoadCase{"HexadecimalAndSignedTokens",
+                 "$10 x1F 0x20 -7\r\n$FFFFFFFF 010 +3 X7fffffff\r\n"
+                 "0X80000000 -2147483648 2147483647 0\r\n",
+                 2,
+                 {{16, 31, 32, -7},
+                  {-1, 10, 3, 2147483647},
+                  {-2147483647 - 1, -2147483647 - 1, 2147483647, 0}}},
+        LoadCase{"TokenOf32Bytes",
+                 std::string(30, '0') + "42 1 2 3\r\n5 6 7 8\r\n",
+                 1,
+                 {{42, 1, 2, 3}, {5, 6, 7, 8}}},
+        // Cut after 32 bytes ("0...01"); the remainder "2" is the next integer,
+        // so the line's last token falls into the skipped rest of the line.
+        LoadCase{"TokenOf33BytesIsCut",
+                 std::string(31, '0') + "12 3 4 5\r\n6 7 8 9\r\n",
+                 1,
+                 {{1, 2, 3, 4}, {6, 7, 8, 9}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// 0x1A ends the data wherever it stands; what follows is never read, not even
+// a token that would not convert.
+INSTANTIATE_TEST_SUITE_P(
+    EndMark, LoadsFile,
+    ::testing::Values(
+        LoadCase{"RightAfterIntegers",
+                 "1 2 3 4\r\n5 6 7 8\r\n20 4\x1A"
+                 "9 9\r\n99 x 99 99\r\n",
+                 2,
+                 {{1, 2, 3, 4}, {5, 6, 7, 8}, {20, 4, 0, 0}, Zero}},
+        LoadCase{"AfterBlank", "1 2 3 4\r\n20 4 \x1A 9 9\r\n", 1, {{1, 2, 3, 4}, {20, 4, 0, 0}}},
+        LoadCase{"InsideLineSkip", "1 2 3 4 junk\x1A\r\n5 6 7 8\r\n", 0, {{1, 2, 3, 4}, Zero}},
+        LoadCase{"AfterLastLine",
+                 ThreeLines + "\x1A"
+                              "Value Dev1\r\n1 2 3 4\r\n",
+                 2,
+                 {ThreeRecords[0], ThreeRecords[1], ThreeRecords[2], Zero}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// One record is kept as it is; only a file without any record gets the default.
+INSTANTIATE_TEST_SUITE_P(
+    FewRecords, LoadsFile,
+    ::testing::Values(LoadCase{"OneLine", "90 5 10 20\r\n", 0, {{90, 5, 10, 20}}},
+                      LoadCase{"OneLineNoLineEnd", "90 5 10 20", 0, {{90, 5, 10, 20}}},
+                      LoadCase{"OneLineThenBlankLines", "90 5 10 20\n\n\n", 0, {{90, 5, 10, 20}}},
+                      LoadCase{"OneLoneToken", "7", 0, {{7, 0, 0, 0}}},
+                      LoadCase{"EmptyFile", "", 0, {Default, Zero}},
+                      LoadCase{"BlanksOnly", "  \t\r\n\r\n \n", 0, {Default, Zero}},
+                      LoadCase{"NulBytesOnly", "\0\0\0\0"s, 0, {Default, Zero}},
+                      LoadCase{"EndMarkFirst",
+                               "\x1A"
+                               "1 2 3 4\r\n",
+                               0,
+                               {Default, Zero}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------
+// Tokens that do not convert.
+
+struct BadTokenCase {
+    const char* Name;
+    std::string Bytes;
+    std::vector<ReferenceRecord> Records;
+};
+
+void PrintTo(const BadTokenCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class RejectsToken : public ::testing::TestWithParam<BadTokenCase> {};
+
+// The bad token is reported once its whole line is read: the other fields of
+// its record are stored, later records are not, and LastIndex keeps its value.
+TEST_P(RejectsToken, ReportsInvalidNumericInputAfterTheLine) {
+    const BadTokenCase& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder.Write("planets.dta", c.Bytes);
+    auto table = std::make_unique<ReferenceTable>();
+    table->LastIndex = 7;
+
+    const auto error = LoadReferenceTable(*table, path.c_str());
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code, 106);
+    EXPECT_EQ(error->Message, "Invalid numeric input");
+    EXPECT_EQ(table->LastIndex, 7);
+    ExpectRecords(*table, c.Records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, RejectsToken,
+    ::testing::Values(
+        BadTokenCase{"HeaderLine", "Value Dev1 Dev2 Dev3\r\n90 5 10 20\r\n", {Zero, Zero}},
+        BadTokenCase{"BadTokenInLaterRecord",
+                     "90 5 10 20\r\n60 2x 30 40\r\n30 40 60 80\r\n",
+                     {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero}},
+        BadTokenCase{"BadTokenInLfOnlyFile",
+                     "90 5 10 20\n60 20 30 40\n1.5 1 2 3\n4 5 6 7\n",
+                     {{90, 5, 10, 20}, {60, 20, 30, 40}, {0, 1, 2, 3}, Zero}},
+        BadTokenCase{"CommaIsNoSeparator", "1,2 3 4 5\r\n", {{0, 3, 4, 5}}},
+        BadTokenCase{"HighByte", "1 2 3 \x80\r\n", {{1, 2, 3, 0}}},
+        BadTokenCase{"DecimalOutOfRange", "2147483648 1 2 3\r\n", {{0, 1, 2, 3}}},
+        BadTokenCase{"NineHexDigits", "1 $123456789 2 3\r\n", {{1, 0, 2, 3}}},
+        BadTokenCase{"LoneSign", "1 2 - 3\r\n", {{1, 2, 0, 3}}},
+        BadTokenCase{"SignBeforeHex", "-$10 1 2 3\r\n", {{0, 1, 2, 3}}},
+        // 32 ones are out of range; the 33rd becomes the next integer.
+        BadTokenCase{"TokenOf33Digits", std::string(33, '1') + " 2 3\r\n", {{0, 1, 2, 3}}},
+        // The 32-byte head is fine; the remainder "x" does not convert.
+        BadTokenCase{
+            "RemainderOf33ByteToken", std::string(31, '0') + "7x 1 2\r\n", {{7, 0, 1, 2}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------
+// The error texts the window shows.
+
+TEST(IoErrorMessage, GivesTheTextOfEachCode) {
+    const std::vector<std::pair<int, std::string>> cases{
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "File access denied"},
+        {106, "Invalid numeric input"},
+        {32, "I/O error 32"},
+        {21, "I/O error 21"},
+        {0, "I/O error 0"},
+        {-1, "I/O error -1"},
+        {1000, "The file holds more records than the table can take (100001); the rest were "
+               "ignored"},
+    };
+    for (const auto& [code, message] : cases) {
+        EXPECT_EQ(IoErrorMessage(code), message) << "code " << code;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Files that cannot be opened. A failed open leaves the table as it was.
+
+class OpenFailure : public ::testing::Test {
+protected:
+    void ExpectFailure(const std::string& path, int code, const std::string& message) {
+        auto table = std::make_unique<ReferenceTable>();
+        const auto error = LoadReferenceTable(*table, path.c_str());
+        ASSERT_TRUE(error) << path;
+        EXPECT_EQ(error->Code, code);
+        EXPECT_EQ(error->Message, message);
+        EXPECT_EQ(table->LastIndex, 0);
+        EXPECT_EQ(table->Records[0], Zero);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(OpenFailure, MissingFileIsFileNotFound) {
+    ExpectFailure(folder.PathOf("planets.dta"), 2, "File not found");
+    ExpectFailure("", 2, "File not found");
+}
+
+TEST_F(OpenFailure, BadPathIsInvalidFilename) {
+    folder.Write("plain", "1 2 3 4\r\n");
+    ExpectFailure(folder.PathOf("plain/planets.dta"), 3, "Invalid filename");
+    ExpectFailure(folder.PathOf(std::string(300, 'p')), 3, "Invalid filename");
+}
+
+// Neither may hang or be read as if it were a file of records.
+TEST_F(OpenFailure, DirectoryOrFifoIsRefusedAtOnce) {
+    ASSERT_EQ(::mkdir(folder.PathOf("planets.dta").c_str(), 0700), 0);
+    ExpectFailure(folder.PathOf("planets.dta"), EISDIR, "I/O error " + std::to_string(EISDIR));
+
+    ASSERT_EQ(::mkfifo(folder.PathOf("fifo").c_str(), 0600), 0);
+    ExpectFailure(folder.PathOf("fifo"), EINVAL, "I/O error " + std::to_string(EINVAL));
+}
+
+TEST_F(OpenFailure, UnreadableFileIsFileAccessDenied) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file, so access cannot be denied";
+    }
+    const std::string path = folder.Write("planets.dta", "1 2 3 4\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    ExpectFailure(path, 5, "File access denied");
+}
+
+TEST_F(OpenFailure, NoDescriptorLeftIsTooManyOpenFiles) {
+    const std::string path = folder.Write("planets.dta", "1 2 3 4\r\n");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 64);
+    if (::setrlimit(RLIMIT_NOFILE, &low) != 0) {
+        GTEST_SKIP() << "cannot lower the limit of open files";
+    }
+    std::vector<int> fillers;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        fillers.push_back(fd);
+    }
+    const int openErrno = errno;
+
+    auto table = std::make_unique<ReferenceTable>();
+    const auto error = LoadReferenceTable(*table, path.c_str());
+
+    for (const int fd : fillers) {
+        ::close(fd);
+    }
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ASSERT_EQ(openErrno, EMFILE);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code, 4);
+    EXPECT_EQ(error->Message, "Too many open files");
+    EXPECT_EQ(table->Records[0], Zero);
+}
+
+// ---------------------------------------------------------------------------
+// Sharing the file with other programs.
+
+class Sharing : public ::testing::Test {
+protected:
+    // A second open file description stands for another program: flock locks
+    // of different descriptions conflict even inside one process.
+    int OpenOther() {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(fd, 0);
+        return fd;
+    }
+
+    TempFolder folder;
+    std::string path = folder.Write("planets.dta", ThreeLines);
+};
+
+TEST_F(Sharing, ExclusiveHolderMakesOpenFail) {
+    const int other = OpenOther();
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    auto table = std::make_unique<ReferenceTable>();
+    const auto error = LoadReferenceTable(*table, path.c_str());
+    ::close(other);
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code, 32);
+    EXPECT_EQ(error->Message, "I/O error 32");
+    EXPECT_EQ(table->LastIndex, 0);
+    EXPECT_EQ(table->Records[0], Zero);
+
+    // Once the writer lets go, the file loads.
+    const auto retry = LoadReferenceTable(*table, path.c_str());
+    EXPECT_FALSE(retry) << Describe(retry);
+    EXPECT_EQ(table->LastIndex, 2);
+}
+
+TEST_F(Sharing, OtherReadersShareTheFile) {
+    const int other = OpenOther();
+    ASSERT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
+
+    auto table = std::make_unique<ReferenceTable>();
+    const auto error = LoadReferenceTable(*table, path.c_str());
+    ::close(other);
+
+    EXPECT_FALSE(error) << Describe(error);
+    EXPECT_EQ(table->LastIndex, 2);
+    ExpectRecords(*table, ThreeRecords);
+}
+
+// Whatever the outcome, the loader closes the file: no descriptor is left open
+// and no lock is left to keep a writer out.
+TEST_F(Sharing, EveryOutcomeClosesTheFile) {
+    const auto openCount = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const std::string bad = folder.Write("bad.dta", "1 2 3 4\r\nx\r\n");
+    ASSERT_EQ(::mkdir(folder.PathOf("folder").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(folder.PathOf("fifo").c_str(), 0600), 0);
+    const auto before = openCount();
+
+    auto table = std::make_unique<ReferenceTable>();
+    for (const std::string& name :
+         {path, bad, folder.PathOf("missing"), folder.PathOf("folder"), folder.PathOf("fifo")}) {
+        LoadReferenceTable(*table, name.c_str());
+    }
+    const int other = OpenOther();
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    LoadReferenceTable(*table, path.c_str());
+    ::close(other);
+
+    EXPECT_EQ(openCount(), before);
+    for (const std::string& name : {path, bad}) {
+        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << name << " is still locked";
+        ::close(fd);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The table's capacity and the size of the file.
+
+ReferenceRecord RecordFor(std::int32_t i) {
+    return {i, i % 97, -(i % 1000), 7 * i};
+}
+
+// Records of varied widths and line ends, so that tokens and line ends fall
+// across every kind of read boundary.
+std::string RecordsText(std::int32_t count) {
+    std::string text;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const ReferenceRecord r = RecordFor(i);
+        text += std::to_string(r.Value) + ' ' + std::to_string(r.Dev1) + '\t' +
+                std::to_string(r.Dev2) + ' ' + std::to_string(r.Dev3);
+        text += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
+    }
+    return text;
+}
+
+// The table with guard words right behind it, to catch a write past its end.
+struct GuardedTable {
+    static constexpr std::int32_t Pattern = 0x5A5A5A5A;
+    ReferenceTable Table;
+    std::array<std::int32_t, 8> Guard{Pattern, Pattern, Pattern, Pattern,
+                                      Pattern, Pattern, Pattern, Pattern};
+};
+
+TEST(Capacity, LoadsAFullTableAndIgnoresWhatFollows) {
+    struct Case {
+        const char* Name;
+        std::string Tail;
+        bool TooMany;
+    };
+    const std::vector<Case> cases{
+        {"exactly full", "", false},
+        {"full, then blank lines", "\r\n\r\n \t\n", false},
+        {"full, then a lone token", "5", true},
+        {"one record more", RecordsText(100002).substr(RecordsText(100001).size()), true},
+        {"many records more", std::string(200, '\n') + RecordsText(300), true},
+    };
+    TempFolder folder;
+    const std::string full = RecordsText(ReferenceCapacity);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = folder.Write("planets.dta", full + c.Tail);
+        auto guarded = std::make_unique<GuardedTable>();
+
+        const auto error = LoadReferenceTable(guarded->Table, path.c_str());
+
+        if (c.TooMany) {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->Code, 1000);
+            EXPECT_EQ(error->Message, IoErrorMessage(1000));
+        } else {
+            EXPECT_FALSE(error) << Describe(error);
+        }
+        EXPECT_EQ(guarded->Table.LastIndex, MaxLastIndex);
+        for (std::int32_t i = 0; i < ReferenceCapacity; ++i) {
+            ASSERT_EQ(guarded->Table.Records[i], RecordFor(i)) << "record " << i;
+        }
+        for (const std::int32_t word : guarded->Guard) {
+            ASSERT_EQ(word, GuardedTable::Pattern) << "written past the table";
+        }
+    }
+}
+
+// A huge file of separators is read piece by piece, not held in memory. The
+// file is sparse, so its 64 MB of zero bytes take no disk space.
+TEST(Capacity, HugeFileNeedsLittleMemory) {
+    constexpr off_t HoleSize = off_t{64} << 20;
+    TempFolder folder;
+    const std::string path = folder.PathOf("planets.dta");
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string_view record = "1 2 3 4\r\n";
+        ASSERT_EQ(::pwrite(fd, record.data(), record.size(), HoleSize),
+                  static_cast<ssize_t>(record.size()));
+        ::close(fd);
+    }
+    auto table = std::make_unique<ReferenceTable>();
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+
+    const auto error = LoadReferenceTable(*table, path.c_str());
+
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_FALSE(error) << Describe(error);
+    EXPECT_EQ(table->LastIndex, 0);
+    EXPECT_EQ(table->Records[0], (ReferenceRecord{1, 2, 3, 4}));
+    // ru_maxrss is in KiB; holding the file would add 64 MB.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024);
+}
+
+// ---------------------------------------------------------------------------
+// The program's own call: the bare name in the current directory.
+
+TEST(DefaultFile, IsPlanetsDtaInTheCurrentDirectory) {
+    TempFolder folder;
+    folder.Write("planets.dta", ThreeLines);
+    const fs::path saved = fs::current_path();
+    fs::current_path(folder.PathOf(""));
+
+    auto table = std::make_unique<ReferenceTable>();
+    const auto error = LoadReferenceTable(*table);
+
+    fs::current_path(saved);
+    EXPECT_FALSE(error) << Describe(error);
+    EXPECT_EQ(table->LastIndex, 2);
+    ExpectRecords(*table, ThreeRecords);
+}
+
+} // namespace
+} // namespace habitability
