@@ -1,0 +1,151 @@
+#include "Platform.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+namespace {
+
+// Throws from its event handler, as a failing window handler would.
+class Failing : public QObject {
+public:
+    int delivered = 0;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++delivered;
+        if (delivered <= 2)
+            throw std::runtime_error("Invalid numeric input");
+        return true;
+    }
+};
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void applicationTitle_data();
+    void applicationTitle();
+    void errorReportText_data();
+    void errorReportText();
+    void errorBoxIsModalStopWithOneOk();
+    void reportShowsTheBoxOnce();
+    void errorEscapingHandlerIsReportedAndLoopGoesOn();
+};
+
+void PlatformTest::applicationTitle_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("installed program") << "/usr/bin/tessomir"
+                                       << "tessomir";
+    QTest::newRow("folder with dots") << "/opt/v1.2/Tessomir"
+                                      << "Tessomir";
+    QTest::newRow("extension cut, rest lowered") << "TESSOMIR.EXE"
+                                                 << "Tessomir";
+    QTest::newRow("cut at the first dot") << "./build/my.prog.v2"
+                                          << "my";
+    QTest::newRow("name starting with a dot") << ".hidden"
+                                              << "";
+    QTest::newRow("no name") << ""
+                             << "";
+}
+
+void PlatformTest::applicationTitle() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(platform::ApplicationTitle(path), title);
+}
+
+void PlatformTest::errorReportText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << "File not found"
+                            << "File not found.";
+    QTest::newRow("digit") << "I/O error 32"
+                           << "I/O error 32.";
+    QTest::newRow("slash, just above the point") << "Path ends in /"
+                                                 << "Path ends in /.";
+    QTest::newRow("point") << "Done."
+                           << "Done.";
+    QTest::newRow("minus, just below the point") << "Range -"
+                                                 << "Range -";
+    QTest::newRow("percent") << "Value 100%"
+                             << "Value 100%";
+    QTest::newRow("blank") << "Trailing "
+                           << "Trailing ";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Grad \u00b0C")
+                               << QString::fromUtf8("Grad \u00b0C.");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void PlatformTest::errorReportText() {
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(platform::ErrorReportText(message), text);
+}
+
+void PlatformTest::errorBoxIsModalStopWithOneOk() {
+    const auto box = platform::MakeErrorBox("File not found");
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->text(), QString("File not found."));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->windowTitle(), QString("Platformtest")); // made from "PlatformTest"
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+}
+
+void PlatformTest::reportShowsTheBoxOnce() {
+    int boxes = 0;
+    QString shownText;
+    std::function<void()> closeBox = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(10, closeBox);
+            return;
+        }
+        ++boxes;
+        shownText = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, closeBox);
+    platform::ShowErrorReport("File not found");
+    QCOMPARE(boxes, 1);
+    QCOMPARE(shownText, QString("File not found."));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void PlatformTest::errorEscapingHandlerIsReportedAndLoopGoesOn() {
+    QStringList reports;
+    const auto previous =
+        platform::SetErrorObserver([&reports](const QString& text) { reports << text; });
+
+    Failing target;
+    QEvent first(QEvent::User);
+    QCOMPARE(QCoreApplication::sendEvent(&target, &first), false);
+    QCOMPARE(reports, QStringList{"Invalid numeric input."});
+
+    // Posted events go through the running loop the same way, and the loop
+    // delivers the next event after a failed one.
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QTRY_COMPARE(target.delivered, 3);
+    QCOMPARE(reports, QStringList({"Invalid numeric input.", "Invalid numeric input."}));
+
+    platform::SetErrorObserver(previous);
+}
+
+int main(int argc, char* argv[]) {
+    platform::Application application(argc, argv);
+    PlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PlatformTest.moc"
