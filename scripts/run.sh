@@ -4,3 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
+# The program reads planets.dta from the folder it starts in; examples/ holds
+# an example table to replace with one's own known planets.
+cd examples
+exec ../build/window/tessomir
