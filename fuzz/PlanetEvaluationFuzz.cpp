@@ -1,0 +1,297 @@
+// EvaluatePlanet on any texts, positions and tables: never a crash, undefined
+// behaviour or a read outside the table, and always two well-formed lines. For
+// canonical bounds in order and sliders on the scales, the result is checked
+// against the closed form of the score.
+//
+// Input: the six bound texts, each ended by a newline (gravity low and high,
+// temperature low and high, radiation low and high); then the three slider
+// positions as little-endian int32; an options byte (bits 0-1 how LastIndex is
+// chosen, bits 2-3 the decimal separator); a LastIndex byte; then up to 256
+// records of four little-endian int32. Missing bytes read as zero.
+//
+// With TESSOMIR_EVALUATION_DUMP naming a file, each input's hash and result are
+// appended to it, so that two builds can be compared on the same corpus.
+#include "FuzzCheck.h"
+#include "habitability/NumberText.h"
+#include "habitability/ParameterScales.h"
+#include "habitability/PlanetEvaluation.h"
+#include "habitability/RangeNormalisation.h"
+#include "habitability/ReferenceTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace habitability;
+
+constexpr std::size_t MaxRecords = 256;
+constexpr std::array<std::string_view, 4> Separators{".", ",", "\xC2\xB7", "\xD9\xAB"};
+
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size)
+        : bytes_(reinterpret_cast<const char*>(data), size) {}
+
+    std::string Line() {
+        const std::size_t end = std::min(bytes_.find('\n'), bytes_.size());
+        std::string line(bytes_.substr(0, end));
+        bytes_.remove_prefix(std::min(end + 1, bytes_.size()));
+        return line;
+    }
+
+    std::uint8_t Byte() {
+        std::uint8_t byte = 0;
+        Take(&byte, 1);
+        return byte;
+    }
+
+    std::int32_t Int32() {
+        std::uint8_t raw[4] = {};
+        Take(raw, 4);
+        return static_cast<std::int32_t>(raw[0] | raw[1] << 8 | raw[2] << 16 |
+                                         static_cast<std::uint32_t>(raw[3]) << 24);
+    }
+
+    std::size_t Left() const { return bytes_.size(); }
+
+private:
+    void Take(std::uint8_t* out, std::size_t count) {
+        const std::size_t n = std::min(count, bytes_.size());
+        std::memcpy(out, bytes_.data(), n);
+        bytes_.remove_prefix(n);
+    }
+
+    std::string_view bytes_;
+};
+
+std::unique_ptr<ReferenceTable> table;
+std::size_t dirtyRecords = 0;
+std::FILE* dump = nullptr;
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 4;
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::optional<std::int64_t> Integer(std::string_view text) {
+    const auto value = ParseInteger(text);
+    if (!value || IntegerText(*value) != text) {
+        return std::nullopt;
+    }
+    return *value;
+}
+
+// "Value: L<N<U" with lower at least 0, upper at most 100, and the nearest
+// value clamped between them (to the lower one when they cross).
+void CheckBoundsLine(const std::string& line) {
+    constexpr std::string_view Head = "Value: ";
+    FUZZ_CHECK(line.starts_with(Head), "bounds line \"%s\"", line.c_str());
+    const std::string_view numbers = std::string_view(line).substr(Head.size());
+    const std::size_t first = numbers.find('<');
+    const std::size_t second = numbers.find('<', first + 1);
+    FUZZ_CHECK(first != numbers.npos && second != numbers.npos, "bounds line \"%s\"", line.c_str());
+    const auto lower = Integer(numbers.substr(0, first));
+    const auto nearest = Integer(numbers.substr(first + 1, second - first - 1));
+    const auto upper = Integer(numbers.substr(second + 1));
+    FUZZ_CHECK(lower && nearest && upper, "bounds line \"%s\"", line.c_str());
+    FUZZ_CHECK(*lower >= 0 && *upper <= 100, "bounds line \"%s\"", line.c_str());
+    FUZZ_CHECK(*lower <= *upper ? *lower <= *nearest && *nearest <= *upper : *nearest == *lower,
+               "bounds line \"%s\"", line.c_str());
+}
+
+// "Estimated Value:" and at most five characters, never half of a separator.
+std::string_view CheckEstimateLine(const std::string& line) {
+    constexpr std::string_view Head = "Estimated Value:";
+    FUZZ_CHECK(line.starts_with(Head) && line.ends_with('%') && IsValidUtf8(line),
+               "estimate line \"%s\"", line.c_str());
+    const std::string_view shown =
+        std::string_view(line).substr(Head.size(), line.size() - Head.size() - 1);
+    const std::size_t characters = CharacterCount(shown);
+    FUZZ_CHECK(characters >= 1 && characters <= 5, "estimate line \"%s\"", line.c_str());
+    return shown;
+}
+
+// The bound's step when the text is canonical for its parameter.
+std::optional<int> GravityStep(const std::string& text) {
+    const auto step = std::find(GravityText.begin(), GravityText.end(), text);
+    if (step == GravityText.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(step - GravityText.begin());
+}
+
+std::optional<int> TemperatureStep(const std::string& text) {
+    const auto value = Integer(text);
+    if (!value || *value < -200 || *value > 200 || *value % 4 != 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>((*value + 200) / 4);
+}
+
+std::optional<int> RadiationStep(const std::string& text) {
+    const auto value = Integer(text);
+    if (!value || *value < 0 || *value > 100) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+// Ordered canonical bounds and a planet on the scales: out of range exactly
+// when some relative distance exceeds 1; otherwise the estimate shows the
+// first characters of 100 * (1 - mean(rel)) * (3 - sum(max(0, 2 rel - 1))) / 3.
+void CheckAgainstClosedForm(const HabitatRange& range, PlanetPosition planet,
+                            const EvaluationResult& result, std::string_view separator) {
+    const std::optional<int> lows[3] = {GravityStep(range.GravityLow),
+                                        TemperatureStep(range.TemperatureLow),
+                                        RadiationStep(range.RadiationLow)};
+    const std::optional<int> highs[3] = {GravityStep(range.GravityHigh),
+                                         TemperatureStep(range.TemperatureHigh),
+                                         RadiationStep(range.RadiationHigh)};
+    const int positions[3] = {planet.Gravity, planet.Temperature, planet.Radiation};
+    double rel[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!lows[i] || !highs[i] || *lows[i] >= *highs[i] || positions[i] < 0 ||
+            positions[i] > LastScaleIndex) {
+            return;
+        }
+        const double centre = (*lows[i] + *highs[i]) / 2.0;
+        rel[i] = std::abs(positions[i] - centre) / (centre - *lows[i]);
+    }
+    const bool outside = rel[0] > 1 || rel[1] > 1 || rel[2] > 1;
+    FUZZ_CHECK(outside == (result.BoundsLine == BelowZero), "rel %g %g %g gave \"%s\"", rel[0],
+               rel[1], rel[2], result.BoundsLine.c_str());
+    if (outside) {
+        return;
+    }
+    double penalty = 0;
+    for (const double r : rel) {
+        penalty += std::max(0.0, 2 * r - 1);
+    }
+    const double percent = 100 * (1 - (rel[0] + rel[1] + rel[2]) / 3) * (3 - penalty) / 3;
+    const std::string_view cut =
+        std::string_view(result.EstimateLine).substr(16, result.EstimateLine.size() - 17);
+    std::string shown(cut.substr(0, cut.find(separator)));
+    if (shown.size() < cut.size()) {
+        shown += '.';
+        shown += cut.substr(std::min(cut.size(), shown.size() - 1 + separator.size()));
+    }
+    if (shown.find('E') != shown.npos) {
+        return; // scientific, cut inside its exponent
+    }
+    char* end = nullptr;
+    const double value = std::strtod(shown.c_str(), &end);
+    FUZZ_CHECK(*end == '\0' && value >= percent - 0.0101 && value <= percent + 1e-9,
+               "estimate \"%s\" for %.17g", result.EstimateLine.c_str(), percent);
+}
+
+std::uint64_t Hash(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = (hash ^ data[i]) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    table = std::make_unique<ReferenceTable>();
+    if (const char* path = std::getenv("TESSOMIR_EVALUATION_DUMP")) {
+        dump = std::fopen(path, "a");
+        FUZZ_CHECK(dump != nullptr, "cannot open %s", path);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in(data, size);
+    HabitatRange range;
+    range.GravityLow = in.Line();
+    range.GravityHigh = in.Line();
+    range.TemperatureLow = in.Line();
+    range.TemperatureHigh = in.Line();
+    range.RadiationLow = in.Line();
+    range.RadiationHigh = in.Line();
+    PlanetPosition planet;
+    planet.Gravity = in.Int32();
+    planet.Temperature = in.Int32();
+    planet.Radiation = in.Int32();
+    const std::uint8_t options = in.Byte();
+    const std::uint8_t lastIndexByte = in.Byte();
+
+    std::fill(table->Records.begin(),
+              table->Records.begin() + static_cast<std::ptrdiff_t>(dirtyRecords),
+              ReferenceRecord{});
+    std::size_t count = 0;
+    while (in.Left() > 0 && count < MaxRecords) {
+        ReferenceRecord& record = table->Records[count++];
+        record.Value = in.Int32();
+        record.Dev1 = in.Int32();
+        record.Dev2 = in.Int32();
+        record.Dev3 = in.Int32();
+    }
+    dirtyRecords = count;
+    const std::int32_t last = std::max<std::int32_t>(static_cast<std::int32_t>(count) - 1, 0);
+    switch (options & 3) {
+    case 0:
+        table->LastIndex = last;
+        break;
+    case 1: // negative: no record at all
+        table->LastIndex = -1 - lastIndexByte * 0x800000;
+        break;
+    case 2: // into the zero records after the ones given
+        table->LastIndex = last + lastIndexByte;
+        break;
+    default: // the whole table, or past its end
+        table->LastIndex = MaxLastIndex + lastIndexByte * 0x7FFF80;
+        break;
+    }
+    const std::string_view separator = Separators[(options >> 2) & 3];
+    SetDecimalSeparator(separator);
+
+    const EvaluationResult result = EvaluatePlanet(range, planet, *table);
+
+    if (result.BoundsLine == BelowZero) {
+        FUZZ_CHECK(result.EstimateLine == BelowZero, "estimate line \"%s\" below zero",
+                   result.EstimateLine.c_str());
+    } else {
+        CheckBoundsLine(result.BoundsLine);
+        CheckEstimateLine(result.EstimateLine);
+    }
+    CheckAgainstClosedForm(range, planet, result, separator);
+    if (dump != nullptr) {
+        std::fprintf(dump, "%016llx %s|%s\n", static_cast<unsigned long long>(Hash(data, size)),
+                     result.BoundsLine.c_str(), result.EstimateLine.c_str());
+        std::fflush(dump);
+    }
+    return 0;
+}
