@@ -608,6 +608,9 @@ void Unit1Test::decimalSeparatorFollowsLocaleChange_data() {
     QTest::newRow("C") << QLocale::c() << "Estimated Value:76.32%";
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
                              << "Estimated Value:76.32%";
+    // A separator of more than one byte in UTF-8 still counts as one character.
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                            << QString::fromUtf8("Estimated Value:76\u066b32%");
 }
 
 void Unit1Test::decimalSeparatorFollowsLocaleChange() {
