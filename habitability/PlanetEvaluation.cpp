@@ -158,32 +158,36 @@ struct BlockSummary {
     std::int32_t LeastEstimate = std::numeric_limits<std::int32_t>::max();
 };
 
+// The helpers of the block loop are declared inline so that they are inlined
+// even at -O2: a call left in the loop stops it vectorising.
+
 // All ones when the condition holds: a mask the compiler keeps in vector lanes
 // where a branch or a bool would stop it vectorising.
-std::int32_t MaskOf(bool condition) {
+inline std::int32_t MaskOf(bool condition) {
     return -static_cast<std::int32_t>(condition);
 }
 
-std::int32_t EstimateTerm(std::int32_t dev, std::int32_t scaled) {
+inline std::int32_t EstimateTerm(std::int32_t dev, std::int32_t scaled) {
     return std::abs(std::clamp(dev, -Far, 100 + Far) * Scale - scaled);
 }
 
-std::int32_t Estimate(const ReferenceRecord& record, const Limits& limits) {
+inline std::int32_t Estimate(const ReferenceRecord& record, const Limits& limits) {
     return EstimateTerm(record.Dev1, limits.Scaled[0]) +
            EstimateTerm(record.Dev2, limits.Scaled[1]) +
            EstimateTerm(record.Dev3, limits.Scaled[2]);
 }
 
-// The hot loop is also built for AVX2, chosen when the program loads on a
-// processor that has it: twice the lanes, and the integer min, max and abs that
-// baseline x86-64 lacks.
+// The hot loop is also built for AVX2 and AVX-512, chosen when the program
+// loads on a processor that has them: more lanes, the integer min, max and abs
+// that baseline x86-64 lacks, and compares straight into masks.
 #if defined(__x86_64__) && defined(__GNUC__)
-#define ALSO_FOR_AVX2 [[gnu::target_clones("avx2", "default")]]
+#define ALSO_FOR_WIDER_VECTORS [[gnu::target_clones("arch=x86-64-v4", "avx2", "default")]]
 #else
-#define ALSO_FOR_AVX2
+#define ALSO_FOR_WIDER_VECTORS
 #endif
 
-ALSO_FOR_AVX2 BlockSummary SummariseBlock(const ReferenceRecord* records, const Limits& limits) {
+ALSO_FOR_WIDER_VECTORS BlockSummary SummariseBlock(const ReferenceRecord* records,
+                                                   const Limits& limits) {
     BlockSummary summary;
     for (std::size_t i = 0; i < Block; ++i) {
         const ReferenceRecord& record = records[i];
