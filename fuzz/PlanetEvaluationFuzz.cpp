@@ -1,7 +1,8 @@
 // EvaluatePlanet on any texts, positions and tables: never a crash, undefined
 // behaviour or a read outside the table, and always two well-formed lines. For
-// canonical bounds in order and sliders on the scales, the result is checked
-// against the closed form of the score.
+// canonical bounds and sliders on the scales, the bracket is checked against a
+// plain scan of the table and, for bounds in order, the estimate against the
+// closed form of the score.
 //
 // Input: the six bound texts, each ended by a newline (gravity low and high,
 // temperature low and high, radiation low and high); then the three slider
@@ -165,11 +166,40 @@ std::optional<int> RadiationStep(const std::string& text) {
     return static_cast<int>(*value);
 }
 
-// Ordered canonical bounds and a planet on the scales: out of range exactly
-// when some relative distance exceeds 1; otherwise the estimate shows the
-// first characters of 100 * (1 - mean(rel)) * (3 - sum(max(0, 2 rel - 1))) / 3.
-void CheckAgainstClosedForm(const HabitatRange& range, PlanetPosition planet,
-                            const EvaluationResult& result, std::string_view separator) {
+// The bracket of known values, record by record in table order.
+std::string ExpectedBoundsLine(const ReferenceTable& known, std::array<double, 3> deviations) {
+    std::sort(deviations.begin(), deviations.end());
+    const auto [a, b, c] = deviations;
+    std::int64_t lower = 0;
+    std::int64_t nearest = 0;
+    std::int64_t upper = 100;
+    double best = 1000;
+    for (std::int32_t k = 0; k <= std::min(known.LastIndex, MaxLastIndex); ++k) {
+        const ReferenceRecord& r = known.Records[static_cast<std::size_t>(k)];
+        if (r.Dev1 <= a && r.Dev2 <= b && r.Dev3 <= c) {
+            upper = std::min<std::int64_t>(upper, r.Value);
+        }
+        if (r.Dev1 >= a && r.Dev2 >= b && r.Dev3 >= c) {
+            lower = std::max<std::int64_t>(lower, r.Value);
+        }
+        const double distance = std::abs(r.Dev1 - a) + std::abs(r.Dev2 - b) + std::abs(r.Dev3 - c);
+        if (distance < best) {
+            best = distance;
+            nearest = r.Value;
+        }
+    }
+    nearest = std::max(lower, std::min(upper, nearest));
+    return "Value: " + std::to_string(lower) + "<" + std::to_string(nearest) + "<" +
+           std::to_string(upper);
+}
+
+// Canonical bounds and a planet on the scales. Out of range exactly when a
+// range has zero width or a relative distance exceeds 1; otherwise the
+// bracket is that of a plain scan of the table, and for bounds in order the
+// estimate shows the first characters of
+// 100 * (1 - mean(rel)) * (3 - sum(max(0, 2 rel - 1))) / 3.
+void CheckCanonical(const HabitatRange& range, PlanetPosition planet, const ReferenceTable& known,
+                    const EvaluationResult& result, std::string_view separator) {
     const std::optional<int> lows[3] = {GravityStep(range.GravityLow),
                                         TemperatureStep(range.TemperatureLow),
                                         RadiationStep(range.RadiationLow)};
@@ -177,19 +207,28 @@ void CheckAgainstClosedForm(const HabitatRange& range, PlanetPosition planet,
                                          TemperatureStep(range.TemperatureHigh),
                                          RadiationStep(range.RadiationHigh)};
     const int positions[3] = {planet.Gravity, planet.Temperature, planet.Radiation};
-    double rel[3];
-    for (int i = 0; i < 3; ++i) {
-        if (!lows[i] || !highs[i] || *lows[i] >= *highs[i] || positions[i] < 0 ||
-            positions[i] > LastScaleIndex) {
+    std::array<double, 3> rel{};
+    bool outside = false;
+    bool ordered = true;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!lows[i] || !highs[i] || positions[i] < 0 || positions[i] > LastScaleIndex) {
             return;
         }
         const double centre = (*lows[i] + *highs[i]) / 2.0;
-        rel[i] = std::abs(positions[i] - centre) / (centre - *lows[i]);
+        rel[i] = std::abs(positions[i] - centre) / std::abs(centre - *lows[i]);
+        outside = outside || *lows[i] == *highs[i] || rel[i] > 1;
+        ordered = ordered && *lows[i] < *highs[i];
     }
-    const bool outside = rel[0] > 1 || rel[1] > 1 || rel[2] > 1;
     FUZZ_CHECK(outside == (result.BoundsLine == BelowZero), "rel %g %g %g gave \"%s\"", rel[0],
                rel[1], rel[2], result.BoundsLine.c_str());
     if (outside) {
+        return;
+    }
+    const std::string bounds =
+        ExpectedBoundsLine(known, {rel[0] * 100, rel[1] * 100, rel[2] * 100});
+    FUZZ_CHECK(result.BoundsLine == bounds, "bounds line \"%s\", a plain scan gives \"%s\"",
+               result.BoundsLine.c_str(), bounds.c_str());
+    if (!ordered) {
         return;
     }
     double penalty = 0;
@@ -287,8 +326,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckBoundsLine(result.BoundsLine);
         CheckEstimateLine(result.EstimateLine);
     }
-    CheckAgainstClosedForm(range, planet, result, separator);
-    if (dump != nullptr) {
+    CheckCanonical(range, planet, *table, result, separator);
+    // libFuzzer tries an empty input of its own first; it is no corpus input.
+    if (dump != nullptr && size > 0) {
         std::fprintf(dump, "%016llx %s|%s\n", static_cast<unsigned long long>(Hash(data, size)),
                      result.BoundsLine.c_str(), result.EstimateLine.c_str());
         std::fflush(dump);
