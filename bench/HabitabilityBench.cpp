@@ -1,0 +1,315 @@
+// The hot paths of the habitability logic, each against the plainest code that
+// does the same amount of work: the evaluation against one read of the table,
+// the loader against std::from_chars over the file in memory, and the number
+// texts against std::from_chars and std::to_chars.
+
+#include "KnownPlanets.h"
+#include "Ratios.h"
+#include "habitability/NumberText.h"
+#include "habitability/ParameterScales.h"
+#include "habitability/PlanetEvaluation.h"
+#include "habitability/ReferenceTable.h"
+#include "habitability/ReferenceTableFile.h"
+
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace habitability;
+
+namespace {
+
+const ReferenceTable& FullTable() {
+    static const std::unique_ptr<ReferenceTable> table = bench::RealisticTable();
+    return *table;
+}
+
+const HabitatRange DesignRange{"0.22", "4.40", "-144", "144", "15", "85"};
+
+// Slider positions inside the design range, so that every evaluation scans.
+std::vector<PlanetPosition> PlanetsInRange() {
+    std::mt19937 random(4);
+    std::uniform_int_distribution<int> step(15, 85);
+    std::vector<PlanetPosition> planets(64);
+    for (PlanetPosition& planet : planets) {
+        planet = {step(random), step(random), step(random)};
+    }
+    return planets;
+}
+
+void EvaluatePlanetFullTable(benchmark::State& state) {
+    const ReferenceTable& table = FullTable();
+    const std::vector<PlanetPosition> planets = PlanetsInRange();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        EvaluationResult result = EvaluatePlanet(DesignRange, planets[next], table);
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % planets.size();
+    }
+    if (EvaluatePlanet(DesignRange, planets[0], table).BoundsLine == BelowZero) {
+        state.SkipWithError("the planets must lie in range");
+    }
+}
+BENCHMARK(EvaluatePlanetFullTable);
+
+// The memory-bound limit: every field of every record read once.
+void ReadEveryField(benchmark::State& state) {
+    const ReferenceTable& table = FullTable();
+    for (auto _ : state) {
+        benchmark::ClobberMemory();
+        std::uint32_t sum = 0;
+        for (std::int32_t k = 0; k <= table.LastIndex; ++k) {
+            const ReferenceRecord& record = table.Records[static_cast<std::size_t>(k)];
+            sum +=
+                static_cast<std::uint32_t>(record.Value) ^ static_cast<std::uint32_t>(record.Dev1) ^
+                static_cast<std::uint32_t>(record.Dev2) ^ static_cast<std::uint32_t>(record.Dev3);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(ReadEveryField);
+
+// A well-formed planets.dta of a full table, CR LF lines, in a folder of its own
+// that goes when the program ends.
+class TableFile {
+public:
+    TableFile() {
+        char folder[] = "/tmp/tessomir-bench-XXXXXX";
+        if (::mkdtemp(folder) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        folder_ = folder;
+        path_ = folder_ / "planets.dta";
+        bench::WritePlanetsFile(path_, FullTable());
+        size_ = std::filesystem::file_size(path_);
+    }
+    TableFile(const TableFile&) = delete;
+    TableFile& operator=(const TableFile&) = delete;
+    ~TableFile() { std::filesystem::remove_all(folder_); }
+
+    const char* Path() const { return path_.c_str(); }
+    std::uintmax_t Size() const { return size_; }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path path_;
+    std::uintmax_t size_ = 0;
+};
+
+const TableFile& FullTableFile() {
+    static const TableFile file;
+    return file;
+}
+
+void LoadReferenceTableFullFile(benchmark::State& state) {
+    const TableFile& file = FullTableFile();
+    auto table = std::make_unique<ReferenceTable>();
+    for (auto _ : state) {
+        auto error = LoadReferenceTable(*table, file.Path());
+        benchmark::DoNotOptimize(error);
+    }
+    if (table->LastIndex != MaxLastIndex || table->Records != FullTable().Records) {
+        state.SkipWithError("the file did not load as written");
+    }
+}
+BENCHMARK(LoadReferenceTableFullFile);
+
+// The same file read whole into memory and every token converted, with no
+// checks beyond what std::from_chars does.
+void ReadFileAndFromChars(benchmark::State& state) {
+    const TableFile& file = FullTableFile();
+    std::vector<char> text;
+    std::vector<std::int32_t> fields(4 * static_cast<std::size_t>(ReferenceCapacity));
+    for (auto _ : state) {
+        const int fd = ::open(file.Path(), O_RDONLY);
+        struct stat status {};
+        ::fstat(fd, &status);
+        text.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+
+        const char* p = text.data();
+        const char* const end = p + got;
+        std::size_t field = 0;
+        for (;;) {
+            while (p != end && static_cast<unsigned char>(*p) <= ' ') {
+                ++p;
+            }
+            if (p == end || field == fields.size()) {
+                break;
+            }
+            p = std::from_chars(p, end, fields[field++]).ptr;
+        }
+        benchmark::DoNotOptimize(fields.data());
+        benchmark::ClobberMemory();
+    }
+    if (fields[4 * MaxLastIndex + 3] != FullTable().Records[MaxLastIndex].Dev3) {
+        state.SkipWithError("the file did not convert as written");
+    }
+}
+BENCHMARK(ReadFileAndFromChars);
+
+// The texts the program converts: every bound text on the scales.
+std::vector<std::string> BoundTexts() {
+    std::vector<std::string> texts;
+    for (std::string_view gravity : GravityText) {
+        texts.emplace_back(gravity);
+    }
+    for (int k = 0; k <= LastScaleIndex; ++k) {
+        texts.push_back(std::to_string((k - 50) * 4));
+        texts.push_back(std::to_string(k));
+    }
+    return texts;
+}
+
+// The integer texts among them, as planets.dta holds too.
+std::vector<std::string> IntegerTexts() {
+    std::vector<std::string> texts;
+    for (int k = 0; k <= LastScaleIndex; ++k) {
+        texts.push_back(std::to_string((k - 50) * 4));
+        texts.push_back(std::to_string(k));
+    }
+    return texts;
+}
+
+void ParseDecimalBoundTexts(benchmark::State& state) {
+    const std::vector<std::string> texts = BoundTexts();
+    for (auto _ : state) {
+        double sum = 0;
+        for (const std::string& text : texts) {
+            sum += ParseDecimal(text).value_or(0.0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(ParseDecimalBoundTexts);
+
+void FromCharsDoubleBoundTexts(benchmark::State& state) {
+    const std::vector<std::string> texts = BoundTexts();
+    for (auto _ : state) {
+        double sum = 0;
+        for (const std::string& text : texts) {
+            double value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(FromCharsDoubleBoundTexts);
+
+void ParseIntegerTexts(benchmark::State& state) {
+    const std::vector<std::string> texts = IntegerTexts();
+    for (auto _ : state) {
+        std::int32_t sum = 0;
+        for (const std::string& text : texts) {
+            sum ^= ParseInteger(text).value_or(0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(ParseIntegerTexts);
+
+void FromCharsIntegerTexts(benchmark::State& state) {
+    const std::vector<std::string> texts = IntegerTexts();
+    for (auto _ : state) {
+        std::int32_t sum = 0;
+        for (const std::string& text : texts) {
+            std::int32_t value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            sum ^= value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(FromCharsIntegerTexts);
+
+// Estimates as the evaluation formats them: percentages with all their digits,
+// and the round and short ones.
+std::vector<double> Estimates() {
+    std::mt19937 random(15);
+    std::uniform_real_distribution<double> percent(0, 133);
+    std::vector<double> values = {100,     400.0 / 7, 200.0 / 3, 76.3227513227513, 6.79012345679012,
+                                  0.00123, 1.5e-6};
+    while (values.size() < 256) {
+        values.push_back(percent(random));
+    }
+    return values;
+}
+
+void FormatGeneralEstimates(benchmark::State& state) {
+    const std::vector<double> values = Estimates();
+    for (auto _ : state) {
+        std::size_t length = 0;
+        for (const double value : values) {
+            length += FormatGeneral(value).size();
+        }
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(FormatGeneralEstimates);
+
+void ToCharsGeneral15Estimates(benchmark::State& state) {
+    const std::vector<double> values = Estimates();
+    for (auto _ : state) {
+        std::size_t length = 0;
+        for (const double value : values) {
+            char text[32];
+            const auto result =
+                std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+            length += static_cast<std::size_t>(result.ptr - text);
+            benchmark::DoNotOptimize(text);
+        }
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(ToCharsGeneral15Estimates);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const double fileBytes = static_cast<double>(FullTableFile().Size());
+    const double texts = static_cast<double>(BoundTexts().size());
+    const double integers = static_cast<double>(IntegerTexts().size());
+    const double estimates = static_cast<double>(Estimates().size());
+    return bench::RunAndPrintRatios(
+        argc, argv,
+        {
+            {"EvaluatePlanet, 100,001 records / read every field", "EvaluatePlanetFullTable",
+             "ReadEveryField", 3, ReferenceCapacity, "records"},
+            {"LoadReferenceTable, 100,001 lines / read + from_chars", "LoadReferenceTableFullFile",
+             "ReadFileAndFromChars", 2, fileBytes, "B"},
+            {"ParseDecimal / from_chars, bound texts", "ParseDecimalBoundTexts",
+             "FromCharsDoubleBoundTexts", 1.5, texts, "texts"},
+            {"ParseInteger / from_chars, integer texts", "ParseIntegerTexts",
+             "FromCharsIntegerTexts", 1.5, integers, "texts"},
+            {"FormatGeneral / to_chars general 15, estimates", "FormatGeneralEstimates",
+             "ToCharsGeneral15Estimates", 2, estimates, "numbers"},
+        });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "habitability/ReferenceTable.h"
+
+#include <filesystem>
+#include <memory>
+
+// The reference tables the benchmarks work on.
+namespace bench {
+
+// A full table of known planets as a user would collect them: values and
+// deviations from 0 to 100, the deviations smallest first. The same every run.
+std::unique_ptr<habitability::ReferenceTable> RealisticTable();
+
+// Writes records 0 to LastIndex as a well-formed planets.dta: one record a
+// line, blank-separated, CR LF line ends. Exits the program on failure.
+void WritePlanetsFile(const std::filesystem::path& path, const habitability::ReferenceTable& table);
+
+} // namespace bench

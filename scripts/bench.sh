@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks in Release into build-bench/,
+# runs them and prints each figure beside its baseline as a ratio measured in
+# the same run. Extra arguments go to both benchmark programs, for instance
+# --benchmark_repetitions=15.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTESSOMIR_BENCH=ON -DTESSOMIR_TESTS=OFF
+cmake --build build-bench --parallel "$(nproc)"
+
+log=build-bench/bench.log
+: >"$log"
+
+# The ratios are the lines after "Ratios" at the end of each program's output.
+run() {
+    "$@" | tee -a "$log"
+}
+
+run build-bench/bench/HabitabilityBench "$@"
+QT_QPA_PLATFORM=offscreen run build-bench/bench/WindowBench "$@" 2> >(grep -v propagateSizeHints >&2)
+
+# Peak memory of the program itself: started offscreen in a folder with a full
+# planets.dta and in one with an empty file, and stopped once it has been idle
+# for a second (its peak no longer grows).
+peak_kib() {
+    (cd "$1" && QT_QPA_PLATFORM=offscreen exec "$tessomir" 2>/dev/null) &
+    local pid=$! last=0 steady=0 hwm
+    for _ in $(seq 150); do
+        sleep 0.2
+        hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+        if [ -z "$hwm" ]; then
+            break # it ended by itself
+        elif [ "$hwm" = "$last" ]; then
+            steady=$((steady + 1))
+            if [ "$steady" -ge 5 ]; then
+                break
+            fi
+        else
+            steady=0
+            last=$hwm
+        fi
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$last"
+}
+
+tessomir=$PWD/build-bench/window/tessomir
+folders=$(mktemp -d)
+trap 'rm -rf "$folders"' EXIT
+mkdir "$folders/full" "$folders/empty"
+# A full table of records like the benchmarks' ones.
+awk 'BEGIN { srand(1998); for (i = 0; i < 100001; i++) {
+        a = int(rand() * 101); b = int(rand() * 101); c = int(rand() * 101)
+        if (a > b) { t = a; a = b; b = t } if (b > c) { t = b; b = c; c = t }
+        if (a > b) { t = a; a = b; b = t }
+        printf "%d %d %d %d\r\n", int(rand() * 101), a, b, c } }' >"$folders/full/planets.dta"
+: >"$folders/empty/planets.dta"
+full=$(peak_kib "$folders/full")
+empty=$(peak_kib "$folders/empty")
+
+{
+    echo
+    echo "Peak memory (VmHWM) of tessomir, full table / empty planets.dta"
+    awk -v full="$full" -v empty="$empty" 'BEGIN {
+        what = "Peak memory, 100,001 records / empty file"
+        if (full > 0 && empty > 0)
+            printf "  %-56s %7.1f MB / %7.1f MB = %5.2f  no goal\n", what, full / 1024, empty / 1024, full / empty
+        else
+            printf "  %-56s not measured\n", what }'
+} | tee -a "$log"
+
+echo
+echo "Summary ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $(nproc) cores):"
+awk '/^Ratios|^Peak memory/ { on = 1; next } on && /^  / { print } !/^  / { on = 0 }' "$log"
