@@ -43,7 +43,7 @@ mkdir -p "$findings"
 fuzz_env=(env ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16")
 failed=()
 summary=()
-for target in ParseDecimal ParseInteger BoundNormalisation ReferenceTableFile PlanetEvaluation; do
+for target in ParseDecimal ParseInteger FormatGeneral BoundNormalisation ReferenceTableFile PlanetEvaluation; do
     mkdir -p "$work/$target"
     log="$work/$target.log"
     # One job at a time: the machine is shared.
