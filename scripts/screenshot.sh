@@ -1,48 +1,49 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: builds, starts the window in examples/ on a
 # virtual X display, types the worked example (gravity low 0.3, then the
-# sliders to 60, 45 and 70) with real key presses, and captures the window
-# with its frame.
+# sliders to 60, 45 and 70) with real key presses, and captures the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
-    bash scripts/install-deps.sh xdotool openbox x11-utils imagemagick
+    bash scripts/install-deps.sh xdotool imagemagick
     bash scripts/build.sh
     exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96" \
         bash scripts/screenshot.sh --on-display
 fi
 
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
 (cd examples && exec ../build/window/tessomir) &
-pids+=($!)
+program=$!
+trap 'kill "$program" 2>/dev/null || true' EXIT
 
-window=$(xdotool search --sync --onlyvisible --name '^Tessomir$' | head -n 1)
-xdotool windowactivate --sync "$window"
-xdotool mousemove --window "$window" 340 5
+for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^Tessomir$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.5
+done
+if [ -z "$window" ]; then
+    echo "The window did not open." >&2
+    exit 1
+fi
+
+# With no window manager the keyboard follows the pointer; park it on a
+# label so that it clicks nothing.
+xdotool mousemove --window "$window" 340 150
+xdotool windowfocus --sync "$window"
 
 keys() { xdotool key --delay 15 "$@"; }
 repeat() { for ((i = 0; i < $2; i++)); do printf '%s ' "$1"; done; }
 
 xdotool type --delay 60 0.3
-keys Tab Tab Tab Tab Tab Tab    # through the other fields to the gravity slider
+keys Tab Tab Tab Tab Tab Tab # through the other fields to the gravity slider
 # shellcheck disable=SC2046
-keys $(repeat Prior 30) Tab     # gravity to 60, a page is 2 steps
+keys $(repeat Prior 30) Tab # gravity to 60, a page is 2 steps
 # shellcheck disable=SC2046
 keys $(repeat Prior 22) Right Tab # temperature to 45
 # shellcheck disable=SC2046
-keys $(repeat Prior 35)         # radiation to 70
+keys $(repeat Prior 35) # radiation to 70
 sleep 1
 
 mkdir -p docs
-import -silent -frame -window "$window" docs/screenshot.png
+import -silent -window "$window" docs/screenshot.png
 echo "Wrote docs/screenshot.png"

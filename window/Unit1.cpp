@@ -58,12 +58,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     move(DesignPosition);
 
-    // Labels are opaque on the button face, and as wide as their captions.
+    // Labels are opaque on the button face and as wide as their captions;
+    // they stay on top, so a stand-in font wider than the designed one
+    // never hides the end of a caption under the control beside it.
     ui->ClientArea->setBackgroundRole(QPalette::Button);
     for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
         label->setBackgroundRole(QPalette::Button);
         label->setAutoFillBackground(true);
         label->adjustSize();
+        label->raise();
     }
     FitClientArea();
 
