@@ -262,11 +262,11 @@ void Unit1Test::opensWithFocusInFirstFieldAndNoResults() {
     QCOMPARE(Text("Label12"), QString("Value:"));
     QCOMPARE(Text("Label15"), QString());
 
-    // The credits are there, and name no one they could not.
+    // Credits: who, when, and where reports go (the README, not an address).
     for (const char* line : {"Label18", "Label19", "Label20"})
         QVERIFY2(!Text(line).isEmpty(), line);
-    QVERIFY(Text("Label19").contains("1998"));
-    QVERIFY(!Text("Label20").contains('@'));
+    QVERIFY(Text("Label19").contains("March 1998"));
+    QVERIFY(Text("Label20").contains("README"));
 }
 
 void Unit1Test::typicalRoadEndToEnd() {
@@ -390,9 +390,13 @@ void Unit1Test::leaveHandlerRunsOnlyWhenFocusMovesWithinWindow() {
     case Leave::ClickLabel:
         QTest::mouseClick(Find<QWidget>("Label2"), Qt::LeftButton);
         break;
-    case Leave::ClickBackground:
-        QTest::mouseClick(Find<QWidget>("ClientArea"), Qt::LeftButton, {}, QPoint(330, 110));
+    case Leave::ClickBackground: {
+        auto* client = Find<QWidget>("ClientArea");
+        const QPoint empty(340, 60);
+        QCOMPARE(client->childAt(empty), nullptr);
+        QTest::mouseClick(client, Qt::LeftButton, {}, empty);
         break;
+    }
     case Leave::Enter:
         QTest::keyClick(field, Qt::Key_Return);
         break;
