@@ -155,7 +155,10 @@ bool IsFifteenDigitTie(double magnitude) {
 
 } // namespace
 
-std::optional<double> ParseDecimal(std::string_view text) {
+namespace detail {
+
+// {} is a text that does not convert.
+ParsedDecimal ParseDecimalText(std::string_view text) {
     const char* p = text.data();
     const char* const last = p + text.size();
     while (p != last && *p == ' ') {
@@ -167,7 +170,7 @@ std::optional<double> ParseDecimal(std::string_view text) {
         ++p;
     }
     if (p == last) {
-        return std::nullopt;
+        return {};
     }
     // With a digit in the mantissa, from_chars reads exactly the rest of the
     // grammar; checking the first character keeps a second sign, "inf" and
@@ -176,34 +179,34 @@ std::optional<double> ParseDecimal(std::string_view text) {
         double value = 0.0;
         const auto [end, error] = std::from_chars(p, last, value, std::chars_format::general);
         if (end != last) {
-            return std::nullopt;
+            return {};
         }
         if (error == std::errc()) {
-            return negative ? -value : value;
+            return {negative ? -value : value, true};
         }
         if (error != std::errc::result_out_of_range || IsBeyondLargestDouble(p, last)) {
-            return std::nullopt;
+            return {};
         }
-        return negative ? -0.0 : 0.0;
+        return {negative ? -0.0 : 0.0, true};
     }
     // An empty mantissa: a lone point, an exponent alone, or both, all zero.
     if (*p == '.') {
         ++p;
     }
     if (!IsExponentOrEmpty(p, last)) {
-        return std::nullopt;
+        return {};
     }
-    return negative ? -0.0 : 0.0;
+    return {negative ? -0.0 : 0.0, true};
 }
 
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
+ParsedInteger ParseIntegerText(std::string_view text) {
     const char* p = text.data();
     const char* const last = p + text.size();
     while (p != last && *p == ' ') {
         ++p;
     }
     if (p == last) {
-        return std::nullopt;
+        return {};
     }
     bool hex = false;
     if (*p == '$' || *p == 'x' || *p == 'X') {
@@ -215,7 +218,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     }
     if (hex) {
         if (p == last) {
-            return std::nullopt;
+            return {};
         }
         while (p != last && *p == '0') {
             ++p;
@@ -225,11 +228,11 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
         for (; p != last; ++p) {
             const int digit = HexDigitValue(*p);
             if (digit < 0 || ++significant > 8) {
-                return std::nullopt;
+                return {};
             }
             pattern = (pattern << 4) | static_cast<std::uint32_t>(digit);
         }
-        return static_cast<std::int32_t>(pattern);
+        return {static_cast<std::int32_t>(pattern), true};
     }
 
     bool negative = false;
@@ -238,7 +241,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
         ++p;
     }
     if (p == last) {
-        return std::nullopt;
+        return {};
     }
     while (p != last && *p == '0') {
         ++p;
@@ -248,17 +251,20 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     int significant = 0;
     for (; p != last; ++p) {
         if (!IsDigit(*p) || ++significant > 10) {
-            return std::nullopt;
+            return {};
         }
         magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
     }
     const std::uint64_t limit = negative ? 2147483648ULL : 2147483647ULL;
     if (magnitude > limit) {
-        return std::nullopt;
+        return {};
     }
-    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                              : static_cast<std::int64_t>(magnitude));
+    return {static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                               : static_cast<std::int64_t>(magnitude)),
+            true};
 }
+
+} // namespace detail
 
 std::string IntegerText(std::int64_t value) {
     char buffer[24];
