@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,9 +66,14 @@ public:
     std::size_t Left() const { return bytes_.size(); }
 
 private:
+    // Byte by byte: GCC 12.2 at -O2 (full redundancy elimination) miscompiles
+    // a memcpy of min(count, size) bytes here, and an empty copy after a short
+    // one gave back a byte already read; the builds then disagreed.
     void Take(std::uint8_t* out, std::size_t count) {
         const std::size_t n = std::min(count, bytes_.size());
-        std::memcpy(out, bytes_.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = static_cast<std::uint8_t>(bytes_[i]);
+        }
         bytes_.remove_prefix(n);
     }
 
