@@ -234,7 +234,7 @@ std::unique_ptr<ReferenceTable> ResidentTable() {
 // written in pieces; elsewhere the file is sparse and its bytes are zero, a
 // separator too, so that it takes no disk space.
 TEST(HugeFile, GigabyteOfBlanksNeedsLittleMemory) {
-    // Under AddressSanitizer a gigabyte takes half a minute to scan; a sixteenth
+    // Under AddressSanitizer a gigabyte takes most of a minute to scan; a sixteenth
     // of it shows the same.
     constexpr off_t Size = Sanitized ? off_t{64} << 20 : off_t{1} << 30;
     struct statvfs shm {};
