@@ -126,6 +126,32 @@ public:
         } while (Refill());
     }
 
+    // A token of one to nine decimal digits, as nearly every token is, read
+    // and converted in one pass: what ParseInteger would make of it, and no
+    // 32-bit overflow. False, with nothing consumed, for any other token or
+    // one that reaches the end of the chunk.
+    bool ReadShortDecimal(std::int32_t& value) {
+        constexpr std::size_t MaxDigits = 9;
+        const std::size_t start = pos_;
+        const std::size_t limit = std::min(end_, start + MaxDigits);
+        std::size_t pos = start;
+        std::int32_t number = 0;
+        for (; pos < limit; ++pos) {
+            const unsigned digit = buffer_[pos] - unsigned{'0'};
+            if (digit > 9) {
+                break;
+            }
+            number = number * 10 + static_cast<std::int32_t>(digit);
+        }
+        // A tenth digit, or any other byte of a token, sends it the long way.
+        if (pos == start || pos == end_ || IsTokenByte(buffer_[pos])) {
+            return false;
+        }
+        pos_ = pos;
+        value = number;
+        return true;
+    }
+
     // The token that starts here: the bytes above 0x20 up to the next
     // separator or the end of data, at most MaxTokenLength of them. It points
     // into the chunk when it lies wholly inside; only a token that runs across
@@ -190,6 +216,9 @@ private:
 // line is read.
 std::int32_t ReadInteger(ByteReader& in, bool& bad) {
     in.SkipSeparators();
+    if (std::int32_t value = 0; in.ReadShortDecimal(value)) {
+        return value;
+    }
     char spill[MaxTokenLength];
     const std::string_view token = in.ReadToken(spill);
     if (token.empty()) {

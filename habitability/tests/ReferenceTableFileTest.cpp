@@ -186,6 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {{16, 31, 32, -7},
                   {-1, 10, 3, 2147483647},
                   {-2147483647 - 1, -2147483647 - 1, 2147483647, 0}}},
+        // Nine digits convert at once; ten, leading zeros included, need the
+        // range check; digits run into a letter or the end mark.
+        LoadCase{"NineAndTenDigitTokens",
+                 "999999999 1000000000 0123456789 0000000007\r\n"
+                 "000000000 12\x1A",
+                 1,
+                 {{999999999, 1000000000, 123456789, 7}, {0, 12, 0, 0}}},
         LoadCase{"TokenOf32Bytes",
                  std::string(30, '0') + "42 1 2 3\r\n5 6 7 8\r\n",
                  1,
