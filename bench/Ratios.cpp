@@ -92,7 +92,7 @@ std::string PerSecond(double amount, const std::string& unit) {
 int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     // Defaults first, so that the caller's own flags override them.
     std::vector<char*> args{argv[0]};
-    char repetitions[] = "--benchmark_repetitions=9";
+    char repetitions[] = "--benchmark_repetitions=15";
     char interleaving[] = "--benchmark_enable_random_interleaving=true";
     char minTime[] = "--benchmark_min_time=0.2";
     args.insert(args.end(), {repetitions, interleaving, minTime});

@@ -19,7 +19,7 @@ struct Ratio {
     std::string Unit;
 };
 
-// Runs the registered benchmarks, by default 9 repetitions in random order, and
+// Runs the registered benchmarks, by default 15 repetitions in random order, and
 // shows the median of each; then prints the ratios, one line each, under a
 // line starting "Ratios". Returns the process exit code.
 int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
