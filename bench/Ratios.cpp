@@ -2,58 +2,86 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
-#include <unistd.h>
+#include <string_view>
 
 namespace bench {
 
 namespace {
 
-// Shows only the median and the coefficient of variation of each benchmark,
-// and keeps the CPU time per iteration of every repetition for the ratios.
-class MedianReporter : public benchmark::ConsoleReporter {
+double MedianOf(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The coefficient of variation, in percent.
+double SpreadOf(const std::vector<double>& values) {
+    if (values.size() < 2) {
+        return 0;
+    }
+    double mean = 0;
+    for (const double value : values) {
+        mean += value;
+    }
+    mean /= static_cast<double>(values.size());
+    double squares = 0;
+    for (const double value : values) {
+        squares += (value - mean) * (value - mean);
+    }
+    return 100 * std::sqrt(squares / static_cast<double>(values.size() - 1)) / mean;
+}
+
+// Keeps, for every benchmark, the CPU time per iteration of each round; shows
+// nothing but the machine's description, once.
+class RoundReporter : public benchmark::BenchmarkReporter {
 public:
-    MedianReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    bool ReportContext(const Context& context) override {
+        if (!described_) {
+            PrintBasicContext(&GetErrorStream(), context);
+            described_ = true;
+        }
+        return true;
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> shown;
+        std::vector<double> seconds;
+        std::string name;
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                seconds_[run.run_name.function_name].push_back(run.cpu_accumulated_time /
-                                                               static_cast<double>(run.iterations));
+            if (run.run_type != Run::RT_Iteration) {
+                continue;
             }
-            const bool single = run.repetitions <= 1;
-            const bool summary = run.run_type == Run::RT_Aggregate &&
-                                 (run.aggregate_name == "median" || run.aggregate_name == "cv");
-            if (single || summary) {
-                shown.push_back(run);
+            name = run.run_name.function_name;
+            if (run.error_occurred) {
+                errors_[name] = run.error_message;
+            } else if (run.iterations > 0) {
+                seconds.push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
             }
         }
-        if (!shown.empty()) {
-            ConsoleReporter::ReportRuns(shown);
+        if (!seconds.empty()) {
+            rounds_[name].push_back(MedianOf(seconds));
         }
     }
 
-    // The median CPU seconds per iteration; 0 when the benchmark did not run.
-    double Median(const std::string& name) const {
-        const auto found = seconds_.find(name);
-        if (found == seconds_.end() || found->second.empty()) {
-            return 0;
-        }
-        std::vector<double> times = found->second;
-        std::sort(times.begin(), times.end());
-        const std::size_t mid = times.size() / 2;
-        return times.size() % 2 == 1 ? times[mid] : (times[mid - 1] + times[mid]) / 2;
+    // The CPU seconds per iteration in each round, in the order of the rounds.
+    const std::vector<double>& Rounds(const std::string& name) const {
+        static const std::vector<double> none;
+        const auto found = rounds_.find(name);
+        return found == rounds_.end() ? none : found->second;
     }
 
-    std::size_t Repetitions(const std::string& name) const {
-        const auto found = seconds_.find(name);
-        return found == seconds_.end() ? 0 : found->second.size();
-    }
+    const std::map<std::string, std::string>& Errors() const { return errors_; }
 
 private:
-    std::map<std::string, std::vector<double>> seconds_;
+    bool described_ = false;
+    std::map<std::string, std::vector<double>> rounds_;
+    std::map<std::string, std::string> errors_;
 };
 
 std::string Time(double seconds) {
@@ -87,16 +115,34 @@ std::string PerSecond(double amount, const std::string& unit) {
     return text;
 }
 
+// The median over the rounds of the subject's time over the baseline's in the
+// same round.
+double PairedRatio(const std::vector<double>& subject, const std::vector<double>& baseline) {
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < std::min(subject.size(), baseline.size()); ++round) {
+        if (baseline[round] > 0) {
+            ratios.push_back(subject[round] / baseline[round]);
+        }
+    }
+    return MedianOf(ratios);
+}
+
 } // namespace
 
 int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
-    // Defaults first, so that the caller's own flags override them.
-    std::vector<char*> args{argv[0]};
-    char repetitions[] = "--benchmark_repetitions=15";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    // A default first, so that the caller's own flags override it; --rounds is
+    // ours.
+    int rounds = 15;
     char minTime[] = "--benchmark_min_time=0.2";
-    args.insert(args.end(), {repetitions, interleaving, minTime});
-    args.insert(args.end(), argv + 1, argv + argc);
+    std::vector<char*> args{argv[0], minTime};
+    for (int i = 1; i < argc; ++i) {
+        constexpr std::string_view RoundsFlag = "--rounds=";
+        if (std::string_view(argv[i]).substr(0, RoundsFlag.size()) == RoundsFlag) {
+            rounds = std::max(1, std::atoi(argv[i] + RoundsFlag.size()));
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
@@ -104,26 +150,47 @@ int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
         return 1;
     }
 
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Each subject runs right beside its baseline, first and second by turns,
+    // so that both see the same load on the machine.
+    RoundReporter reporter;
+    for (int round = 0; round < rounds; ++round) {
+        for (const Ratio& ratio : ratios) {
+            const bool subjectFirst = round % 2 == 0;
+            for (const std::string* name : {subjectFirst ? &ratio.Subject : &ratio.Baseline,
+                                            subjectFirst ? &ratio.Baseline : &ratio.Subject}) {
+                benchmark::RunSpecifiedBenchmarks(&reporter, "^" + *name + "$");
+            }
+        }
+    }
     benchmark::Shutdown();
 
-    std::printf("\nRatios: median CPU time of subject / baseline, in the same run\n");
+    std::printf("\n  %-30s %10s %8s %7s\n", "Benchmark", "median", "spread", "rounds");
     for (const Ratio& ratio : ratios) {
-        const double subject = reporter.Median(ratio.Subject);
-        const double baseline = reporter.Median(ratio.Baseline);
-        if (subject <= 0 || baseline <= 0) {
+        for (const std::string& name : {ratio.Subject, ratio.Baseline}) {
+            const std::vector<double>& times = reporter.Rounds(name);
+            std::printf("  %-30s %10s %7.1f%% %7zu\n", name.c_str(), Time(MedianOf(times)).c_str(),
+                        SpreadOf(times), times.size());
+        }
+    }
+    for (const auto& [name, error] : reporter.Errors()) {
+        std::printf("  %-30s failed: %s\n", name.c_str(), error.c_str());
+    }
+
+    std::printf("\nRatios: CPU time of subject / baseline, each round's pair run side by side\n");
+    for (const Ratio& ratio : ratios) {
+        const std::vector<double>& subject = reporter.Rounds(ratio.Subject);
+        const std::vector<double>& baseline = reporter.Rounds(ratio.Baseline);
+        if (subject.empty() || baseline.empty()) {
             std::printf("  %-56s not run\n", ratio.What.c_str());
             continue;
         }
-        const double value = subject / baseline;
-        std::printf(
-            "  %-56s %10s / %10s = %5.2f  goal <= %-3g  %-6s %zu reps", ratio.What.c_str(),
-            Time(subject).c_str(), Time(baseline).c_str(), value, ratio.Goal,
-            value <= ratio.Goal ? "met" : "MISSED",
-            std::min(reporter.Repetitions(ratio.Subject), reporter.Repetitions(ratio.Baseline)));
+        const double seconds = MedianOf(subject);
+        const double value = PairedRatio(subject, baseline);
+        std::printf("  %-56s %10s / %10s = %5.2f  goal <= %-3g  %s", ratio.What.c_str(),
+                    Time(seconds).c_str(), Time(MedianOf(baseline)).c_str(), value, ratio.Goal,
+                    value <= ratio.Goal ? "met   " : "MISSED");
         if (ratio.Amount > 0) {
-            std::printf("  %s", PerSecond(ratio.Amount / subject, ratio.Unit).c_str());
+            std::printf("  %s", PerSecond(ratio.Amount / seconds, ratio.Unit).c_str());
         }
         std::printf("\n");
     }

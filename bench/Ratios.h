@@ -7,7 +7,7 @@
 // baseline measured in the same run, repetitions of the two interleaved.
 namespace bench {
 
-// The subject's median CPU time over the baseline's, with its goal.
+// The subject's CPU time over the baseline's, with its goal.
 struct Ratio {
     std::string What;
     std::string Subject;  // benchmark name
@@ -19,9 +19,11 @@ struct Ratio {
     std::string Unit;
 };
 
-// Runs the registered benchmarks, by default 15 repetitions in random order, and
-// shows the median of each; then prints the ratios, one line each, under a
-// line starting "Ratios". Returns the process exit code.
+// Runs each subject and its baseline side by side, first and second by turns,
+// in rounds (15, or --rounds=N), and prints the median time of each benchmark
+// and then the ratios, one line each, under a line starting "Ratios". A ratio
+// is the median over the rounds of the subject's time over the baseline's.
+// Returns the process exit code.
 int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 
 } // namespace bench

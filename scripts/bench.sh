@@ -2,7 +2,7 @@
 # Installs what is missing, builds the benchmarks in Release into build-bench/,
 # runs them and prints each figure beside its baseline as a ratio measured in
 # the same run. Extra arguments go to both benchmark programs, for instance
-# --benchmark_repetitions=15.
+# --rounds=25 (15 by default) or --benchmark_min_time=0.5.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
