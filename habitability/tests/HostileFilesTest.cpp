@@ -1,6 +1,7 @@
 // Files that nobody meant as a table of planets, or that change while they are
 // read. Whatever the file holds, the loader returns: it never crashes, hangs,
 // holds the whole file in memory or writes outside the table.
+#include "TableFileFixtures.h"
 #include "habitability/ReferenceTableFile.h"
 
 #include <algorithm>
@@ -35,10 +36,6 @@
 
 namespace habitability {
 
-void PrintTo(const ReferenceRecord& r, std::ostream* os) {
-    *os << "(" << r.Value << ", " << r.Dev1 << ", " << r.Dev2 << ", " << r.Dev3 << ")";
-}
-
 namespace {
 
 using namespace std::string_literals;
@@ -58,44 +55,6 @@ constexpr bool Sanitized = false;
 
 // LastIndex before a load, to show that a failed load leaves it alone.
 constexpr std::int32_t Untouched = 7;
-
-std::string Describe(const std::optional<LoadError>& error) {
-    return error ? std::to_string(error->Code) + " \"" + error->Message + "\"" : "no error";
-}
-
-class TempFolder {
-public:
-    explicit TempFolder(const fs::path& parent = ::testing::TempDir()) {
-        std::string pattern = (parent / "tessomir-hostile-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp in " << parent << " failed, errno " << errno;
-        }
-        path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        // A test may have taken the permissions away.
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path_, ignored);
-    }
-
-    const fs::path& Path() const { return path_; }
-    std::string PathOf(std::string_view name) const { return (path_ / name).string(); }
-
-    std::string Write(std::string_view name, std::string_view bytes) const {
-        const std::string path = PathOf(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        EXPECT_TRUE(out) << "cannot write " << path;
-        return path;
-    }
-
-private:
-    fs::path path_;
-};
 
 struct Loaded {
     std::unique_ptr<ReferenceTable> Table = std::make_unique<ReferenceTable>();

@@ -1,5 +1,7 @@
 #include "habitability/ReferenceTableFile.h"
 
+#include "TableFileFixtures.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -24,50 +26,10 @@
 
 namespace habitability {
 
-void PrintTo(const ReferenceRecord& r, std::ostream* os) {
-    *os << "(" << r.Value << ", " << r.Dev1 << ", " << r.Dev2 << ", " << r.Dev3 << ")";
-}
-
 namespace {
 
 using namespace std::string_literals;
 namespace fs = std::filesystem;
-
-std::string Describe(const std::optional<LoadError>& error) {
-    return error ? std::to_string(error->Code) + " \"" + error->Message + "\"" : "no error";
-}
-
-// A fresh folder for each test's files, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::path(::testing::TempDir()) / "tessomir-table-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed, errno " << errno;
-        }
-        path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-
-    std::string PathOf(std::string_view name) const { return (path_ / name).string(); }
-
-    std::string Write(std::string_view name, std::string_view bytes) const {
-        const std::string path = PathOf(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        EXPECT_TRUE(out) << "cannot write " << path;
-        return path;
-    }
-
-private:
-    fs::path path_;
-};
 
 // Compares the first expected.size() records, which may reach past LastIndex
 // to show records that must stay untouched.
