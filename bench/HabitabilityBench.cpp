@@ -54,11 +54,11 @@ void EvaluatePlanetFullTable(benchmark::State& state) {
     const std::vector<PlanetPosition> planets = PlanetsInRange();
     std::size_t next = 0;
     for (auto _ : state) {
-        EvaluationResult result = EvaluatePlanet(DesignRange, planets[next], table);
+        EvaluationResult result = EvaluatePlanet(DesignRange, planets[next], table, ".");
         benchmark::DoNotOptimize(result);
         next = (next + 1) % planets.size();
     }
-    if (EvaluatePlanet(DesignRange, planets[0], table).BoundsLine == BelowZero) {
+    if (EvaluatePlanet(DesignRange, planets[0], table, ".").BoundsLine == BelowZero) {
         state.SkipWithError("the planets must lie in range");
     }
 }
@@ -266,7 +266,7 @@ void FormatGeneralEstimates(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t length = 0;
         for (const double value : values) {
-            length += FormatGeneral(value).size();
+            length += FormatGeneral(value, ".").size();
         }
         benchmark::DoNotOptimize(length);
     }

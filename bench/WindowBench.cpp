@@ -2,8 +2,9 @@
 // updated, with a full reference table against the same step with a table of
 // one record: a full table must not make dragging feel any different.
 
+#include "Application.h"
+#include "ErrorBox.h"
 #include "KnownPlanets.h"
-#include "Platform.h"
 #include "Ratios.h"
 #include "Unit1.h"
 

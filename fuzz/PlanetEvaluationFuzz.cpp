@@ -319,9 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     const std::string_view separator = Separators[(options >> 2) & 3];
-    SetDecimalSeparator(separator);
-
-    const EvaluationResult result = EvaluatePlanet(range, planet, *table);
+    const EvaluationResult result = EvaluatePlanet(range, planet, *table, separator);
 
     if (result.BoundsLine == BelowZero) {
         FUZZ_CHECK(result.EstimateLine == BelowZero, "estimate line \"%s\" below zero",

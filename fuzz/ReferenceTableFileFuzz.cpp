@@ -32,7 +32,7 @@ constexpr std::size_t MaxTokenLength = 32;
 struct Expectation {
     std::vector<ReferenceRecord> Records; // every record written, the failed one too
     std::int32_t LastIndex = Untouched;
-    int ErrorCode = 0;
+    std::optional<LoadFailure> Failure;
 };
 
 bool IsSeparator(unsigned char byte) {
@@ -55,7 +55,7 @@ Expectation Read(const std::string& bytes) {
             break;
         }
         if (e.Records.size() == static_cast<std::size_t>(ReferenceCapacity)) {
-            e.ErrorCode = 1000;
+            e.Failure = LoadFailure::TooManyRecords;
             break;
         }
         bool bad = false;
@@ -88,7 +88,7 @@ Expectation Read(const std::string& bytes) {
             }
         }
         if (bad) {
-            e.ErrorCode = 106;
+            e.Failure = LoadFailure::InvalidNumericInput;
             return e;
         }
     }
@@ -136,12 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<LoadError> error = LoadReferenceTable(*table, fileName.c_str());
     const Expectation expected = Read(bytes);
 
-    const int code = error ? error->Code : 0;
-    FUZZ_CHECK(code == expected.ErrorCode, "error %d, expected %d", code, expected.ErrorCode);
-    if (error) {
-        FUZZ_CHECK(error->Message == IoErrorMessage(code), "error %d says \"%s\"", code,
-                   error->Message.c_str());
-    }
+    const int code = error ? error->Code() : 0;
+    const int expectedCode = expected.Failure ? LoadError(*expected.Failure).Code() : 0;
+    FUZZ_CHECK(code == expectedCode, "error %d, expected %d", code, expectedCode);
     FUZZ_CHECK(table->LastIndex == expected.LastIndex, "LastIndex %d, expected %d",
                table->LastIndex, expected.LastIndex);
     FUZZ_CHECK(table->LastIndex == Untouched ||

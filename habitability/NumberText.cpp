@@ -359,25 +359,4 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator) {
     return result;
 }
 
-namespace {
-
-std::string& ProgramSeparator() {
-    static std::string separator = ".";
-    return separator;
-}
-
-} // namespace
-
-std::string FormatGeneral(double value) {
-    return FormatGeneral(value, ProgramSeparator());
-}
-
-void SetDecimalSeparator(std::string_view separator) {
-    ProgramSeparator() = separator.empty() ? std::string_view(".") : separator;
-}
-
-const std::string& DecimalSeparator() {
-    return ProgramSeparator();
-}
-
 } // namespace habitability

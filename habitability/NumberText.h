@@ -49,14 +49,8 @@ inline std::optional<std::int32_t> ParseInteger(std::string_view text) {
 std::string IntegerText(std::int64_t value);
 
 // At most 15 significant digits, halves away from zero; plain for
-// 0.0001 <= |value| < 1E15, otherwise scientific ("1.5E-6", "1E15").
+// 0.0001 <= |value| < 1E15, otherwise scientific ("1.5E-6", "1E15"). The
+// separator is the user's (an empty one stands for ".").
 std::string FormatGeneral(double value, std::string_view decimalSeparator);
-// The same with the program-wide decimal separator.
-std::string FormatGeneral(double value);
-
-// The program-wide decimal separator used by FormatGeneral(double); "." until
-// set. An empty separator stands for ".".
-void SetDecimalSeparator(std::string_view separator);
-const std::string& DecimalSeparator();
 
 } // namespace habitability

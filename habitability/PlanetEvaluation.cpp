@@ -287,7 +287,7 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 } // namespace
 
 EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
-                                const ReferenceTable& table) {
+                                const ReferenceTable& table, std::string_view decimalSeparator) {
     const Steps gravity = GravitySteps(range);
     const Steps temperature = TemperatureSteps(range);
     const Steps radiation = RadiationSteps(range);
@@ -323,7 +323,7 @@ EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet
     EvaluationResult result;
     result.BoundsLine = "Value: " + IntegerText(bracket.Lower) + "<" +
                         IntegerText(bracket.Nearest) + "<" + IntegerText(bracket.Upper);
-    const std::string estimate = FormatGeneral(score * 100);
+    const std::string estimate = FormatGeneral(score * 100, decimalSeparator);
     result.EstimateLine = "Estimated Value:";
     result.EstimateLine += FirstCharacters(estimate, 5);
     result.EstimateLine += '%';

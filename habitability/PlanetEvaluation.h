@@ -5,6 +5,7 @@
 #include "habitability/ReferenceTable.h"
 
 #include <string>
+#include <string_view>
 
 // The value of a planet for a habitable range: a closed-form estimate and a
 // bracket of known values from the reference table.
@@ -26,10 +27,11 @@ struct PlanetPosition {
     ScaleIndex Radiation = 0;
 };
 
-// Pure: reads the range, the position and records 0..LastIndex of the table.
-// Never fails; texts that are not canonical and a LastIndex outside the table
-// give some result but never a crash or a read outside the table.
+// Pure: reads the range, the position and records 0..LastIndex of the table;
+// the estimate is written with decimalSeparator (the user's, "," in many
+// regions). Never fails; texts that are not canonical and a LastIndex outside
+// the table give some result but never a crash or a read outside the table.
 EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
-                                const ReferenceTable& table);
+                                const ReferenceTable& table, std::string_view decimalSeparator);
 
 } // namespace habitability

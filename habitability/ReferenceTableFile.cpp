@@ -18,48 +18,33 @@ namespace habitability {
 
 namespace {
 
-constexpr int InvalidNumericInput = 106;
-// Far above every errno value, so that no operating system error can be
-// mistaken for it.
-constexpr int TooManyRecords = 1000;
-
-// Another program holds the file exclusively (it is being written).
-constexpr int SharingViolation = 32;
-
-// The file is not a regular file. A directory reports EISDIR; a FIFO, socket or
-// device reports EINVAL: reading one could block or never end.
-constexpr int NotAFileDirectory = EISDIR;
-constexpr int NotAFileOther = EINVAL;
-
 constexpr unsigned char EndOfDataMark = 0x1A;
 constexpr std::size_t MaxTokenLength = 32;
 constexpr std::size_t ChunkSize = 64 * 1024;
 
 constexpr ReferenceRecord DefaultRecord{100, 0, 0, 0};
 
-LoadError MakeError(int code) {
-    return LoadError{code, IoErrorMessage(code)};
+LoadError Failure(LoadFailure kind) {
+    return LoadError(kind);
 }
 
-// The same situations give the same codes and messages on every system; what
-// has no counterpart keeps the system's own number ("I/O error 21").
-LoadError SystemError(int err) {
+// The same situations give the same kinds on every system; what has no
+// counterpart keeps the system's own number ("I/O error 5" for EIO).
+LoadError SystemFailure(int err) {
     switch (err) {
     case ENOENT:
-        return MakeError(2);
+        return LoadError(LoadFailure::FileNotFound, err);
     case ENOTDIR:
     case ENAMETOOLONG:
-        return MakeError(3);
+        return LoadError(LoadFailure::InvalidFilename, err);
     case EMFILE:
     case ENFILE:
-        return MakeError(4);
+        return LoadError(LoadFailure::TooManyOpenFiles, err);
     case EACCES:
     case EPERM:
-        return MakeError(5);
+        return LoadError(LoadFailure::AccessDenied, err);
     default:
-        // Build the text here: errno values 2 to 5 that are not mapped above
-        // (EIO is 5) must not borrow the messages of the codes they equal.
-        return LoadError{err, "I/O error " + std::to_string(err)};
+        return LoadError(LoadFailure::SystemError, err);
     }
 }
 
@@ -176,6 +161,11 @@ public:
 
     int Error() const { return error_; }
 
+    // The line of the next byte, counted from 1 by LF.
+    std::int64_t Line() const {
+        return linesBefore_ + std::count(buffer_.get(), buffer_.get() + pos_, '\n') + 1;
+    }
+
 private:
     // Separators and 0x1A all lie at or below 0x20.
     static bool IsTokenByte(unsigned char byte) { return byte > 0x20; }
@@ -184,6 +174,9 @@ private:
         if (finished_) {
             return false;
         }
+        linesBefore_ += std::count(buffer_.get(), buffer_.get() + end_, '\n');
+        end_ = 0;
+        pos_ = 0;
         for (;;) {
             const ssize_t got = ::read(fd_, buffer_.get(), ChunkSize);
             if (got > 0) {
@@ -208,13 +201,14 @@ private:
     std::size_t end_ = 0;
     bool finished_ = false;
     int error_ = 0;
+    std::int64_t linesBefore_ = 0;
 };
 
 // One integer: 0 when the data ends first. A token longer than MaxTokenLength
 // is cut there and its remainder becomes the next integer. A token that does
-// not convert gives 0 and sets bad, for the caller to report once the whole
-// line is read.
-std::int32_t ReadInteger(ByteReader& in, bool& bad) {
+// not convert gives 0; the first one of a record is kept in bad, for the
+// caller to report once the whole line is read.
+std::int32_t ReadInteger(ByteReader& in, std::optional<LoadError>& bad) {
     in.SkipSeparators();
     if (std::int32_t value = 0; in.ReadShortDecimal(value)) {
         return value;
@@ -227,7 +221,12 @@ std::int32_t ReadInteger(ByteReader& in, bool& bad) {
     if (const auto value = ParseInteger(token)) {
         return *value;
     }
-    bad = true;
+    if (!bad) {
+        // A token holds no LF, so the line after it is its own.
+        bad.emplace(LoadFailure::InvalidNumericInput);
+        bad->Token = token;
+        bad->Line = in.Line();
+    }
     return 0;
 }
 
@@ -247,29 +246,29 @@ void SkipLine(ByteReader& in) {
     }
 }
 
-// Opens for reading and takes a shared lock: other readers may share the file,
-// but a program that holds it exclusively (writing it) makes the open fail.
-// O_NONBLOCK keeps a FIFO from blocking the open; anything but a regular file
-// is refused before a byte is read.
-std::optional<LoadError> OpenShared(const char* fileName, int& fd) {
+// Opens a regular file for reading and takes a shared lock: other readers may
+// share the file, but a program that holds it exclusively (writing it) makes
+// the open fail. O_NONBLOCK keeps a FIFO from blocking the open; anything but a
+// regular file is refused before a byte is read.
+std::optional<LoadError> OpenRegularFileShared(const char* fileName, int& fd) {
     if (fileName == nullptr) {
-        return MakeError(3);
+        return Failure(LoadFailure::InvalidFilename);
     }
     do {
         fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        return SystemError(errno);
+        return SystemFailure(errno);
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
-        return SystemError(errno);
+        return SystemFailure(errno);
     }
     if (S_ISDIR(status.st_mode)) {
-        return SystemError(NotAFileDirectory);
+        return Failure(LoadFailure::IsAFolder);
     }
     if (!S_ISREG(status.st_mode)) {
-        return SystemError(NotAFileOther);
+        return Failure(LoadFailure::NotARegularFile);
     }
     int locked;
     do {
@@ -279,36 +278,70 @@ std::optional<LoadError> OpenShared(const char* fileName, int& fd) {
     // (ENOLCK, EINVAL) still gets read: the lock guards against writers that
     // cooperate, and refusing would lose the whole table.
     if (locked != 0 && errno == EWOULDBLOCK) {
-        return MakeError(SharingViolation);
+        return Failure(LoadFailure::InUse);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::string IoErrorMessage(int code) {
-    switch (code) {
-    case 2:
+int LoadError::Code() const {
+    switch (Kind) {
+    case LoadFailure::FileNotFound:
+        return 2;
+    case LoadFailure::InvalidFilename:
+        return 3;
+    case LoadFailure::TooManyOpenFiles:
+        return 4;
+    case LoadFailure::AccessDenied:
+        return 5;
+    case LoadFailure::InvalidNumericInput:
+        return 106;
+    // Refusals of our own keep the numbers that the system gives the same
+    // situations, as they always showed.
+    case LoadFailure::IsAFolder:
+        return EISDIR;
+    case LoadFailure::NotARegularFile:
+        return EINVAL;
+    case LoadFailure::InUse:
+        return 32; // the sharing violation of the format's home system
+    // Far above every errno value, so that no system error is mistaken for it.
+    case LoadFailure::TooManyRecords:
+        return 1000;
+    case LoadFailure::SystemError:
+        break;
+    }
+    return SystemErrno;
+}
+
+std::string LoadError::Message() const {
+    switch (Kind) {
+    case LoadFailure::FileNotFound:
         return "File not found";
-    case 3:
+    case LoadFailure::InvalidFilename:
         return "Invalid filename";
-    case 4:
+    case LoadFailure::TooManyOpenFiles:
         return "Too many open files";
-    case 5:
+    case LoadFailure::AccessDenied:
         return "File access denied";
-    case InvalidNumericInput:
+    case LoadFailure::InvalidNumericInput:
         return "Invalid numeric input";
-    case TooManyRecords:
+    case LoadFailure::TooManyRecords:
         return "The file holds more records than the table can take (" +
                std::to_string(ReferenceCapacity) + "); the rest were ignored";
-    default:
-        return "I/O error " + std::to_string(code);
+    case LoadFailure::IsAFolder:
+    case LoadFailure::NotARegularFile:
+    case LoadFailure::InUse:
+    case LoadFailure::SystemError:
+        break;
     }
+    // EIO is 5 too, but it is not "File access denied".
+    return "I/O error " + std::to_string(Code());
 }
 
 std::optional<LoadError> LoadReferenceTable(ReferenceTable& table, const char* fileName) {
     int rawFd = -1;
-    const auto openError = OpenShared(fileName, rawFd);
+    const auto openError = OpenRegularFileShared(fileName, rawFd);
     FileDescriptor file(rawFd);
     if (openError) {
         return openError;
@@ -321,7 +354,7 @@ std::optional<LoadError> LoadReferenceTable(ReferenceTable& table, const char* f
         // Separators after the last record start no record of their own.
         in.SkipSeparators();
         if (in.Error() != 0) {
-            return SystemError(in.Error());
+            return SystemFailure(in.Error());
         }
         if (in.Peek() < 0) {
             break;
@@ -333,17 +366,17 @@ std::optional<LoadError> LoadReferenceTable(ReferenceTable& table, const char* f
         // Each field is stored as soon as it is read, so a record with a bad
         // token keeps its other fields.
         ReferenceRecord& record = table.Records[count];
-        bool bad = false;
+        std::optional<LoadError> bad;
         record.Value = ReadInteger(in, bad);
         record.Dev1 = ReadInteger(in, bad);
         record.Dev2 = ReadInteger(in, bad);
         record.Dev3 = ReadInteger(in, bad);
         SkipLine(in);
         if (bad) {
-            return MakeError(InvalidNumericInput);
+            return bad;
         }
         if (in.Error() != 0) {
-            return SystemError(in.Error());
+            return SystemFailure(in.Error());
         }
         ++count;
     }
@@ -359,10 +392,10 @@ std::optional<LoadError> LoadReferenceTable(ReferenceTable& table, const char* f
     // The table is complete by now; a failed close is still reported.
     const int closeError = file.Close();
     if (overflow) {
-        return MakeError(TooManyRecords);
+        return Failure(LoadFailure::TooManyRecords);
     }
     if (closeError != 0) {
-        return SystemError(closeError);
+        return SystemFailure(closeError);
     }
     return std::nullopt;
 }

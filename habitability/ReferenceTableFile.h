@@ -2,20 +2,45 @@
 
 #include "habitability/ReferenceTable.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 // Loading the reference table from its text file.
 namespace habitability {
 
-// A failed load: the I/O error code and the message the window shows.
-struct LoadError {
-    int Code = 0;
-    std::string Message;
+// Why a load failed.
+enum class LoadFailure {
+    FileNotFound,
+    InvalidFilename, // a folder on the way is missing or not a folder, or the name is too long
+    TooManyOpenFiles,
+    AccessDenied,
+    InvalidNumericInput, // a token that is not an integer
+    IsAFolder,
+    NotARegularFile, // a FIFO, socket or device: reading it could block or never end
+    InUse,           // another program holds it exclusively (it is being written)
+    TooManyRecords,  // more records than the table holds; the table is full
+    SystemError,     // any other failure of the operating system
 };
 
-// The message for an I/O error code ("File not found", "I/O error 32").
-std::string IoErrorMessage(int code);
+// A failed load. Its code and message are derived from the kind, and from the
+// system's error number where there is one.
+struct LoadError {
+    explicit LoadError(LoadFailure kind, int systemErrno = 0)
+        : Kind(kind), SystemErrno(systemErrno) {}
+
+    LoadFailure Kind;
+    int SystemErrno = 0; // errno of the failed call, 0 where none
+    // For InvalidNumericInput: the first token that did not convert (at most
+    // 32 bytes, as read) and its line, counted from 1 by LF.
+    std::string Token;
+    std::int64_t Line = 0;
+
+    // The I/O error code: 2, 3, 4, 5, 106 or the system's number.
+    int Code() const;
+    // The text the window shows ("File not found", "I/O error 32").
+    std::string Message() const;
+};
 
 // Fills table from the file; nothing when all went well. A failure to open or
 // read, or a token that is not an integer, leaves the table partly filled with

@@ -1,10 +1,10 @@
-#include "Platform.h"
+#include "Application.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
     platform::Application application(argc, argv);
     // The same id as the installed .desktop file, so a desktop shows its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tessomir.Tessomir"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSOMIR_APP_ID));
 
     TForm1 Form1;
     Form1.show();

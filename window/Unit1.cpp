@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
-#include "Platform.h"
-#include "habitability/NumberText.h"
+#include "ErrorBox.h"
 #include "habitability/ParameterScales.h"
 #include "habitability/PlanetEvaluation.h"
 #include "habitability/RangeNormalisation.h"
@@ -13,7 +12,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
-#include <algorithm>
 
 namespace {
 
@@ -21,17 +19,14 @@ namespace {
 // still choose another.
 constexpr QPoint DesignPosition{192, 118};
 
-// One table for the whole program. About 1.6 MB, hence static storage.
-habitability::ReferenceTable ReferenceTable;
-
 std::string TextOf(const QLineEdit* field) {
     return field->text().toStdString();
 }
 
 // The estimate shows the decimal separator of the locale Qt gives the
 // window (the user's, from LC_NUMERIC or LANG); typed numbers never do.
-void ReadDecimalSeparator(const QLocale& locale) {
-    habitability::SetDecimalSeparator(locale.decimalPoint().toStdString());
+std::string DecimalSeparatorOf(const QLocale& locale) {
+    return locale.decimalPoint().toStdString();
 }
 
 // The keys that move a slider; letting go of one ends a move as the mouse
@@ -54,7 +49,9 @@ bool IsSliderKey(int key) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
+      table(std::make_unique<habitability::ReferenceTable>()) {
     ui->setupUi(this);
     move(DesignPosition);
 
@@ -78,7 +75,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
     connect(ui->TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
 
-    ReadDecimalSeparator(locale());
+    decimalSeparator = DecimalSeparatorOf(locale());
     ui->Edit4->setFocus(Qt::TabFocusReason);
     ui->Edit4->selectAll();
 
@@ -88,12 +85,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    // Every window starts from an empty table, as the program does.
-    std::fill(ReferenceTable.Records.begin(), ReferenceTable.Records.end(),
-              habitability::ReferenceRecord{});
-    ReferenceTable.LastIndex = 0;
-    if (const auto error = habitability::LoadReferenceTable(ReferenceTable))
-        platform::ShowErrorReport(QString::fromStdString(error->Message));
+    // The table starts empty; a failed load keeps what it read so far.
+    if (const auto error = habitability::LoadReferenceTable(*table))
+        platform::ShowErrorReport(QString::fromStdString(error->Message()));
 }
 
 void TForm1::Edit4Exit() {
@@ -173,7 +167,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
-        ReadDecimalSeparator(locale());
+        decimalSeparator = DecimalSeparatorOf(locale());
     QWidget::changeEvent(event);
 }
 
@@ -225,7 +219,7 @@ void TForm1::EvaluatePlanet() {
     const habitability::PlanetPosition planet{ui->TrackBar1->value(), ui->TrackBar2->value(),
                                               ui->TrackBar3->value()};
     const habitability::EvaluationResult result =
-        habitability::EvaluatePlanet(range, planet, ReferenceTable);
+        habitability::EvaluatePlanet(range, planet, *table, decimalSeparator);
     SetCaption(ui->Label12, result.BoundsLine);
     SetCaption(ui->Label15, result.EstimateLine);
 }

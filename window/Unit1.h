@@ -10,10 +10,14 @@ class QLabel;
 namespace Ui {
 class TForm1;
 }
+namespace habitability {
+struct ReferenceTable;
+}
 
 // The one window: six bound fields, three sliders with their readouts and the
-// two result lines. It keeps nothing of its own: the range lives in the
-// fields' texts and the planet in the slider positions.
+// two result lines. The range lives in the fields' texts and the planet in the
+// slider positions; the window owns the program's one reference table and the
+// user's decimal separator, which every evaluation reads.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -47,4 +51,8 @@ private:
 
     // The design, generated from Unit1.ui; kept out of this header.
     std::unique_ptr<Ui::TForm1> ui;
+    // Allocated once (about 1.6 MB); a new table is built apart and swapped in
+    // whole.
+    std::unique_ptr<habitability::ReferenceTable> table;
+    std::string decimalSeparator;
 };

@@ -73,7 +73,7 @@ struct Outcome {
     int Code = 0; // 0 for no error
     std::int32_t LastIndex = 0;
     ReferenceRecord First;
-    bool MessageMatchesCode = false;
+    LoadFailure Kind = LoadFailure::SystemError;
 };
 
 // Loads in a child process, so that a loader that blocks or spins ends as a
@@ -101,11 +101,12 @@ std::optional<Outcome> LoadInChild(const std::string& path, bool asNobody,
         }
         const Loaded loaded = Load(path);
         Outcome outcome;
-        outcome.Code = loaded.Error ? loaded.Error->Code : 0;
+        outcome.Code = loaded.Error ? loaded.Error->Code() : 0;
         outcome.LastIndex = loaded.Table->LastIndex;
+        if (loaded.Error) {
+            outcome.Kind = loaded.Error->Kind;
+        }
         outcome.First = loaded.Table->Records[0];
-        outcome.MessageMatchesCode =
-            !loaded.Error || loaded.Error->Message == IoErrorMessage(loaded.Error->Code);
         const bool sent =
             ::write(channel[1], &outcome, sizeof outcome) == static_cast<ssize_t>(sizeof outcome);
         ::_exit(sent ? 0 : 1);
@@ -266,7 +267,7 @@ TEST(HugeFile, MegabyteLinesNeedLittleMemory) {
 
         const long growth = GrowthKiB([&] { error = LoadReferenceTable(*table, path.c_str()); });
 
-        EXPECT_EQ(error ? error->Code : 0, c.Code) << Describe(error);
+        EXPECT_EQ(error ? error->Code() : 0, c.Code) << Describe(error);
         EXPECT_EQ(table->LastIndex, c.LastIndex);
         for (std::size_t i = 0; i < c.Records.size(); ++i) {
             EXPECT_EQ(table->Records[i], c.Records[i]) << "record " << i;
@@ -297,7 +298,7 @@ TEST_P(HostileBytes, LoadAsTheRulesSay) {
     TempFolder folder;
     const Loaded loaded = Load(folder.Write("planets.dta", c.Bytes));
 
-    EXPECT_EQ(loaded.Error ? loaded.Error->Code : 0, c.Code) << Describe(loaded.Error);
+    EXPECT_EQ(loaded.Error ? loaded.Error->Code() : 0, c.Code) << Describe(loaded.Error);
     EXPECT_EQ(loaded.Table->LastIndex, c.LastIndex);
     for (std::size_t i = 0; i < c.Records.size(); ++i) {
         EXPECT_EQ(loaded.Table->Records[i], c.Records[i]) << "record " << i;
@@ -417,7 +418,7 @@ TEST(EveryByteValue, BeforeAnInteger) {
             EXPECT_EQ(loaded.Table->Records[1], (ReferenceRecord{5, 6, 7, 8}));
         } else {
             ASSERT_TRUE(loaded.Error);
-            EXPECT_EQ(loaded.Error->Code, 106);
+            EXPECT_EQ(loaded.Error->Code(), 106);
             EXPECT_EQ(loaded.Table->LastIndex, Untouched);
             EXPECT_EQ(loaded.Table->Records[1], ReferenceRecord{}) << "read past the bad line";
         }
@@ -600,7 +601,7 @@ TEST(ChangedWhileRead, RewrittenFileLoadsSafely) {
     }
 
     // A line cut and joined to another may form a token too long to convert.
-    EXPECT_TRUE(!error || error->Code == 106) << Describe(error);
+    EXPECT_TRUE(!error || error->Code() == 106) << Describe(error);
     if (!error) {
         EXPECT_GE(table->LastIndex, 0);
         EXPECT_LT(table->LastIndex, Count);
@@ -625,7 +626,6 @@ protected:
         if (code) {
             EXPECT_EQ(outcome->Code, *code);
         }
-        EXPECT_TRUE(outcome->MessageMatchesCode);
         EXPECT_EQ(outcome->LastIndex, Untouched);
         EXPECT_EQ(outcome->First, ReferenceRecord{});
     }
@@ -720,7 +720,7 @@ TEST_F(NotAFile, UnreadableFileIsFileAccessDenied) {
         }
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->Code, 5);
-        EXPECT_TRUE(outcome->MessageMatchesCode);
+        EXPECT_EQ(outcome->Kind, LoadFailure::AccessDenied);
         EXPECT_EQ(outcome->LastIndex, Untouched);
         EXPECT_EQ(outcome->First, ReferenceRecord{});
     }

@@ -419,6 +419,10 @@ TEST(FormatGeneral, WritesTheGivenSeparator) {
     const Case cases[] = {
         {400.0 / 7, ",", "57,1428571428571"},
         {400.0 / 7, "", "57.1428571428571"},
+        {2.25, "", "2.25"},
+        {-2.25, "\xd9\xab",
+         "-2\xd9\xab"
+         "25"},
         {400.0 / 7, "\xd9\xab",
          "57\xd9\xab"
          "1428571428571"},
@@ -442,32 +446,6 @@ TEST(FormatGeneral, FirstFiveCharactersAreCutNotRounded) {
     EXPECT_EQ(FormatGeneral(200.0 / 3, ".").substr(0, 5), "66.66");
     EXPECT_EQ(FormatGeneral(1.5e-6, ".").substr(0, 5), "1.5E-");
     EXPECT_EQ(FormatGeneral(6.790123456790123, ".").substr(0, 5), "6.790");
-}
-
-class ProgramSeparator : public ::testing::Test {
-protected:
-    void TearDown() override { SetDecimalSeparator("."); }
-};
-
-TEST_F(ProgramSeparator, IsUsedByTheOneArgumentFormat) {
-    EXPECT_EQ(DecimalSeparator(), ".");
-    EXPECT_EQ(FormatGeneral(400.0 / 7), "57.1428571428571");
-
-    SetDecimalSeparator(",");
-    EXPECT_EQ(DecimalSeparator(), ",");
-    EXPECT_EQ(FormatGeneral(400.0 / 7), "57,1428571428571");
-    EXPECT_EQ(FormatGeneral(1.5e-6), "1,5E-6");
-    // Typed numbers keep the point whatever is shown.
-    EXPECT_EQ(ParseDecimal("1.5"), 1.5);
-    EXPECT_EQ(ParseDecimal("1,5"), std::nullopt);
-
-    SetDecimalSeparator("\xd9\xab");
-    EXPECT_EQ(FormatGeneral(-2.25), "-2\xd9\xab"
-                                    "25");
-
-    SetDecimalSeparator("");
-    EXPECT_EQ(DecimalSeparator(), ".");
-    EXPECT_EQ(FormatGeneral(2.25), "2.25");
 }
 
 // No locale changes what the conversions accept or write.

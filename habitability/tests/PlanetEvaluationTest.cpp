@@ -92,7 +92,7 @@ TEST(EvaluatePlanet, WorkedExamples) {
     };
     for (const Case& c : cases) {
         const auto table = TableOf(c.records);
-        const EvaluationResult result = EvaluatePlanet(c.range, c.planet, *table);
+        const EvaluationResult result = EvaluatePlanet(c.range, c.planet, *table, ".");
         EXPECT_EQ(result.BoundsLine, c.bounds) << c.what;
         EXPECT_EQ(result.EstimateLine, c.estimate) << c.what;
     }
@@ -105,12 +105,12 @@ TEST(EvaluatePlanet, OutOfRangeOrZeroWidthIsBelowZero) {
     zeroRadiation.RadiationLow = zeroRadiation.RadiationHigh = "40";
     const auto table = TableOf(Default);
     const EvaluationResult below{std::string(BelowZero), std::string(BelowZero)};
-    EXPECT_EQ(EvaluatePlanet(DesignRange, {0, 0, 0}, *table), below);
-    EXPECT_EQ(EvaluatePlanet(DesignRange, {14, 50, 50}, *table), below) << "just past a bound";
+    EXPECT_EQ(EvaluatePlanet(DesignRange, {0, 0, 0}, *table, "."), below);
+    EXPECT_EQ(EvaluatePlanet(DesignRange, {14, 50, 50}, *table, "."), below) << "just past a bound";
     for (ScaleIndex g : {0, 50, 100}) {
-        EXPECT_EQ(EvaluatePlanet(zeroWidth, {g, 50, 50}, *table), below) << g;
+        EXPECT_EQ(EvaluatePlanet(zeroWidth, {g, 50, 50}, *table, "."), below) << g;
     }
-    EXPECT_EQ(EvaluatePlanet(zeroRadiation, {50, 50, 40}, *table), below);
+    EXPECT_EQ(EvaluatePlanet(zeroRadiation, {50, 50, 40}, *table, "."), below);
 }
 
 TEST(EvaluatePlanet, ScanRules) {
@@ -137,19 +137,22 @@ TEST(EvaluatePlanet, ScanRules) {
     };
     for (const Case& c : cases) {
         const auto table = TableOf(c.records);
-        EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table).BoundsLine, c.bounds) << c.what;
+        EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, ".").BoundsLine, c.bounds)
+            << c.what;
     }
 }
 
 TEST(EvaluatePlanet, ConsultsOnlyRecordsUpToLastIndex) {
     auto table = TableOf({{100, 0, 0, 0}, {5, 0, 0, 0}});
     table->LastIndex = 0;
-    EXPECT_EQ(EvaluatePlanet(DesignRange, {50, 50, 50}, *table).BoundsLine, "Value: 100<100<100");
+    EXPECT_EQ(EvaluatePlanet(DesignRange, {50, 50, 50}, *table, ".").BoundsLine,
+              "Value: 100<100<100");
     table->LastIndex = -7;
-    EXPECT_EQ(EvaluatePlanet(DesignRange, {50, 50, 50}, *table).BoundsLine, "Value: 0<0<100");
+    EXPECT_EQ(EvaluatePlanet(DesignRange, {50, 50, 50}, *table, ".").BoundsLine, "Value: 0<0<100");
     // Past the table: every record counts, the zero records past record 1 too.
     table->LastIndex = std::numeric_limits<std::int32_t>::max();
-    EXPECT_EQ(EvaluatePlanet(DesignRange, {50, 50, 50}, *table).BoundsLine, "Value: 100<100<0");
+    EXPECT_EQ(EvaluatePlanet(DesignRange, {50, 50, 50}, *table, ".").BoundsLine,
+              "Value: 100<100<0");
 }
 
 TEST(EvaluatePlanet, AnyTextsAndPositionsGiveAResult) {
@@ -164,22 +167,19 @@ TEST(EvaluatePlanet, AnyTextsAndPositionsGiveAResult) {
         for (const PlanetPosition planet :
              {PlanetPosition{50, 50, 50}, PlanetPosition{-5, 1000, 100},
               PlanetPosition{INT32_MIN, INT32_MAX, 0}}) {
-            const EvaluationResult result = EvaluatePlanet(range, planet, *table);
+            const EvaluationResult result = EvaluatePlanet(range, planet, *table, ".");
             EXPECT_FALSE(result.BoundsLine.empty());
             EXPECT_LE(result.EstimateLine.size(), std::string("Estimated Value:-1.23%").size());
         }
     }
 }
 
-TEST(EvaluatePlanet, EstimateUsesTheProgramSeparatorAndCutsWholeCharacters) {
+TEST(EvaluatePlanet, EstimateUsesTheGivenSeparatorAndCutsWholeCharacters) {
     const auto table = TableOf(Default);
-    SetDecimalSeparator(",");
-    EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table).EstimateLine,
+    EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, ",").EstimateLine,
               "Estimated Value:76,32%");
-    SetDecimalSeparator("\u066B");
-    EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table).EstimateLine,
+    EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, "\u066B").EstimateLine,
               "Estimated Value:76\u066B32%");
-    SetDecimalSeparator(".");
 }
 
 // The table scan, rule by rule, record after record: what any faster scan must
@@ -257,7 +257,7 @@ int ExpectScanAsModel(const ReferenceTable& table, const StepRange& range,
             continue;
         }
         const std::array<double, 3> x = range.Sorted(planet);
-        EXPECT_EQ(EvaluatePlanet(range.Texts(), planet, table).BoundsLine,
+        EXPECT_EQ(EvaluatePlanet(range.Texts(), planet, table, ".").BoundsLine,
                   ModelBounds(table, x[0], x[1], x[2]))
             << what << " at " << planet.Gravity << ", " << planet.Temperature << ", "
             << planet.Radiation << ", last index " << table.LastIndex;
@@ -383,13 +383,13 @@ TEST(EvaluatePlanet, ExtremeDeviationsGiveTheModelBracket) {
     table->Records[0] = {7, (1 << 24) + 14, (1 << 24) + 29, (1 << 24) + 29};
     table->Records[1] = {50, 10, 35, 35};
     table->LastIndex = 1;
-    EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table).BoundsLine, "Value: 7<50<100");
+    EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, ".").BoundsLine, "Value: 7<50<100");
     // Only far records: none is ever nearest.
     for (ReferenceRecord& r : table->Records) {
         r = {55, 0, 0, 1014};
     }
     table->LastIndex = MaxLastIndex;
-    EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table).BoundsLine, "Value: 0<0<100");
+    EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, ".").BoundsLine, "Value: 0<0<100");
 }
 
 TEST(EvaluatePlanet, RecordsPastLastIndexNeverCount) {
@@ -403,7 +403,8 @@ TEST(EvaluatePlanet, RecordsPastLastIndexNeverCount) {
                                     : ReferenceRecord{-7, 14, 28, 28};
         }
         table->LastIndex = last;
-        EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table).BoundsLine, "Value: 50<50<100")
+        EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, ".").BoundsLine,
+                  "Value: 50<50<100")
             << last;
     }
 }

@@ -210,6 +210,8 @@ struct BadTokenCase {
     const char* Name;
     std::string Bytes;
     std::vector<ReferenceRecord> Records;
+    std::string Token; // the first that does not convert
+    std::int64_t Line;
 };
 
 void PrintTo(const BadTokenCase& c, std::ostream* os) {
@@ -230,8 +232,10 @@ TEST_P(RejectsToken, ReportsInvalidNumericInputAfterTheLine) {
     const auto error = LoadReferenceTable(*table, path.c_str());
 
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Code, 106);
-    EXPECT_EQ(error->Message, "Invalid numeric input");
+    EXPECT_EQ(error->Kind, LoadFailure::InvalidNumericInput);
+    EXPECT_EQ(error->Message(), "Invalid numeric input");
+    EXPECT_EQ(error->Token, c.Token);
+    EXPECT_EQ(error->Line, c.Line);
     EXPECT_EQ(table->LastIndex, 7);
     ExpectRecords(*table, c.Records);
 }
@@ -239,45 +243,73 @@ TEST_P(RejectsToken, ReportsInvalidNumericInputAfterTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Tokens, RejectsToken,
     ::testing::Values(
-        BadTokenCase{"HeaderLine", "Value Dev1 Dev2 Dev3\r\n90 5 10 20\r\n", {Zero, Zero}},
+        BadTokenCase{
+            "HeaderLine", "Value Dev1 Dev2 Dev3\r\n90 5 10 20\r\n", {Zero, Zero}, "Value", 1},
         BadTokenCase{"BadTokenInLaterRecord",
                      "90 5 10 20\r\n60 2x 30 40\r\n30 40 60 80\r\n",
-                     {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero}},
+                     {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero},
+                     "2x",
+                     2},
+        // The first record's line skip runs to the end; lines still count by LF.
         BadTokenCase{"BadTokenInLfOnlyFile",
                      "90 5 10 20\n60 20 30 40\n1.5 1 2 3\n4 5 6 7\n",
-                     {{90, 5, 10, 20}, {60, 20, 30, 40}, {0, 1, 2, 3}, Zero}},
-        BadTokenCase{"CommaIsNoSeparator", "1,2 3 4 5\r\n", {{0, 3, 4, 5}}},
-        BadTokenCase{"HighByte", "1 2 3 \x80\r\n", {{1, 2, 3, 0}}},
-        BadTokenCase{"DecimalOutOfRange", "2147483648 1 2 3\r\n", {{0, 1, 2, 3}}},
-        BadTokenCase{"NineHexDigits", "1 $123456789 2 3\r\n", {{1, 0, 2, 3}}},
-        BadTokenCase{"LoneSign", "1 2 - 3\r\n", {{1, 2, 0, 3}}},
-        BadTokenCase{"SignBeforeHex", "-$10 1 2 3\r\n", {{0, 1, 2, 3}}},
+                     {{90, 5, 10, 20}, {60, 20, 30, 40}, {0, 1, 2, 3}, Zero},
+                     "1.5",
+                     3},
+        BadTokenCase{"FirstOfTwoBadTokens", "\r\n\r\n1 a b 2\r\n", {{1, 0, 0, 2}}, "a", 3},
+        BadTokenCase{"CommaIsNoSeparator", "1,2 3 4 5\r\n", {{0, 3, 4, 5}}, "1,2", 1},
+        BadTokenCase{"HighByte", "1 2 3 \x80\r\n", {{1, 2, 3, 0}}, "\x80", 1},
+        BadTokenCase{"DecimalOutOfRange", "2147483648 1 2 3\r\n", {{0, 1, 2, 3}}, "2147483648", 1},
+        BadTokenCase{"NineHexDigits", "1 $123456789 2 3\r\n", {{1, 0, 2, 3}}, "$123456789", 1},
+        BadTokenCase{"LoneSign", "1 2 - 3\r\n", {{1, 2, 0, 3}}, "-", 1},
+        BadTokenCase{"SignBeforeHex", "-$10 1 2 3\r\n", {{0, 1, 2, 3}}, "-$10", 1},
         // 32 ones are out of range; the 33rd becomes the next integer.
-        BadTokenCase{"TokenOf33Digits", std::string(33, '1') + " 2 3\r\n", {{0, 1, 2, 3}}},
+        BadTokenCase{"TokenOf33Digits",
+                     std::string(33, '1') + " 2 3\r\n",
+                     {{0, 1, 2, 3}},
+                     std::string(32, '1'),
+                     1},
         // The 32-byte head is fine; the remainder "x" does not convert.
         BadTokenCase{
-            "RemainderOf33ByteToken", std::string(31, '0') + "7x 1 2\r\n", {{7, 0, 1, 2}}}),
+            "RemainderOf33ByteToken", std::string(31, '0') + "7x 1 2\r\n", {{7, 0, 1, 2}}, "x", 1},
+        // A token across the loader's 64 KiB reads, on a line counted in both.
+        BadTokenCase{"TokenAcrossReads",
+                     std::string(65529, '\n') + "1 2 3 4z\r\n",
+                     {{1, 2, 3, 0}},
+                     "4z",
+                     65530}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------------------
 // The error texts the window shows.
 
-TEST(IoErrorMessage, GivesTheTextOfEachCode) {
-    const std::vector<std::pair<int, std::string>> cases{
-        {2, "File not found"},
-        {3, "Invalid filename"},
-        {4, "Too many open files"},
-        {5, "File access denied"},
-        {106, "Invalid numeric input"},
-        {32, "I/O error 32"},
-        {21, "I/O error 21"},
-        {0, "I/O error 0"},
-        {-1, "I/O error -1"},
-        {1000, "The file holds more records than the table can take (100001); the rest were "
-               "ignored"},
+TEST(LoadError, CodeAndMessageOfEachKind) {
+    struct Case {
+        LoadFailure kind;
+        int systemErrno;
+        int code;
+        std::string message;
     };
-    for (const auto& [code, message] : cases) {
-        EXPECT_EQ(IoErrorMessage(code), message) << "code " << code;
+    const Case cases[] = {
+        {LoadFailure::FileNotFound, ENOENT, 2, "File not found"},
+        {LoadFailure::InvalidFilename, ENOTDIR, 3, "Invalid filename"},
+        {LoadFailure::TooManyOpenFiles, EMFILE, 4, "Too many open files"},
+        {LoadFailure::AccessDenied, EACCES, 5, "File access denied"},
+        {LoadFailure::InvalidNumericInput, 0, 106, "Invalid numeric input"},
+        {LoadFailure::InUse, 0, 32, "I/O error 32"},
+        {LoadFailure::IsAFolder, 0, 21, "I/O error 21"},
+        {LoadFailure::NotARegularFile, 0, 22, "I/O error 22"},
+        // EIO is 5 as well, but access was not denied.
+        {LoadFailure::SystemError, EIO, 5, "I/O error 5"},
+        {LoadFailure::SystemError, ENOSPC, ENOSPC, "I/O error " + std::to_string(ENOSPC)},
+        {LoadFailure::TooManyRecords, 0, 1000,
+         "The file holds more records than the table can take (100001); the rest were "
+         "ignored"},
+    };
+    for (const Case& c : cases) {
+        const LoadError error(c.kind, c.systemErrno);
+        EXPECT_EQ(error.Code(), c.code) << c.message;
+        EXPECT_EQ(error.Message(), c.message) << c.code;
     }
 }
 
@@ -290,8 +322,8 @@ protected:
         auto table = std::make_unique<ReferenceTable>();
         const auto error = LoadReferenceTable(*table, path.c_str());
         ASSERT_TRUE(error) << path;
-        EXPECT_EQ(error->Code, code);
-        EXPECT_EQ(error->Message, message);
+        EXPECT_EQ(error->Code(), code);
+        EXPECT_EQ(error->Message(), message);
         EXPECT_EQ(table->LastIndex, 0);
         EXPECT_EQ(table->Records[0], Zero);
     }
@@ -352,8 +384,8 @@ TEST_F(OpenFailure, NoDescriptorLeftIsTooManyOpenFiles) {
     ::setrlimit(RLIMIT_NOFILE, &saved);
     ASSERT_EQ(openErrno, EMFILE);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Code, 4);
-    EXPECT_EQ(error->Message, "Too many open files");
+    EXPECT_EQ(error->Code(), 4);
+    EXPECT_EQ(error->Message(), "Too many open files");
     EXPECT_EQ(table->Records[0], Zero);
 }
 
@@ -383,8 +415,8 @@ TEST_F(Sharing, ExclusiveHolderMakesOpenFail) {
     ::close(other);
 
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Code, 32);
-    EXPECT_EQ(error->Message, "I/O error 32");
+    EXPECT_EQ(error->Code(), 32);
+    EXPECT_EQ(error->Message(), "I/O error 32");
     EXPECT_EQ(table->LastIndex, 0);
     EXPECT_EQ(table->Records[0], Zero);
 
@@ -488,8 +520,8 @@ TEST(Capacity, LoadsAFullTableAndIgnoresWhatFollows) {
 
         if (c.TooMany) {
             ASSERT_TRUE(error);
-            EXPECT_EQ(error->Code, 1000);
-            EXPECT_EQ(error->Message, IoErrorMessage(1000));
+            EXPECT_EQ(error->Code(), 1000);
+            EXPECT_EQ(error->Kind, LoadFailure::TooManyRecords);
         } else {
             EXPECT_FALSE(error) << Describe(error);
         }

@@ -21,7 +21,7 @@ inline void PrintTo(const ReferenceRecord& r, std::ostream* os) {
 }
 
 inline std::string Describe(const std::optional<LoadError>& error) {
-    return error ? std::to_string(error->Code) + " \"" + error->Message + "\"" : "no error";
+    return error ? std::to_string(error->Code()) + " \"" + error->Message() + "\"" : "no error";
 }
 
 // A fresh folder for one test's files, removed afterwards.

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
-#include "Platform.h"
+#include "Application.h"
+#include "ErrorBox.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

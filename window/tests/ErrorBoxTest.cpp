@@ -1,32 +1,12 @@
-#include "Platform.h"
+#include "ErrorBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <stdexcept>
 
-namespace {
-
-// Throws from its event handler, as a failing window handler would.
-class Failing : public QObject {
-public:
-    int delivered = 0;
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        ++delivered;
-        if (delivered <= 2)
-            throw std::runtime_error("Invalid numeric input");
-        return true;
-    }
-};
-
-} // namespace
-
-class PlatformTest : public QObject {
+class ErrorBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,10 +16,9 @@ private slots:
     void errorReportText();
     void errorBoxIsModalStopWithOneOk();
     void reportShowsTheBoxOnce();
-    void errorEscapingHandlerIsReportedAndLoopGoesOn();
 };
 
-void PlatformTest::applicationTitle_data() {
+void ErrorBoxTest::applicationTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
     QTest::newRow("installed program") << "/usr/bin/tessomir"
@@ -56,13 +35,13 @@ void PlatformTest::applicationTitle_data() {
                              << "";
 }
 
-void PlatformTest::applicationTitle() {
+void ErrorBoxTest::applicationTitle() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(platform::ApplicationTitle(path), title);
 }
 
-void PlatformTest::errorReportText_data() {
+void ErrorBoxTest::errorReportText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
     QTest::newRow("letter") << "File not found"
@@ -85,24 +64,24 @@ void PlatformTest::errorReportText_data() {
                            << "";
 }
 
-void PlatformTest::errorReportText() {
+void ErrorBoxTest::errorReportText() {
     QFETCH(QString, message);
     QFETCH(QString, text);
     QCOMPARE(platform::ErrorReportText(message), text);
 }
 
-void PlatformTest::errorBoxIsModalStopWithOneOk() {
+void ErrorBoxTest::errorBoxIsModalStopWithOneOk() {
     const auto box = platform::MakeErrorBox("File not found");
     QCOMPARE(box->icon(), QMessageBox::Critical);
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->text(), QString("File not found."));
     QCOMPARE(box->textFormat(), Qt::PlainText);
-    QCOMPARE(box->windowTitle(), QString("Platformtest")); // made from "PlatformTest"
+    QCOMPARE(box->windowTitle(), QString("Errorboxtest")); // made from "ErrorBoxTest"
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
 }
 
-void PlatformTest::reportShowsTheBoxOnce() {
+void ErrorBoxTest::reportShowsTheBoxOnce() {
     int boxes = 0;
     QString shownText;
     std::function<void()> closeBox = [&] {
@@ -122,30 +101,10 @@ void PlatformTest::reportShowsTheBoxOnce() {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
-void PlatformTest::errorEscapingHandlerIsReportedAndLoopGoesOn() {
-    QStringList reports;
-    const auto previous =
-        platform::SetErrorObserver([&reports](const QString& text) { reports << text; });
-
-    Failing target;
-    QEvent first(QEvent::User);
-    QCOMPARE(QCoreApplication::sendEvent(&target, &first), false);
-    QCOMPARE(reports, QStringList{"Invalid numeric input."});
-
-    // Posted events go through the running loop the same way, and the loop
-    // delivers the next event after a failed one.
-    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
-    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
-    QTRY_COMPARE(target.delivered, 3);
-    QCOMPARE(reports, QStringList({"Invalid numeric input.", "Invalid numeric input."}));
-
-    platform::SetErrorObserver(previous);
-}
-
 int main(int argc, char* argv[]) {
-    platform::Application application(argc, argv);
-    PlatformTest test;
+    QApplication application(argc, argv);
+    ErrorBoxTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "PlatformTest.moc"
+#include "ErrorBoxTest.moc"

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QApplication>
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QMessageBox;
 
-// The little the window needs from its platform beyond Qt's widgets: the
-// application object that keeps the program going when a handler fails, and
-// the standard error report.
+// The standard error report: a modal box with a stop icon and one OK button,
+// titled with the application's title.
 namespace platform {
 
 // The application's title: the program file's name without its folder, cut
@@ -20,30 +18,21 @@ QString ApplicationTitle(const QString& programPath);
 // sorts above "." ("File not found" -> "File not found.").
 QString ErrorReportText(const QString& message);
 
-// The standard error box: modal, stop icon, one OK button, titled with the
-// application's title.
-std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message, QWidget* parent = nullptr);
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message);
 
 // Shows the error box, or hands the report text to the observer installed by
 // SetErrorObserver. Never throws.
-void ShowErrorReport(const QString& message, QWidget* parent = nullptr);
+void ShowErrorReport(const QString& message);
 
 // Replaces the box by an observer of the report text (empty restores the box);
 // returns the observer it replaces. Tests watch reports through it.
 using ErrorObserver = std::function<void(const QString& text)>;
 ErrorObserver SetErrorObserver(ErrorObserver observer);
 
+// Reports the exception being handled; call it only inside a catch block.
+void ReportCurrentException();
+
 // Runs work; an error that escapes it is reported and goes no further.
-bool RunReportingErrors(const std::function<void()>& work);
-
-// Delivers every event; an error escaping a handler ends that handler only: it
-// is reported and the event loop goes on.
-class Application : public QApplication {
-    Q_OBJECT
-public:
-    Application(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
-};
+void RunReportingErrors(const std::function<void()>& work);
 
 } // namespace platform

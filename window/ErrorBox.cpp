@@ -1,5 +1,6 @@
-#include "Platform.h"
+#include "ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <exception>
@@ -12,19 +13,6 @@ namespace {
 ErrorObserver& Observer() {
     static ErrorObserver observer;
     return observer;
-}
-
-// Runs work and reports an error that escapes it; failed stands in for the
-// result of work that did not finish.
-template <typename Work> auto Guard(Work&& work, decltype(work()) failed) -> decltype(work()) {
-    try {
-        return std::forward<Work>(work)();
-    } catch (const std::exception& error) {
-        ShowErrorReport(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowErrorReport(QStringLiteral("Unknown error"));
-    }
-    return failed;
 }
 
 } // namespace
@@ -43,22 +31,22 @@ QString ErrorReportText(const QString& message) {
     return message;
 }
 
-std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message, QWidget* parent) {
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message) {
     const QString title = ApplicationTitle(QCoreApplication::arguments().value(0));
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, ErrorReportText(message),
-                                             QMessageBox::Ok, parent);
+                                             QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     return box;
 }
 
-void ShowErrorReport(const QString& message, QWidget* parent) {
+void ShowErrorReport(const QString& message) {
     try {
         if (Observer()) {
             Observer()(ErrorReportText(message));
             return;
         }
-        MakeErrorBox(message, parent)->exec();
+        MakeErrorBox(message)->exec();
     } catch (...) {
         // A report that fails in its turn has nowhere left to go; the program
         // goes on as it would after the box.
@@ -69,19 +57,22 @@ ErrorObserver SetErrorObserver(ErrorObserver observer) {
     return std::exchange(Observer(), std::move(observer));
 }
 
-bool RunReportingErrors(const std::function<void()>& work) {
-    return Guard(
-        [&work] {
-            work();
-            return true;
-        },
-        false);
+void ReportCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        ShowErrorReport(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowErrorReport(QStringLiteral("Unknown error"));
+    }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool Application::notify(QObject* receiver, QEvent* event) {
-    return Guard([&] { return QApplication::notify(receiver, event); }, false);
+void RunReportingErrors(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        ReportCurrentException();
+    }
 }
 
 } // namespace platform
