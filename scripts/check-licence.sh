@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Tessomir developers
 # SPDX-License-Identifier: MIT
-#
+
 # Lists every tracked source, script and build file that does not say
 # "SPDX-License-Identifier: MIT" in its first lines (the REUSE convention),
 # and fails if there is any. Documentation, the licence itself and data

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Tessomir developers
 # SPDX-License-Identifier: MIT
-#
+
 # What a packager checks before shipping, each check failing the script on
 # any finding but all of them run:
 #  1. the licence line at the top of every source, script and build file;

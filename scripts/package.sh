@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Tessomir developers
 # SPDX-License-Identifier: MIT
-#
+
 # Builds the Debian package: a Release build into build-package/ with
 # Debian's own compiler and linker flags, installed under /usr and stripped,
 # then packed by CPack with its dependencies worked out by dpkg-shlibdeps.
