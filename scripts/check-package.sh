@@ -22,6 +22,8 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 app_id=io.github.tessomir.Tessomir
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 failed=()
 summary=()
 # check NAME COMMAND...: runs the command, its output shown, and notes the
@@ -59,10 +61,11 @@ check "AppStream metainfo" appstreamcli validate --no-net --pedantic \
 check "Man page" quiet_on_stderr man_lint
 
 echo "== Package"
-if ! deb=$(bash scripts/package.sh | tee /dev/stderr | tail -n 1); then
+if ! bash scripts/package.sh | tee "$work/package.log"; then
     echo "Package checks failed: scripts/package.sh made no package"
     exit 1
 fi
+deb=$(tail -n 1 "$work/package.log")
 version=$(dpkg-deb -f "$deb" Version)
 dpkg-deb -I "$deb"
 dpkg-deb -c "$deb"
@@ -70,8 +73,7 @@ dpkg-deb -c "$deb"
 # Informational tags are shown too; errors and warnings fail.
 check "lintian" lintian --fail-on error,warning --display-info "$deb"
 
-unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
+unpacked=$work/unpacked
 dpkg-deb -x "$deb" "$unpacked"
 binary_is_clean() {
     local dynamic sections
