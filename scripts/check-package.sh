@@ -40,25 +40,30 @@ check() {
         failed+=("$name")
     fi
 }
-# Passes when the command succeeds and prints nothing on standard error.
-quiet_on_stderr() {
-    local errors
-    errors=$("$@" 2>&1 >/dev/null) || return 1
-    [ -z "$errors" ] || {
-        echo "$errors"
+# Passes when the command succeeds and prints nothing: desktop-file-validate
+# and man pass with warnings otherwise.
+silent() {
+    local printed
+    printed=$("$@" 2>&1) || {
+        echo "$printed"
+        return 1
+    }
+    [ -z "$printed" ] || {
+        echo "$printed"
         return 1
     }
 }
 # Lints the man page as lintian does, at a terminal's width.
 man_lint() {
-    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z packaging/tessomir.1
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z packaging/tessomir.1 \
+        > /dev/null
 }
 
 check "Licence lines" bash scripts/check-licence.sh
-check "Desktop entry" desktop-file-validate "window/$app_id.desktop"
+check "Desktop entry" silent desktop-file-validate "window/$app_id.desktop"
 check "AppStream metainfo" appstreamcli validate --no-net --pedantic \
     "packaging/$app_id.metainfo.xml"
-check "Man page" quiet_on_stderr man_lint
+check "Man page" silent man_lint
 
 echo "== Package"
 if ! bash scripts/package.sh | tee "$work/package.log"; then
