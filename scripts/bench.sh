@@ -5,7 +5,7 @@
 # --rounds=25 (15 by default) or --benchmark_min_time=0.5.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh libbenchmark-dev
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTESSOMIR_BENCH=ON -DTESSOMIR_TESTS=OFF
 cmake --build build-bench --parallel "$(nproc)"

@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh clang libclang-rt-dev
+bash scripts/install-deps.sh googletest libgtest-dev clang libclang-rt-dev
 
 seconds="${TESSOMIR_FUZZ_SECONDS:-30}"
 jobs=$(($(nproc) < 2 ? $(nproc) : 2))
@@ -62,7 +62,8 @@ for target in ParseDecimal ParseInteger FormatGeneral BoundNormalisation Referen
 done
 
 echo "== Evaluation texts: fuzz build against plain build"
-if [ -d build/fuzz ] && [ -f build/CMakeCache.txt ]; then
+# build/ has the replay programs only when scripts/test.sh configured it last.
+if grep -qs '^TESSOMIR_TESTS:BOOL=ON$' build/CMakeCache.txt; then
     plain=build
 else
     plain=build-replay

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when
-# any is missing. Sourced by the other scripts; takes extra package names.
+# Installs, when any is missing, the Debian packages that building the program
+# needs (the compiler, CMake and Qt) and the extra package names it is given.
+# Each script passes what its own job adds, so that starting the window does
+# not pull in the test, benchmark, fuzzing or packaging tools.
 set -euo pipefail
 
 tessomir_packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev
-    googletest libgtest-dev libbenchmark-dev
-    clang libclang-rt-dev
-    xvfb xauth
     "$@"
 )
 

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# The window alone: the tests need GoogleTest, which scripts/test.sh installs.
+bash scripts/build.sh -DTESSOMIR_TESTS=OFF
 # The program reads planets.dta from the folder it starts in; examples/ holds
 # an example table to replace with one's own known planets.
 cd examples

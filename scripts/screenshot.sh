@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
-    bash scripts/install-deps.sh xdotool imagemagick
-    bash scripts/build.sh
+    bash scripts/install-deps.sh xvfb xauth xdotool imagemagick
+    bash scripts/build.sh -DTESSOMIR_TESTS=OFF
     exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96" \
         bash scripts/screenshot.sh --on-display
 fi

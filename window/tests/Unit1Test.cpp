@@ -263,11 +263,11 @@ void Unit1Test::opensWithFocusInFirstFieldAndNoResults() {
     QCOMPARE(Text("Label12"), QString("Value:"));
     QCOMPARE(Text("Label15"), QString());
 
-    // Credits: who, when, and where reports go (the README, not an address).
+    // Credits: who, when, and where reports go: the tracker the README names.
     for (const char* line : {"Label18", "Label19", "Label20"})
         QVERIFY2(!Text(line).isEmpty(), line);
     QVERIFY(Text("Label19").contains("March 1998"));
-    QVERIFY(Text("Label20").contains("README"));
+    QCOMPARE(Text("Label20"), QString("github.com/tessomir/tessomir/issues"));
 }
 
 void Unit1Test::typicalRoadEndToEnd() {
