@@ -1,6 +1,6 @@
 #include "habitability/PlanetEvaluation.h"
 
-#include "habitability/NumberText.h"
+#include "habitability/ReferenceScan.h"
 
 #include <algorithm>
 #include <array>
@@ -139,6 +139,12 @@ TEST(EvaluatePlanet, ScanRules) {
         const auto table = TableOf(c.records);
         EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, ".").BoundsLine, c.bounds)
             << c.what;
+        // The record-by-record scan that the other tests compare with keeps
+        // the same rules.
+        EXPECT_EQ(BoundsLine(
+                      ScanRecordByRecord(*table, 5.0 / 36 * 100, 10.0 / 35 * 100, 10.0 / 35 * 100)),
+                  c.bounds)
+            << c.what << ", record by record";
     }
 }
 
@@ -182,35 +188,6 @@ TEST(EvaluatePlanet, EstimateUsesTheGivenSeparatorAndCutsWholeCharacters) {
               "Estimated Value:76\u066B32%");
 }
 
-// The table scan, rule by rule, record after record: what any faster scan must
-// reproduce exactly.
-std::string ModelBounds(const ReferenceTable& table, double a, double b, double c) {
-    std::int32_t upper = 100;
-    std::int32_t lower = 0;
-    std::int32_t nearest = 0;
-    double best = 1000;
-    for (std::int32_t k = 0; k <= std::min(table.LastIndex, MaxLastIndex); ++k) {
-        const ReferenceRecord& r = table.Records[static_cast<std::size_t>(k)];
-        const double d1 = r.Dev1;
-        const double d2 = r.Dev2;
-        const double d3 = r.Dev3;
-        if (d1 <= a && d2 <= b && d3 <= c) {
-            upper = std::min(upper, r.Value);
-        }
-        if (d1 >= a && d2 >= b && d3 >= c) {
-            lower = std::max(lower, r.Value);
-        }
-        const double distance = std::abs(d1 - a) + std::abs(d2 - b) + std::abs(d3 - c);
-        if (distance < best) {
-            best = distance;
-            nearest = r.Value;
-        }
-    }
-    nearest = std::max(std::min(nearest, upper), lower);
-    return "Value: " + std::to_string(lower) + "<" + std::to_string(nearest) + "<" +
-           std::to_string(upper);
-}
-
 // A range given by whole steps, its bound texts, and the sorted percentages of
 // a planet, computed in the evaluation's own order of operations.
 struct StepRange {
@@ -248,9 +225,10 @@ struct StepRange {
     }
 };
 
-// Checks every planet in range against the model; returns how many it checked.
-int ExpectScanAsModel(const ReferenceTable& table, const StepRange& range,
-                      const std::vector<PlanetPosition>& planets, const char* what) {
+// Checks the bracket of every planet in range against the rules applied record
+// by record; returns how many it checked.
+int ExpectBracketRecordByRecord(const ReferenceTable& table, const StepRange& range,
+                                const std::vector<PlanetPosition>& planets, const char* what) {
     int checked = 0;
     for (const PlanetPosition planet : planets) {
         if (!range.Contains(planet)) {
@@ -258,7 +236,7 @@ int ExpectScanAsModel(const ReferenceTable& table, const StepRange& range,
         }
         const std::array<double, 3> x = range.Sorted(planet);
         EXPECT_EQ(EvaluatePlanet(range.Texts(), planet, table, ".").BoundsLine,
-                  ModelBounds(table, x[0], x[1], x[2]))
+                  BoundsLine(ScanRecordByRecord(table, x[0], x[1], x[2])))
             << what << " at " << planet.Gravity << ", " << planet.Temperature << ", "
             << planet.Radiation << ", last index " << table.LastIndex;
         ++checked;
@@ -291,8 +269,8 @@ TEST(EvaluatePlanet, FullTableOfRealisticRecordsGivesTheModelBracket) {
     const std::vector<PlanetPosition> planets = PlanetsIn(random, 40);
     for (const std::int32_t last : {MaxLastIndex, 0, 1, 127, 128, 129, 50000}) {
         table->LastIndex = last;
-        EXPECT_GT(ExpectScanAsModel(*table, DesignSteps, planets, "design range"), 20);
-        EXPECT_GT(ExpectScanAsModel(*table, OddSteps, planets, "odd range"), 20);
+        EXPECT_GT(ExpectBracketRecordByRecord(*table, DesignSteps, planets, "design range"), 20);
+        EXPECT_GT(ExpectBracketRecordByRecord(*table, OddSteps, planets, "odd range"), 20);
     }
 }
 
@@ -340,7 +318,7 @@ TEST(EvaluatePlanet, RecordsCrowdedAroundThePlanetGiveTheModelBracket) {
             const bool worse = r.Dev1 >= x[0] && r.Dev2 >= x[1] && r.Dev3 >= x[2];
             r.Value = better ? 100 : worse ? 0 : 1 + static_cast<std::int32_t>(k % 99);
         }
-        checked += ExpectScanAsModel(*table, range, {planet}, "crowded");
+        checked += ExpectBracketRecordByRecord(*table, range, {planet}, "crowded");
     }
     EXPECT_GT(checked, 1800);
 }
@@ -376,7 +354,8 @@ TEST(EvaluatePlanet, ExtremeDeviationsGiveTheModelBracket) {
             r = {devs[pick(random)], devs[pick(random)], devs[pick(random)], devs[pick(random)]};
         }
         table->LastIndex = last;
-        EXPECT_GT(ExpectScanAsModel(*table, DesignSteps, PlanetsIn(random, 20), "extreme"), 10);
+        EXPECT_GT(
+            ExpectBracketRecordByRecord(*table, DesignSteps, PlanetsIn(random, 20), "extreme"), 10);
     }
     // Deviations so large that scaling them up in 32 bits would wrap round to
     // look like a perfect match.
