@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,6 @@ TEST(EvaluatePlanet, WorkedExamples) {
     };
     HabitatRange road = DesignRange;
     road.GravityLow = "0.31";
-    HabitatRange zeroWidth = DesignRange;
-    zeroWidth.GravityLow = zeroWidth.GravityHigh = "1.00";
     HabitatRange reversed = DesignRange;
     std::swap(reversed.GravityLow, reversed.GravityHigh);
 
@@ -161,22 +160,72 @@ TEST(EvaluatePlanet, ConsultsOnlyRecordsUpToLastIndex) {
               "Value: 100<100<0");
 }
 
+// Texts off the scales and positions off the sliders still give two lines of
+// the usual shape. With the one record (100, 0, 0, 0), which is at least as
+// good as any planet, a planet in range reads "Value: 0<100<100", or
+// "Value: 100<100<100" at the centre of every range.
 TEST(EvaluatePlanet, AnyTextsAndPositionsGiveAResult) {
     const auto table = TableOf(Default);
     const HabitatRange odd[] = {
         {"", "", "", "", "", ""},
         {"9", "1e308", "1e308", "-1e308", "1e308", "-1e308"},
         {"x", "4.40", "12.5", "1e400", "nan", "1e-400"},
+        // Between steps: temperature steps 14 and 86, radiation 16 and 84.
         {"0.22", "4.40", "-143", "145", "15.5", "84.5"},
+        {"0.22", "4.40", "-1e308", "1e308", "-1e308", "1e308"},
     };
+    const std::regex estimateLine("Estimated Value:[-0-9.E]{1,5}%");
     for (const HabitatRange& range : odd) {
         for (const PlanetPosition planet :
-             {PlanetPosition{50, 50, 50}, PlanetPosition{-5, 1000, 100},
+             {PlanetPosition{50, 50, 50}, PlanetPosition{40, 55, 60}, PlanetPosition{-5, 1000, 100},
               PlanetPosition{INT32_MIN, INT32_MAX, 0}}) {
             const EvaluationResult result = EvaluatePlanet(range, planet, *table, ".");
-            EXPECT_FALSE(result.BoundsLine.empty());
-            EXPECT_LE(result.EstimateLine.size(), std::string("Estimated Value:-1.23%").size());
+            SCOPED_TRACE(result.BoundsLine + " | " + result.EstimateLine);
+            if (result.BoundsLine == BelowZero) {
+                EXPECT_EQ(result.EstimateLine, BelowZero);
+            } else {
+                EXPECT_TRUE(result.BoundsLine == "Value: 0<100<100" ||
+                            result.BoundsLine == "Value: 100<100<100");
+                EXPECT_TRUE(std::regex_match(result.EstimateLine, estimateLine));
+            }
         }
+    }
+    // Empty texts read as 0, so every range has zero width.
+    EXPECT_EQ(EvaluatePlanet(odd[0], {50, 50, 50}, *table, ".").BoundsLine, BelowZero);
+    EXPECT_EQ(EvaluatePlanet(odd[3], {50, 50, 50}, *table, "."),
+              (EvaluationResult{"Value: 100<100<100", "Estimated Value:100%"}));
+    EXPECT_EQ(EvaluatePlanet(odd[4], {40, 55, 60}, *table, ".").BoundsLine, "Value: 0<100<100");
+}
+
+// The estimate line shows the first five characters of the estimate's text:
+// cut, never rounded, and in scientific form the exponent is cut away. Only
+// bounds far off the scales make an estimate that small.
+TEST(EvaluatePlanet, EstimateIsCutToFiveCharacters) {
+    HabitatRange twoThirds = DesignRange;
+    twoThirds.RadiationLow = "20";
+    twoThirds.RadiationHigh = "80";
+    HabitatRange wideRadiation = DesignRange;
+    wideRadiation.RadiationLow = "0";
+    wideRadiation.RadiationHigh = "20000";
+    struct Case {
+        const char* estimate;
+        HabitatRange range;
+        PlanetPosition planet;
+        std::string line;
+    };
+    const Case cases[] = {
+        // Relative distances 0, 1/2 and 1/2: 100 * (1 - 1/3).
+        {"66.6666666666667", twoThirds, {50, 68, 65}, "Estimated Value:66.66%"},
+        {"6.79012345679012", DesignRange, {15, 36, 15}, "Estimated Value:6.790%"},
+        {"100", DesignRange, {50, 50, 50}, "Estimated Value:100%"},
+        // Gravity and temperature on a bound, radiation one step inside it.
+        {"2.22222222221433E-7", wideRadiation, {15, 14, 1}, "Estimated Value:2.222%"},
+        {"2.00000000000215E-6", wideRadiation, {15, 14, 3}, "Estimated Value:2.000%"},
+    };
+    const auto table = TableOf(Default);
+    for (const Case& c : cases) {
+        EXPECT_EQ(EvaluatePlanet(c.range, c.planet, *table, ".").EstimateLine, c.line)
+            << "for an estimate of " << c.estimate;
     }
 }
 
