@@ -415,13 +415,17 @@ TEST_F(OpenFailure, NoDescriptorLeftIsTooManyOpenFiles) {
     if (::setrlimit(RLIMIT_NOFILE, &low) != 0) {
         GTEST_SKIP() << "cannot lower the limit of open files";
     }
+    // While no descriptor is left, only the loader runs: UndefinedBehaviorSanitizer
+    // needs one to check a call of a member of the fixture.
+    ReferenceTable& table = Table();
+    Reset();
     std::vector<int> fillers;
     for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
         fillers.push_back(fd);
     }
     const int openErrno = errno;
 
-    const auto error = Load(path);
+    const auto error = LoadReferenceTable(table, path.c_str());
 
     for (const int fd : fillers) {
         ::close(fd);
