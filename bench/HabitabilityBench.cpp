@@ -8,6 +8,7 @@
 #include "habitability/NumberText.h"
 #include "habitability/ParameterScales.h"
 #include "habitability/PlanetEvaluation.h"
+#include "habitability/ReferenceScan.h"
 #include "habitability/ReferenceTable.h"
 #include "habitability/ReferenceTableFile.h"
 
@@ -15,6 +16,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +51,20 @@ std::vector<PlanetPosition> PlanetsInRange() {
     return planets;
 }
 
+// The bracket of the rules, record after record, for a planet in the design
+// range (steps 15 to 85, 14 to 86 and 15 to 85).
+Bracket RecordByRecord(const ReferenceTable& table, PlanetPosition planet) {
+    const auto percent = [](int position, double low, double high) {
+        const double centre = (low + high) / 2;
+        return std::abs(position - centre) / std::abs(centre - low) * 100;
+    };
+    std::array<double, 3> deviations = {percent(planet.Gravity, 15, 85),
+                                        percent(planet.Temperature, 14, 86),
+                                        percent(planet.Radiation, 15, 85)};
+    std::sort(deviations.begin(), deviations.end());
+    return ScanRecordByRecord(table, deviations[0], deviations[1], deviations[2]);
+}
+
 void EvaluatePlanetFullTable(benchmark::State& state) {
     const ReferenceTable& table = FullTable();
     const std::vector<PlanetPosition> planets = PlanetsInRange();
@@ -58,8 +74,12 @@ void EvaluatePlanetFullTable(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
         next = (next + 1) % planets.size();
     }
-    if (EvaluatePlanet(DesignRange, planets[0], table, ".").BoundsLine == BelowZero) {
-        state.SkipWithError("the planets must lie in range");
+    // A fast scan is worth measuring only if it gives the bracket of the rules.
+    for (const PlanetPosition planet : planets) {
+        if (EvaluatePlanet(DesignRange, planet, table, ".").BoundsLine !=
+            BoundsLine(RecordByRecord(table, planet))) {
+            state.SkipWithError("the planets must lie in range, bracketed as the rules say");
+        }
     }
 }
 BENCHMARK(EvaluatePlanetFullTable);

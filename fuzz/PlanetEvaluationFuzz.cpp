@@ -1,8 +1,8 @@
 // EvaluatePlanet on any texts, positions and tables: never a crash, undefined
 // behaviour or a read outside the table, and always two well-formed lines. For
-// canonical bounds and sliders on the scales, the bracket is checked against a
-// plain scan of the table and, for bounds in order, the estimate against the
-// closed form of the score.
+// canonical bounds and sliders on the scales, the bracket is checked against
+// the rules applied record by record (ScanRecordByRecord) and, for bounds in
+// order, the estimate against the closed form of the score.
 //
 // Input: the six bound texts, each ended by a newline (gravity low and high,
 // temperature low and high, radiation low and high); then the three slider
@@ -17,6 +17,7 @@
 #include "habitability/ParameterScales.h"
 #include "habitability/PlanetEvaluation.h"
 #include "habitability/RangeNormalisation.h"
+#include "habitability/ReferenceScan.h"
 #include "habitability/ReferenceTable.h"
 
 #include <algorithm>
@@ -170,36 +171,15 @@ std::optional<int> RadiationStep(const std::string& text) {
     return static_cast<int>(*value);
 }
 
-// The bracket of known values, record by record in table order.
+// The bracket of known values by the rules, record by record in table order.
 std::string ExpectedBoundsLine(const ReferenceTable& known, std::array<double, 3> deviations) {
     std::sort(deviations.begin(), deviations.end());
-    const auto [a, b, c] = deviations;
-    std::int64_t lower = 0;
-    std::int64_t nearest = 0;
-    std::int64_t upper = 100;
-    double best = 1000;
-    for (std::int32_t k = 0; k <= std::min(known.LastIndex, MaxLastIndex); ++k) {
-        const ReferenceRecord& r = known.Records[static_cast<std::size_t>(k)];
-        if (r.Dev1 <= a && r.Dev2 <= b && r.Dev3 <= c) {
-            upper = std::min<std::int64_t>(upper, r.Value);
-        }
-        if (r.Dev1 >= a && r.Dev2 >= b && r.Dev3 >= c) {
-            lower = std::max<std::int64_t>(lower, r.Value);
-        }
-        const double distance = std::abs(r.Dev1 - a) + std::abs(r.Dev2 - b) + std::abs(r.Dev3 - c);
-        if (distance < best) {
-            best = distance;
-            nearest = r.Value;
-        }
-    }
-    nearest = std::max(lower, std::min(upper, nearest));
-    return "Value: " + std::to_string(lower) + "<" + std::to_string(nearest) + "<" +
-           std::to_string(upper);
+    return BoundsLine(ScanRecordByRecord(known, deviations[0], deviations[1], deviations[2]));
 }
 
 // Canonical bounds and a planet on the scales. Out of range exactly when a
 // range has zero width or a relative distance exceeds 1; otherwise the
-// bracket is that of a plain scan of the table, and for bounds in order the
+// bracket is that of the record-by-record scan, and for bounds in order the
 // estimate shows the first characters of
 // 100 * (1 - mean(rel)) * (3 - sum(max(0, 2 rel - 1))) / 3.
 void CheckCanonical(const HabitatRange& range, PlanetPosition planet, const ReferenceTable& known,
@@ -230,7 +210,7 @@ void CheckCanonical(const HabitatRange& range, PlanetPosition planet, const Refe
     }
     const std::string bounds =
         ExpectedBoundsLine(known, {rel[0] * 100, rel[1] * 100, rel[2] * 100});
-    FUZZ_CHECK(result.BoundsLine == bounds, "bounds line \"%s\", a plain scan gives \"%s\"",
+    FUZZ_CHECK(result.BoundsLine == bounds, "bounds line \"%s\", record by record \"%s\"",
                result.BoundsLine.c_str(), bounds.c_str());
     if (!ordered) {
         return;

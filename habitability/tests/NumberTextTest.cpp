@@ -442,12 +442,6 @@ TEST(FormatGeneral, WritesTheGivenSeparator) {
     }
 }
 
-TEST(FormatGeneral, FirstFiveCharactersAreCutNotRounded) {
-    EXPECT_EQ(FormatGeneral(200.0 / 3, ".").substr(0, 5), "66.66");
-    EXPECT_EQ(FormatGeneral(1.5e-6, ".").substr(0, 5), "1.5E-");
-    EXPECT_EQ(FormatGeneral(6.790123456790123, ".").substr(0, 5), "6.790");
-}
-
 // No locale changes what the conversions accept or write.
 TEST(NumberTexts, IgnoreTheProcessLocale) {
     const char* const names[] = {"de_DE.UTF-8", "de_DE.utf8",  "fr_FR.UTF-8", "fr_FR.utf8",

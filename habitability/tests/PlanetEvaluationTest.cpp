@@ -1,6 +1,6 @@
 #include "habitability/PlanetEvaluation.h"
 
-#include "habitability/NumberText.h"
+#include "habitability/ReferenceScan.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,6 @@ TEST(EvaluatePlanet, WorkedExamples) {
     };
     HabitatRange road = DesignRange;
     road.GravityLow = "0.31";
-    HabitatRange zeroWidth = DesignRange;
-    zeroWidth.GravityLow = zeroWidth.GravityHigh = "1.00";
     HabitatRange reversed = DesignRange;
     std::swap(reversed.GravityLow, reversed.GravityHigh);
 
@@ -139,6 +138,12 @@ TEST(EvaluatePlanet, ScanRules) {
         const auto table = TableOf(c.records);
         EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, ".").BoundsLine, c.bounds)
             << c.what;
+        // The record-by-record scan that the other tests compare with keeps
+        // the same rules.
+        EXPECT_EQ(BoundsLine(
+                      ScanRecordByRecord(*table, 5.0 / 36 * 100, 10.0 / 35 * 100, 10.0 / 35 * 100)),
+                  c.bounds)
+            << c.what << ", record by record";
     }
 }
 
@@ -155,22 +160,72 @@ TEST(EvaluatePlanet, ConsultsOnlyRecordsUpToLastIndex) {
               "Value: 100<100<0");
 }
 
+// Texts off the scales and positions off the sliders still give two lines of
+// the usual shape. With the one record (100, 0, 0, 0), which is at least as
+// good as any planet, a planet in range reads "Value: 0<100<100", or
+// "Value: 100<100<100" at the centre of every range.
 TEST(EvaluatePlanet, AnyTextsAndPositionsGiveAResult) {
     const auto table = TableOf(Default);
     const HabitatRange odd[] = {
         {"", "", "", "", "", ""},
         {"9", "1e308", "1e308", "-1e308", "1e308", "-1e308"},
         {"x", "4.40", "12.5", "1e400", "nan", "1e-400"},
+        // Between steps: temperature steps 14 and 86, radiation 16 and 84.
         {"0.22", "4.40", "-143", "145", "15.5", "84.5"},
+        {"0.22", "4.40", "-1e308", "1e308", "-1e308", "1e308"},
     };
+    const std::regex estimateLine("Estimated Value:[-0-9.E]{1,5}%");
     for (const HabitatRange& range : odd) {
         for (const PlanetPosition planet :
-             {PlanetPosition{50, 50, 50}, PlanetPosition{-5, 1000, 100},
+             {PlanetPosition{50, 50, 50}, PlanetPosition{40, 55, 60}, PlanetPosition{-5, 1000, 100},
               PlanetPosition{INT32_MIN, INT32_MAX, 0}}) {
             const EvaluationResult result = EvaluatePlanet(range, planet, *table, ".");
-            EXPECT_FALSE(result.BoundsLine.empty());
-            EXPECT_LE(result.EstimateLine.size(), std::string("Estimated Value:-1.23%").size());
+            SCOPED_TRACE(result.BoundsLine + " | " + result.EstimateLine);
+            if (result.BoundsLine == BelowZero) {
+                EXPECT_EQ(result.EstimateLine, BelowZero);
+            } else {
+                EXPECT_TRUE(result.BoundsLine == "Value: 0<100<100" ||
+                            result.BoundsLine == "Value: 100<100<100");
+                EXPECT_TRUE(std::regex_match(result.EstimateLine, estimateLine));
+            }
         }
+    }
+    // Empty texts read as 0, so every range has zero width.
+    EXPECT_EQ(EvaluatePlanet(odd[0], {50, 50, 50}, *table, ".").BoundsLine, BelowZero);
+    EXPECT_EQ(EvaluatePlanet(odd[3], {50, 50, 50}, *table, "."),
+              (EvaluationResult{"Value: 100<100<100", "Estimated Value:100%"}));
+    EXPECT_EQ(EvaluatePlanet(odd[4], {40, 55, 60}, *table, ".").BoundsLine, "Value: 0<100<100");
+}
+
+// The estimate line shows the first five characters of the estimate's text:
+// cut, never rounded, and in scientific form the exponent is cut away. Only
+// bounds far off the scales make an estimate that small.
+TEST(EvaluatePlanet, EstimateIsCutToFiveCharacters) {
+    HabitatRange twoThirds = DesignRange;
+    twoThirds.RadiationLow = "20";
+    twoThirds.RadiationHigh = "80";
+    HabitatRange wideRadiation = DesignRange;
+    wideRadiation.RadiationLow = "0";
+    wideRadiation.RadiationHigh = "20000";
+    struct Case {
+        const char* estimate;
+        HabitatRange range;
+        PlanetPosition planet;
+        std::string line;
+    };
+    const Case cases[] = {
+        // Relative distances 0, 1/2 and 1/2: 100 * (1 - 1/3).
+        {"66.6666666666667", twoThirds, {50, 68, 65}, "Estimated Value:66.66%"},
+        {"6.79012345679012", DesignRange, {15, 36, 15}, "Estimated Value:6.790%"},
+        {"100", DesignRange, {50, 50, 50}, "Estimated Value:100%"},
+        // Gravity and temperature on a bound, radiation one step inside it.
+        {"2.22222222221433E-7", wideRadiation, {15, 14, 1}, "Estimated Value:2.222%"},
+        {"2.00000000000215E-6", wideRadiation, {15, 14, 3}, "Estimated Value:2.000%"},
+    };
+    const auto table = TableOf(Default);
+    for (const Case& c : cases) {
+        EXPECT_EQ(EvaluatePlanet(c.range, c.planet, *table, ".").EstimateLine, c.line)
+            << "for an estimate of " << c.estimate;
     }
 }
 
@@ -180,35 +235,6 @@ TEST(EvaluatePlanet, EstimateUsesTheGivenSeparatorAndCutsWholeCharacters) {
               "Estimated Value:76,32%");
     EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, "\u066B").EstimateLine,
               "Estimated Value:76\u066B32%");
-}
-
-// The table scan, rule by rule, record after record: what any faster scan must
-// reproduce exactly.
-std::string ModelBounds(const ReferenceTable& table, double a, double b, double c) {
-    std::int32_t upper = 100;
-    std::int32_t lower = 0;
-    std::int32_t nearest = 0;
-    double best = 1000;
-    for (std::int32_t k = 0; k <= std::min(table.LastIndex, MaxLastIndex); ++k) {
-        const ReferenceRecord& r = table.Records[static_cast<std::size_t>(k)];
-        const double d1 = r.Dev1;
-        const double d2 = r.Dev2;
-        const double d3 = r.Dev3;
-        if (d1 <= a && d2 <= b && d3 <= c) {
-            upper = std::min(upper, r.Value);
-        }
-        if (d1 >= a && d2 >= b && d3 >= c) {
-            lower = std::max(lower, r.Value);
-        }
-        const double distance = std::abs(d1 - a) + std::abs(d2 - b) + std::abs(d3 - c);
-        if (distance < best) {
-            best = distance;
-            nearest = r.Value;
-        }
-    }
-    nearest = std::max(std::min(nearest, upper), lower);
-    return "Value: " + std::to_string(lower) + "<" + std::to_string(nearest) + "<" +
-           std::to_string(upper);
 }
 
 // A range given by whole steps, its bound texts, and the sorted percentages of
@@ -248,9 +274,10 @@ struct StepRange {
     }
 };
 
-// Checks every planet in range against the model; returns how many it checked.
-int ExpectScanAsModel(const ReferenceTable& table, const StepRange& range,
-                      const std::vector<PlanetPosition>& planets, const char* what) {
+// Checks the bracket of every planet in range against the rules applied record
+// by record; returns how many it checked.
+int ExpectBracketRecordByRecord(const ReferenceTable& table, const StepRange& range,
+                                const std::vector<PlanetPosition>& planets, const char* what) {
     int checked = 0;
     for (const PlanetPosition planet : planets) {
         if (!range.Contains(planet)) {
@@ -258,7 +285,7 @@ int ExpectScanAsModel(const ReferenceTable& table, const StepRange& range,
         }
         const std::array<double, 3> x = range.Sorted(planet);
         EXPECT_EQ(EvaluatePlanet(range.Texts(), planet, table, ".").BoundsLine,
-                  ModelBounds(table, x[0], x[1], x[2]))
+                  BoundsLine(ScanRecordByRecord(table, x[0], x[1], x[2])))
             << what << " at " << planet.Gravity << ", " << planet.Temperature << ", "
             << planet.Radiation << ", last index " << table.LastIndex;
         ++checked;
@@ -291,8 +318,8 @@ TEST(EvaluatePlanet, FullTableOfRealisticRecordsGivesTheModelBracket) {
     const std::vector<PlanetPosition> planets = PlanetsIn(random, 40);
     for (const std::int32_t last : {MaxLastIndex, 0, 1, 127, 128, 129, 50000}) {
         table->LastIndex = last;
-        EXPECT_GT(ExpectScanAsModel(*table, DesignSteps, planets, "design range"), 20);
-        EXPECT_GT(ExpectScanAsModel(*table, OddSteps, planets, "odd range"), 20);
+        EXPECT_GT(ExpectBracketRecordByRecord(*table, DesignSteps, planets, "design range"), 20);
+        EXPECT_GT(ExpectBracketRecordByRecord(*table, OddSteps, planets, "odd range"), 20);
     }
 }
 
@@ -340,7 +367,7 @@ TEST(EvaluatePlanet, RecordsCrowdedAroundThePlanetGiveTheModelBracket) {
             const bool worse = r.Dev1 >= x[0] && r.Dev2 >= x[1] && r.Dev3 >= x[2];
             r.Value = better ? 100 : worse ? 0 : 1 + static_cast<std::int32_t>(k % 99);
         }
-        checked += ExpectScanAsModel(*table, range, {planet}, "crowded");
+        checked += ExpectBracketRecordByRecord(*table, range, {planet}, "crowded");
     }
     EXPECT_GT(checked, 1800);
 }
@@ -376,7 +403,8 @@ TEST(EvaluatePlanet, ExtremeDeviationsGiveTheModelBracket) {
             r = {devs[pick(random)], devs[pick(random)], devs[pick(random)], devs[pick(random)]};
         }
         table->LastIndex = last;
-        EXPECT_GT(ExpectScanAsModel(*table, DesignSteps, PlanetsIn(random, 20), "extreme"), 10);
+        EXPECT_GT(
+            ExpectBracketRecordByRecord(*table, DesignSteps, PlanetsIn(random, 20), "extreme"), 10);
     }
     // Deviations so large that scaling them up in 32 bits would wrap round to
     // look like a perfect match.

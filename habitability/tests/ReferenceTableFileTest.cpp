@@ -1,25 +1,30 @@
+// The table loader, from the reading rules byte by byte to files that nobody
+// meant as a table of planets or that change while they are read. Whatever the
+// file holds, the loader returns: it never crashes, hangs, holds the whole file
+// in memory or writes outside the table.
 #include "habitability/ReferenceTableFile.h"
 
 #include "TableFileFixtures.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -31,16 +36,17 @@ namespace {
 using namespace std::string_literals;
 namespace fs = std::filesystem;
 
-// Compares the first expected.size() records, which may reach past LastIndex
-// to show records that must stay untouched.
-void ExpectRecords(const ReferenceTable& table, const std::vector<ReferenceRecord>& expected) {
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(table.Records[i], expected[i]) << "record " << i;
-    }
-}
-
-constexpr ReferenceRecord Default{100, 0, 0, 0};
-constexpr ReferenceRecord Zero{0, 0, 0, 0};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
 
 // The three records of a typical table, and the file that holds them with
 // each line ended in CR LF.
@@ -48,38 +54,31 @@ const std::vector<ReferenceRecord> ThreeRecords{
     {90, 5, 10, 20}, {60, 20, 30, 40}, {30, 40, 60, 80}};
 const std::string ThreeLines = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
 
-// ---------------------------------------------------------------------------
-// Files that load.
-
-struct LoadCase {
-    const char* Name;
-    std::string Bytes;
-    std::int32_t LastIndex;
-    std::vector<ReferenceRecord> Records;
-};
-
-void PrintTo(const LoadCase& c, std::ostream* os) {
-    *os << c.Name;
+// A file with a token that does not convert, reported with its line: LastIndex
+// keeps its value.
+LoadCase Rejected(const char* name, std::string bytes, std::vector<ReferenceRecord> records,
+                  std::string token, std::int64_t line) {
+    return {name,
+            std::move(bytes),
+            Untouched,
+            std::move(records),
+            LoadFailure::InvalidNumericInput,
+            std::move(token),
+            line};
 }
 
-class LoadsFile : public ::testing::TestWithParam<LoadCase> {};
+// ---------------------------------------------------------------------------
+// The reading rules: bytes in, records, LastIndex and error out.
 
-TEST_P(LoadsFile, FillsRecordsAndLastIndex) {
-    const LoadCase& c = GetParam();
-    TempFolder folder;
-    const std::string path = folder.Write("planets.dta", c.Bytes);
-    auto table = std::make_unique<ReferenceTable>();
+class TableFile : public TableFileTest, public ::testing::WithParamInterface<LoadCase> {};
 
-    const auto error = LoadReferenceTable(*table, path.c_str());
-
-    EXPECT_FALSE(error) << Describe(error);
-    EXPECT_EQ(table->LastIndex, c.LastIndex);
-    ExpectRecords(*table, c.Records);
+TEST_P(TableFile, LoadsAsTheRulesSay) {
+    ExpectLoads(GetParam());
 }
 
 // Line ends of every kind, and separators before, between and after records.
 INSTANTIATE_TEST_SUITE_P(
-    LineEnds, LoadsFile,
+    LineEnds, TableFile,
     ::testing::Values(
         LoadCase{"CrLf", ThreeLines, 2, ThreeRecords},
         LoadCase{"NoLineEndAfterLastLine", "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80", 2,
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // How the integers of a record are gathered from the lines.
 INSTANTIATE_TEST_SUITE_P(
-    RecordLayout, LoadsFile,
+    RecordLayout, TableFile,
     ::testing::Values(
         // The fourth integer comes from the next line, whose rest is skipped.
         LoadCase{"RecordSpreadOverLinesCrLf",
@@ -170,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 0x1A ends the data wherever it stands; what follows is never read, not even
 // a token that would not convert.
 INSTANTIATE_TEST_SUITE_P(
-    EndMark, LoadsFile,
+    EndMark, TableFile,
     ::testing::Values(
         LoadCase{"RightAfterIntegers",
                  "1 2 3 4\r\n5 6 7 8\r\n20 4\x1A"
@@ -188,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // One record is kept as it is; only a file without any record gets the default.
 INSTANTIATE_TEST_SUITE_P(
-    FewRecords, LoadsFile,
+    FewRecords, TableFile,
     ::testing::Values(LoadCase{"OneLine", "90 5 10 20\r\n", 0, {{90, 5, 10, 20}}},
                       LoadCase{"OneLineNoLineEnd", "90 5 10 20", 0, {{90, 5, 10, 20}}},
                       LoadCase{"OneLineThenBlankLines", "90 5 10 20\n\n\n", 0, {{90, 5, 10, 20}}},
@@ -203,165 +202,212 @@ INSTANTIATE_TEST_SUITE_P(
                                {Default, Zero}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// ---------------------------------------------------------------------------
-// Tokens that do not convert.
-
-struct BadTokenCase {
-    const char* Name;
-    std::string Bytes;
-    std::vector<ReferenceRecord> Records;
-    std::string Token; // the first that does not convert
-    std::int64_t Line;
-};
-
-void PrintTo(const BadTokenCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
-class RejectsToken : public ::testing::TestWithParam<BadTokenCase> {};
-
-// The bad token is reported once its whole line is read: the other fields of
-// its record are stored, later records are not, and LastIndex keeps its value.
-TEST_P(RejectsToken, ReportsInvalidNumericInputAfterTheLine) {
-    const BadTokenCase& c = GetParam();
-    TempFolder folder;
-    const std::string path = folder.Write("planets.dta", c.Bytes);
-    auto table = std::make_unique<ReferenceTable>();
-    table->LastIndex = 7;
-
-    const auto error = LoadReferenceTable(*table, path.c_str());
-
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->Kind, LoadFailure::InvalidNumericInput);
-    EXPECT_EQ(error->Message(), "Invalid numeric input");
-    EXPECT_EQ(error->Token, c.Token);
-    EXPECT_EQ(error->Line, c.Line);
-    EXPECT_EQ(table->LastIndex, 7);
-    ExpectRecords(*table, c.Records);
-}
-
+// A NUL byte is a separator like a blank: it splits tokens, but it never ends
+// a line.
 INSTANTIATE_TEST_SUITE_P(
-    Tokens, RejectsToken,
+    NulBytes, TableFile,
     ::testing::Values(
-        BadTokenCase{
-            "HeaderLine", "Value Dev1 Dev2 Dev3\r\n90 5 10 20\r\n", {Zero, Zero}, "Value", 1},
-        BadTokenCase{"BadTokenInLaterRecord",
-                     "90 5 10 20\r\n60 2x 30 40\r\n30 40 60 80\r\n",
-                     {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero},
-                     "2x",
-                     2},
+        LoadCase{"SplitsAToken",
+                 "12\0"s
+                 "34 5 6\r\n7 8 9 10\r\n",
+                 1,
+                 {{12, 34, 5, 6}, {7, 8, 9, 10}}},
+        LoadCase{"SeparatesEveryInteger", "\0\0001\0002\0003\0004\0\r\n"s, 0, {{1, 2, 3, 4}}},
+        LoadCase{"DoesNotEndALine",
+                 "1 2 3 4\0\0\0005 6 7 8\r\n9 9 9 9\r\n"s,
+                 1,
+                 {{1, 2, 3, 4}, {9, 9, 9, 9}}},
+        LoadCase{"BeforeTheEndMark",
+                 "1 2 3 4\r\n\0\0\x1A"
+                 "5 6 7 8\r\n"s,
+                 0,
+                 {{1, 2, 3, 4}}},
+        LoadCase{"AfterTheLastRecord",
+                 "1 2 3 4\r\n5 6 7 8\r\n"s + std::string(100000, '\0'),
+                 1,
+                 {{1, 2, 3, 4}, {5, 6, 7, 8}, Zero}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A token of 10,000 digits is read 32 bytes at a time: each piece is one
+// integer, and the pieces beyond the record's fourth integer fall into the
+// skipped rest of the line.
+INSTANTIATE_TEST_SUITE_P(
+    LongTokens, TableFile,
+    ::testing::Values(LoadCase{"TenThousandZerosThenSeven",
+                               std::string(9999, '0') + "7 1 2 3\r\n8 8 8 8\r\n",
+                               1,
+                               {Zero, {8, 8, 8, 8}}},
+                      LoadCase{"TenThousandDigitsAsFourthInteger",
+                               "1 2 3 " + std::string(9998, '0') + "42\r\n8 8 8 8\r\n",
+                               1,
+                               {{1, 2, 3, 0}, {8, 8, 8, 8}}},
+                      // Every 32-digit piece is out of range; the first is reported.
+                      Rejected("TenThousandNines", std::string(10000, '9') + "\r\n", {Zero, Zero},
+                               std::string(32, '9'), 1),
+                      LoadCase{"SignThenTenThousandZeros",
+                               "-" + std::string(9999, '0') + "\r\n8 8 8 8\r\n",
+                               1,
+                               {Zero, {8, 8, 8, 8}}},
+                      LoadCase{"HexPrefixThenTenThousandZeros",
+                               "$" + std::string(9998, '0') + "F\r\n8 8 8 8\r\n",
+                               1,
+                               {Zero, {8, 8, 8, 8}}},
+                      // The record is complete before the long token: it is all skipped.
+                      LoadCase{"TenThousandDigitsAfterTheRecord",
+                               "1 2 3 4 " + std::string(10000, '9') + "\r\n5 6 7 8",
+                               1,
+                               {{1, 2, 3, 4}, {5, 6, 7, 8}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A token that does not convert is reported once its whole line is read: the
+// other fields of its record are stored, later records are not, and LastIndex
+// keeps its value.
+INSTANTIATE_TEST_SUITE_P(
+    BadTokens, TableFile,
+    ::testing::Values(
+        Rejected("HeaderLine", "Value Dev1 Dev2 Dev3\r\n90 5 10 20\r\n", {Zero, Zero}, "Value", 1),
+        Rejected("BadTokenInLaterRecord", "90 5 10 20\r\n60 2x 30 40\r\n30 40 60 80\r\n",
+                 {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero}, "2x", 2),
         // The first record's line skip runs to the end; lines still count by LF.
-        BadTokenCase{"BadTokenInLfOnlyFile",
-                     "90 5 10 20\n60 20 30 40\n1.5 1 2 3\n4 5 6 7\n",
-                     {{90, 5, 10, 20}, {60, 20, 30, 40}, {0, 1, 2, 3}, Zero},
-                     "1.5",
-                     3},
-        BadTokenCase{"FirstOfTwoBadTokens", "\r\n\r\n1 a b 2\r\n", {{1, 0, 0, 2}}, "a", 3},
-        BadTokenCase{"CommaIsNoSeparator", "1,2 3 4 5\r\n", {{0, 3, 4, 5}}, "1,2", 1},
-        BadTokenCase{"HighByte", "1 2 3 \x80\r\n", {{1, 2, 3, 0}}, "\x80", 1},
-        BadTokenCase{"DecimalOutOfRange", "2147483648 1 2 3\r\n", {{0, 1, 2, 3}}, "2147483648", 1},
-        BadTokenCase{"NineHexDigits", "1 $123456789 2 3\r\n", {{1, 0, 2, 3}}, "$123456789", 1},
-        BadTokenCase{"LoneSign", "1 2 - 3\r\n", {{1, 2, 0, 3}}, "-", 1},
-        BadTokenCase{"SignBeforeHex", "-$10 1 2 3\r\n", {{0, 1, 2, 3}}, "-$10", 1},
+        Rejected("BadTokenInLfOnlyFile", "90 5 10 20\n60 20 30 40\n1.5 1 2 3\n4 5 6 7\n",
+                 {{90, 5, 10, 20}, {60, 20, 30, 40}, {0, 1, 2, 3}, Zero}, "1.5", 3),
+        Rejected("FirstOfTwoBadTokens", "\r\n\r\n1 a b 2\r\n", {{1, 0, 0, 2}}, "a", 3),
+        Rejected("CommaIsNoSeparator", "1,2 3 4 5\r\n", {{0, 3, 4, 5}}, "1,2", 1),
+        Rejected("HighByte", "1 2 3 \x80\r\n", {{1, 2, 3, 0}}, "\x80", 1),
+        Rejected("DecimalOutOfRange", "2147483648 1 2 3\r\n", {{0, 1, 2, 3}}, "2147483648", 1),
+        Rejected("NineHexDigits", "1 $123456789 2 3\r\n", {{1, 0, 2, 3}}, "$123456789", 1),
+        Rejected("LoneSign", "1 2 - 3\r\n", {{1, 2, 0, 3}}, "-", 1),
+        Rejected("SignBeforeHex", "-$10 1 2 3\r\n", {{0, 1, 2, 3}}, "-$10", 1),
         // 32 ones are out of range; the 33rd becomes the next integer.
-        BadTokenCase{"TokenOf33Digits",
-                     std::string(33, '1') + " 2 3\r\n",
-                     {{0, 1, 2, 3}},
-                     std::string(32, '1'),
-                     1},
+        Rejected("TokenOf33Digits", std::string(33, '1') + " 2 3\r\n", {{0, 1, 2, 3}},
+                 std::string(32, '1'), 1),
         // The 32-byte head is fine; the remainder "x" does not convert.
-        BadTokenCase{
-            "RemainderOf33ByteToken", std::string(31, '0') + "7x 1 2\r\n", {{7, 0, 1, 2}}, "x", 1},
+        Rejected("RemainderOf33ByteToken", std::string(31, '0') + "7x 1 2\r\n", {{7, 0, 1, 2}}, "x",
+                 1),
         // A token across the loader's 64 KiB reads, on a line counted in both.
-        BadTokenCase{"TokenAcrossReads",
-                     std::string(65529, '\n') + "1 2 3 4z\r\n",
-                     {{1, 2, 3, 0}},
-                     "4z",
-                     65530}),
+        Rejected("TokenAcrossReads", std::string(65529, '\n') + "1 2 3 4z\r\n", {{1, 2, 3, 0}},
+                 "4z", 65530)),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------------------
-// The error texts the window shows.
+// Every byte value where it matters.
 
-TEST(LoadError, CodeAndMessageOfEachKind) {
-    struct Case {
-        LoadFailure kind;
-        int systemErrno;
-        int code;
-        std::string message;
-    };
-    const Case cases[] = {
-        {LoadFailure::FileNotFound, ENOENT, 2, "File not found"},
-        {LoadFailure::InvalidFilename, ENOTDIR, 3, "Invalid filename"},
-        {LoadFailure::TooManyOpenFiles, EMFILE, 4, "Too many open files"},
-        {LoadFailure::AccessDenied, EACCES, 5, "File access denied"},
-        {LoadFailure::InvalidNumericInput, 0, 106, "Invalid numeric input"},
-        {LoadFailure::InUse, 0, 32, "I/O error 32"},
-        {LoadFailure::IsAFolder, 0, 21, "I/O error 21"},
-        {LoadFailure::NotARegularFile, 0, 22, "I/O error 22"},
-        // EIO is 5 as well, but access was not denied.
-        {LoadFailure::SystemError, EIO, 5, "I/O error 5"},
-        {LoadFailure::SystemError, ENOSPC, ENOSPC, "I/O error " + std::to_string(ENOSPC)},
-        {LoadFailure::TooManyRecords, 0, 1000,
-         "The file holds more records than the table can take (100001); the rest were "
-         "ignored"},
-    };
-    for (const Case& c : cases) {
-        const LoadError error(c.kind, c.systemErrno);
-        EXPECT_EQ(error.Code(), c.code) << c.message;
-        EXPECT_EQ(error.Message(), c.message) << c.code;
+using EveryByteValue = TableFileTest;
+
+// The 256 byte values in ascending order: 0x00 to 0x19 are separators and
+// 0x1A ends the data, so nothing after it is read, and the file is empty.
+TEST_F(EveryByteValue, InAscendingOrderEndAtTheEndMark) {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes += static_cast<char>(b);
+    }
+    ExpectLoads({"0x00 to 0xFF", bytes, 0, {Default, Zero}});
+}
+
+// Each byte value right before the digit 8 of a record's fourth integer:
+// separators leave the 8 alone, 0x1A ends the data before it, and otherwise
+// the byte belongs to the token, which converts only for a digit, a sign or a
+// hexadecimal prefix; then the line after it is never read.
+TEST_F(EveryByteValue, BeforeAnInteger) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string name = "byte " + std::to_string(b);
+        const char byte = static_cast<char>(b);
+        const std::string bytes = "1 2 3 "s + byte + "8\r\n5 6 7 8\r\n";
+        std::optional<std::int32_t> fourth;
+        if (b <= 0x20 || b == '+' || b == '$' || b == 'x' || b == 'X') {
+            fourth = 8;
+        } else if (b == '-') {
+            fourth = -8;
+        } else if (b >= '0' && b <= '9') {
+            fourth = (b - '0') * 10 + 8;
+        }
+        if (b == 0x1A) {
+            ExpectLoads({name.c_str(), bytes, 0, {{1, 2, 3, 0}, Zero}});
+        } else if (fourth) {
+            ExpectLoads({name.c_str(), bytes, 1, {{1, 2, 3, *fourth}, {5, 6, 7, 8}}});
+        } else {
+            ExpectLoads(Rejected(name.c_str(), bytes, {{1, 2, 3, 0}, Zero}, {byte, '8'}, 1));
+        }
+    }
+}
+
+// Each byte value in the rest of a line after its fourth integer: CR and LF
+// end the line there, 0x1A ends the data, and anything else is skipped.
+TEST_F(EveryByteValue, InTheRestOfALine) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string name = "byte " + std::to_string(b);
+        const std::string bytes = "1 2 3 4 "s + static_cast<char>(b) + " 9\r\n5 6 7 8\r\n";
+        if (b == 0x1A) {
+            ExpectLoads({name.c_str(), bytes, 0, {{1, 2, 3, 4}, Zero}});
+        } else if (b == '\r' || b == '\n') {
+            // " 9" starts the next record, which takes 5 6 7 from the line
+            // after it.
+            ExpectLoads({name.c_str(), bytes, 1, {{1, 2, 3, 4}, {9, 5, 6, 7}}});
+        } else {
+            ExpectLoads({name.c_str(), bytes, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}}});
+        }
     }
 }
 
 // ---------------------------------------------------------------------------
-// Files that cannot be opened. A failed open leaves the table as it was.
+// The error texts the window shows: the table of I/O errors, then the
+// failures that it leaves to this system, each with the number the system
+// gives the same situation.
 
-class OpenFailure : public ::testing::Test {
-protected:
-    void ExpectFailure(const std::string& path, int code, const std::string& message) {
-        auto table = std::make_unique<ReferenceTable>();
-        const auto error = LoadReferenceTable(*table, path.c_str());
-        ASSERT_TRUE(error) << path;
-        EXPECT_EQ(error->Code(), code);
-        EXPECT_EQ(error->Message(), message);
-        EXPECT_EQ(table->LastIndex, 0);
-        EXPECT_EQ(table->Records[0], Zero);
+TEST(LoadError, CodesAndMessagesAsTheUserSeesThem) {
+    static_assert(ENOSPC == 28 && EISDIR == 21 && EINVAL == 22 && EIO == 5,
+                  "the numbers below are Linux's");
+    struct Row {
+        int Code;
+        std::string Message;
+        LoadError Error;
+    };
+    const Row rows[] = {
+        {2, "File not found", LoadError(LoadFailure::FileNotFound, ENOENT)},
+        {3, "Invalid filename", LoadError(LoadFailure::InvalidFilename, ENOTDIR)},
+        {4, "Too many open files", LoadError(LoadFailure::TooManyOpenFiles, EMFILE)},
+        {5, "File access denied", LoadError(LoadFailure::AccessDenied, EACCES)},
+        {106, "Invalid numeric input", LoadError(LoadFailure::InvalidNumericInput)},
+        // Any other code n: "I/O error n".
+        {28, "I/O error 28", LoadError(LoadFailure::SystemError, ENOSPC)},
+        // Held open for writing by another program: the sharing violation.
+        {32, "I/O error 32", LoadError(LoadFailure::InUse)},
+        {21, "I/O error 21", LoadError(LoadFailure::IsAFolder)},
+        {22, "I/O error 22", LoadError(LoadFailure::NotARegularFile)},
+        // EIO is 5 as well, but access was not denied.
+        {5, "I/O error 5", LoadError(LoadFailure::SystemError, EIO)},
+        {1000,
+         "The file holds more records than the table can take (100001); the rest were ignored",
+         LoadError(LoadFailure::TooManyRecords)},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.Error.Code(), row.Code) << row.Message;
+        EXPECT_EQ(row.Error.Message(), row.Message) << row.Code;
     }
+}
 
-    TempFolder folder;
-};
+// ---------------------------------------------------------------------------
+// Names that cannot be opened. A failed open leaves the table as it was.
+
+using OpenFailure = TableFileTest;
 
 TEST_F(OpenFailure, MissingFileIsFileNotFound) {
-    ExpectFailure(folder.PathOf("planets.dta"), 2, "File not found");
-    ExpectFailure("", 2, "File not found");
+    for (const std::string& path : {folder.PathOf("planets.dta"), std::string()}) {
+        ExpectOutcome({"missing", "", Untouched, {Zero}, LoadFailure::FileNotFound}, Load(path));
+    }
 }
 
 TEST_F(OpenFailure, BadPathIsInvalidFilename) {
     folder.Write("plain", "1 2 3 4\r\n");
-    ExpectFailure(folder.PathOf("plain/planets.dta"), 3, "Invalid filename");
-    ExpectFailure(folder.PathOf(std::string(300, 'p')), 3, "Invalid filename");
-}
-
-// Neither may hang or be read as if it were a file of records.
-TEST_F(OpenFailure, DirectoryOrFifoIsRefusedAtOnce) {
-    ASSERT_EQ(::mkdir(folder.PathOf("planets.dta").c_str(), 0700), 0);
-    ExpectFailure(folder.PathOf("planets.dta"), EISDIR, "I/O error " + std::to_string(EISDIR));
-
-    ASSERT_EQ(::mkfifo(folder.PathOf("fifo").c_str(), 0600), 0);
-    ExpectFailure(folder.PathOf("fifo"), EINVAL, "I/O error " + std::to_string(EINVAL));
-}
-
-TEST_F(OpenFailure, UnreadableFileIsFileAccessDenied) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file, so access cannot be denied";
+    for (const std::string& path :
+         {folder.PathOf("plain/planets.dta"), folder.PathOf(std::string(300, 'p'))}) {
+        ExpectOutcome({"bad path", "", Untouched, {Zero}, LoadFailure::InvalidFilename},
+                      Load(path));
     }
-    const std::string path = folder.Write("planets.dta", "1 2 3 4\r\n");
-    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-    ExpectFailure(path, 5, "File access denied");
 }
 
 TEST_F(OpenFailure, NoDescriptorLeftIsTooManyOpenFiles) {
-    const std::string path = folder.Write("planets.dta", "1 2 3 4\r\n");
+    const std::string path = Write("1 2 3 4\r\n");
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit low = saved;
@@ -369,30 +415,142 @@ TEST_F(OpenFailure, NoDescriptorLeftIsTooManyOpenFiles) {
     if (::setrlimit(RLIMIT_NOFILE, &low) != 0) {
         GTEST_SKIP() << "cannot lower the limit of open files";
     }
+    // While no descriptor is left, only the loader runs: UndefinedBehaviorSanitizer
+    // needs one to check a call of a member of the fixture.
+    ReferenceTable& table = Table();
+    Reset();
     std::vector<int> fillers;
     for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
         fillers.push_back(fd);
     }
     const int openErrno = errno;
 
-    auto table = std::make_unique<ReferenceTable>();
-    const auto error = LoadReferenceTable(*table, path.c_str());
+    const auto error = LoadReferenceTable(table, path.c_str());
 
     for (const int fd : fillers) {
         ::close(fd);
     }
     ::setrlimit(RLIMIT_NOFILE, &saved);
     ASSERT_EQ(openErrno, EMFILE);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->Code(), 4);
-    EXPECT_EQ(error->Message(), "Too many open files");
-    EXPECT_EQ(table->Records[0], Zero);
+    ExpectOutcome({"no descriptor", "", Untouched, {Zero}, LoadFailure::TooManyOpenFiles}, error);
+}
+
+// ---------------------------------------------------------------------------
+// Things named planets.dta that are not files of records. Each load runs in a
+// child process, so that one that blocks or reads forever fails the test
+// instead of stopping the test run; each must end at once with an error and
+// leave the table as it was.
+
+class NotAFile : public TableFileTest {
+protected:
+    void ExpectRefused(const char* what, LoadFailure kind) {
+        SCOPED_TRACE(what);
+        std::optional<LoadError> error;
+        ASSERT_TRUE(LoadInChild(path, false, error));
+        ExpectOutcome({what, "", Untouched, {Zero}, kind}, error);
+    }
+
+    std::string path = folder.PathOf("planets.dta");
+};
+
+TEST_F(NotAFile, DirectoryIsRefused) {
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    ExpectRefused("an empty directory", LoadFailure::IsAFolder);
+    folder.Write("planets.dta/planets.dta", "1 2 3 4\r\n");
+    ExpectRefused("a directory holding a planets.dta", LoadFailure::IsAFolder);
+}
+
+// A FIFO could block the open until a writer comes, or the reads until it
+// writes, or feed the loader for ever.
+TEST_F(NotAFile, FifoIsRefusedWithOrWithoutWriter) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    ExpectRefused("a FIFO without a writer", LoadFailure::NotARegularFile);
+
+    // Read-write: holds the FIFO open as a writer without blocking here.
+    const int writer = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ExpectRefused("a FIFO with a silent writer", LoadFailure::NotARegularFile);
+    const std::string record = "1 2 3 4\r\n";
+    ASSERT_EQ(::write(writer, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+    ExpectRefused("a FIFO with a record waiting", LoadFailure::NotARegularFile);
+    ::close(writer);
+}
+
+// Endless devices: a loader that read them would never end.
+TEST_F(NotAFile, DeviceIsRefused) {
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        ASSERT_EQ(::symlink(device, path.c_str()), 0);
+        ExpectRefused(device, LoadFailure::NotARegularFile);
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+    }
+}
+
+// A socket cannot even be opened (ENXIO).
+TEST_F(NotAFile, SocketIsRefused) {
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        ::close(listener);
+        GTEST_SKIP() << "the temporary folder's path is too long for a socket";
+    }
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ExpectRefused("a listening socket", LoadFailure::SystemError);
+    ::close(listener);
+}
+
+TEST_F(NotAFile, BrokenOrLoopingLinkIsRefused) {
+    ASSERT_EQ(::symlink(folder.PathOf("missing").c_str(), path.c_str()), 0);
+    ExpectRefused("a link to nothing", LoadFailure::FileNotFound);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+
+    ASSERT_EQ(::symlink(path.c_str(), path.c_str()), 0);
+    ExpectRefused("a link to itself (ELOOP)", LoadFailure::SystemError);
+}
+
+// Root reads every file whatever its permissions, so as root the load runs in
+// a child process that first becomes the user nobody.
+TEST_F(NotAFile, UnreadableFileIsFileAccessDenied) {
+    struct Case {
+        const char* Name;
+        fs::perms FilePerms;
+        fs::perms FolderPerms;
+    };
+    const std::vector<Case> cases{
+        {"a file without any permission", fs::perms::none,
+         fs::perms::owner_all | fs::perms::others_exec},
+        {"a file without read permission", fs::perms::owner_write | fs::perms::others_write,
+         fs::perms::owner_all | fs::perms::others_exec},
+        {"a file in a folder that cannot be searched", fs::perms::all,
+         fs::perms::owner_read | fs::perms::owner_write},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        folder.Write("planets.dta", "1 2 3 4\r\n");
+        fs::permissions(path, c.FilePerms);
+        fs::permissions(folder.Path(), c.FolderPerms);
+
+        std::string skip;
+        std::optional<LoadError> error;
+        const bool loaded = LoadInChild(path, root, error, &skip);
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        fs::permissions(path, fs::perms::owner_all);
+        if (!skip.empty()) {
+            GTEST_SKIP() << skip << ", and root reads every file";
+        }
+        ASSERT_TRUE(loaded);
+        ExpectOutcome({c.Name, "", Untouched, {Zero}, LoadFailure::AccessDenied}, error);
+    }
 }
 
 // ---------------------------------------------------------------------------
 // Sharing the file with other programs.
 
-class Sharing : public ::testing::Test {
+class Sharing : public TableFileTest {
 protected:
     // A second open file description stands for another program: flock locks
     // of different descriptions conflict even inside one process.
@@ -402,41 +560,29 @@ protected:
         return fd;
     }
 
-    TempFolder folder;
-    std::string path = folder.Write("planets.dta", ThreeLines);
+    std::string path = Write(ThreeLines);
 };
 
 TEST_F(Sharing, ExclusiveHolderMakesOpenFail) {
     const int other = OpenOther();
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
 
-    auto table = std::make_unique<ReferenceTable>();
-    const auto error = LoadReferenceTable(*table, path.c_str());
+    const auto error = Load(path);
     ::close(other);
 
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->Code(), 32);
-    EXPECT_EQ(error->Message(), "I/O error 32");
-    EXPECT_EQ(table->LastIndex, 0);
-    EXPECT_EQ(table->Records[0], Zero);
-
+    ExpectOutcome({"held", "", Untouched, {Zero}, LoadFailure::InUse}, error);
     // Once the writer lets go, the file loads.
-    const auto retry = LoadReferenceTable(*table, path.c_str());
-    EXPECT_FALSE(retry) << Describe(retry);
-    EXPECT_EQ(table->LastIndex, 2);
+    ExpectOutcome({"let go", "", 2, ThreeRecords}, Load(path));
 }
 
 TEST_F(Sharing, OtherReadersShareTheFile) {
     const int other = OpenOther();
     ASSERT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
 
-    auto table = std::make_unique<ReferenceTable>();
-    const auto error = LoadReferenceTable(*table, path.c_str());
+    const auto error = Load(path);
     ::close(other);
 
-    EXPECT_FALSE(error) << Describe(error);
-    EXPECT_EQ(table->LastIndex, 2);
-    ExpectRecords(*table, ThreeRecords);
+    ExpectOutcome({"shared", "", 2, ThreeRecords}, error);
 }
 
 // Whatever the outcome, the loader closes the file: no descriptor is left open
@@ -450,14 +596,13 @@ TEST_F(Sharing, EveryOutcomeClosesTheFile) {
     ASSERT_EQ(::mkfifo(folder.PathOf("fifo").c_str(), 0600), 0);
     const auto before = openCount();
 
-    auto table = std::make_unique<ReferenceTable>();
     for (const std::string& name :
          {path, bad, folder.PathOf("missing"), folder.PathOf("folder"), folder.PathOf("fifo")}) {
-        LoadReferenceTable(*table, name.c_str());
+        Load(name);
     }
     const int other = OpenOther();
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-    LoadReferenceTable(*table, path.c_str());
+    Load(path);
     ::close(other);
 
     EXPECT_EQ(openCount(), before);
@@ -469,117 +614,253 @@ TEST_F(Sharing, EveryOutcomeClosesTheFile) {
 }
 
 // ---------------------------------------------------------------------------
-// The table's capacity and the size of the file.
+// The table's capacity.
 
-ReferenceRecord RecordFor(std::int32_t i) {
-    return {i, i % 97, -(i % 1000), 7 * i};
-}
+using Capacity = TableFileTest;
 
-// Records of varied widths and line ends, so that tokens and line ends fall
-// across every kind of read boundary.
-std::string RecordsText(std::int32_t count) {
-    std::string text;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const ReferenceRecord r = RecordFor(i);
-        text += std::to_string(r.Value) + ' ' + std::to_string(r.Dev1) + '\t' +
-                std::to_string(r.Dev2) + ' ' + std::to_string(r.Dev3);
-        text += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
-    }
-    return text;
-}
-
-// The table with guard words right behind it, to catch a write past its end.
-struct GuardedTable {
-    static constexpr std::int32_t Pattern = 0x5A5A5A5A;
-    ReferenceTable Table;
-    std::array<std::int32_t, 8> Guard{Pattern, Pattern, Pattern, Pattern,
-                                      Pattern, Pattern, Pattern, Pattern};
-};
-
-TEST(Capacity, LoadsAFullTableAndIgnoresWhatFollows) {
-    struct Case {
-        const char* Name;
-        std::string Tail;
-        bool TooMany;
-    };
-    const std::vector<Case> cases{
-        {"exactly full", "", false},
-        {"full, then blank lines", "\r\n\r\n \t\n", false},
-        {"full, then a lone token", "5", true},
-        {"one record more", RecordsText(100002).substr(RecordsText(100001).size()), true},
-        {"many records more", std::string(200, '\n') + RecordsText(300), true},
-    };
-    TempFolder folder;
+TEST_F(Capacity, LoadsAFullTableAndIgnoresWhatFollows) {
     const std::string full = RecordsText(ReferenceCapacity);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const std::string path = folder.Write("planets.dta", full + c.Tail);
-        auto guarded = std::make_unique<GuardedTable>();
-
-        const auto error = LoadReferenceTable(guarded->Table, path.c_str());
-
-        if (c.TooMany) {
-            ASSERT_TRUE(error);
-            EXPECT_EQ(error->Code(), 1000);
-            EXPECT_EQ(error->Kind, LoadFailure::TooManyRecords);
-        } else {
-            EXPECT_FALSE(error) << Describe(error);
-        }
-        EXPECT_EQ(guarded->Table.LastIndex, MaxLastIndex);
-        for (std::int32_t i = 0; i < ReferenceCapacity; ++i) {
-            ASSERT_EQ(guarded->Table.Records[i], RecordFor(i)) << "record " << i;
-        }
-        for (const std::int32_t word : guarded->Guard) {
-            ASSERT_EQ(word, GuardedTable::Pattern) << "written past the table";
-        }
+    const std::vector<ReferenceRecord> all = RecordList(ReferenceCapacity);
+    const std::optional<LoadFailure> tooMany = LoadFailure::TooManyRecords;
+    const std::vector<LoadCase> cases{
+        {"exactly full", full, MaxLastIndex, all},
+        {"full, then blank lines", full + "\r\n\r\n \t\n", MaxLastIndex, all},
+        {"full, then a lone token", full + "5", MaxLastIndex, all, tooMany},
+        {"one record more", RecordsText(ReferenceCapacity + 1), MaxLastIndex, all, tooMany},
+        {"many records more", full + std::string(200, '\n') + RecordsText(300), MaxLastIndex, all,
+         tooMany},
+    };
+    for (const LoadCase& c : cases) {
+        ExpectLoads(c);
     }
 }
 
-// A huge file of separators is read piece by piece, not held in memory. The
-// file is sparse, so its 64 MB of zero bytes take no disk space.
-TEST(Capacity, HugeFileNeedsLittleMemory) {
-    constexpr off_t HoleSize = off_t{64} << 20;
-    TempFolder folder;
-    const std::string path = folder.PathOf("planets.dta");
-    {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0);
-        const std::string_view record = "1 2 3 4\r\n";
-        ASSERT_EQ(::pwrite(fd, record.data(), record.size(), HoleSize),
-                  static_cast<ssize_t>(record.size()));
-        ::close(fd);
+// ---------------------------------------------------------------------------
+// Huge files: read piece by piece, never held in memory.
+
+// A field of /proc/self/status in KiB ("VmRSS:", the resident memory, or
+// "VmHWM:", its peak); 0 without it.
+long StatusKiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::strtol(line.c_str() + field.size(), nullptr, 10);
+        }
     }
-    auto table = std::make_unique<ReferenceTable>();
-    rusage before{};
-    ::getrusage(RUSAGE_SELF, &before);
+    return 0;
+}
 
-    const auto error = LoadReferenceTable(*table, path.c_str());
+// Writing 5 to clear_refs resets the peak of resident memory to what is
+// resident now.
+bool ResetResidentPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return static_cast<bool>(clear);
+}
 
-    rusage after{};
-    ::getrusage(RUSAGE_SELF, &after);
-    EXPECT_FALSE(error) << Describe(error);
-    EXPECT_EQ(table->LastIndex, 0);
-    EXPECT_EQ(table->Records[0], (ReferenceRecord{1, 2, 3, 4}));
-    // ru_maxrss is in KiB; holding the file would add 64 MB.
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024);
+// How much the resident memory rose above its level before the call, in KiB.
+// Holding any sizeable part of a file shows here; the loader's read buffer and
+// the table (already resident) do not. Where the peak cannot be reset, only a
+// rise above the earlier peak shows.
+long GrowthKiB(const std::function<void()>& action) {
+    const long before = ResetResidentPeak() ? StatusKiB("VmRSS:") : StatusKiB("VmHWM:");
+    action();
+    return StatusKiB("VmHWM:") - before;
+}
+
+constexpr long MemoryAllowanceKiB = 8 * 1024;
+
+using HugeFile = TableFileTest;
+
+// A gigabyte of separators gives the default table, and with a record after
+// it, that record. On a memory file system the bytes are real blanks, written
+// in pieces; elsewhere the file is sparse and its bytes are zero, a separator
+// too, so that it takes no disk space.
+TEST_F(HugeFile, GigabyteOfSeparatorsNeedsLittleMemory) {
+    // Under AddressSanitizer a gigabyte takes most of a minute to scan; a sixteenth
+    // of it shows the same.
+    constexpr off_t Size = Sanitized ? off_t{64} << 20 : off_t{1} << 30;
+    struct statvfs shm {};
+    const bool inMemory = ::statvfs("/dev/shm", &shm) == 0 &&
+                          static_cast<off_t>(shm.f_bavail * shm.f_frsize) > 2 * Size;
+    TempFolder huge(inMemory ? fs::path("/dev/shm") : fs::path(::testing::TempDir()));
+    const std::string path = huge.PathOf("planets.dta");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    if (inMemory) {
+        const std::string blanks(std::size_t{1} << 20, ' ');
+        for (off_t written = 0; written < Size;) {
+            const ssize_t n = ::write(fd, blanks.data(), blanks.size());
+            ASSERT_GT(n, 0) << "errno " << errno;
+            written += n;
+        }
+    } else {
+        ASSERT_EQ(::ftruncate(fd, Size), 0);
+    }
+    std::optional<LoadError> error;
+
+    long growth = GrowthKiB([&] { error = Load(path); });
+
+    ExpectOutcome({"separators only", "", 0, {Default, Zero}}, error);
+    EXPECT_LT(growth, MemoryAllowanceKiB) << "KiB more resident memory while loading";
+
+    const std::string_view record = "1 2 3 4\r\n";
+    ASSERT_EQ(::pwrite(fd, record.data(), record.size(), Size),
+              static_cast<ssize_t>(record.size()));
+    ::close(fd);
+
+    growth = GrowthKiB([&] { error = Load(path); });
+
+    ExpectOutcome({"separators, then a record", "", 0, {{1, 2, 3, 4}, Zero}}, error);
+    EXPECT_LT(growth, MemoryAllowanceKiB) << "KiB more resident memory while loading";
+}
+
+// Lines of many megabytes: each is read through, never held.
+TEST_F(HugeFile, MegabyteLinesNeedLittleMemory) {
+    constexpr std::size_t Long = std::size_t{16} << 20;
+    const std::vector<LoadCase> cases{
+        {"junk after the fourth integer",
+         "1 2 3 4 " + std::string(Long, 'x') + "\r\n5 6 7 8\r\n",
+         1,
+         {{1, 2, 3, 4}, {5, 6, 7, 8}}},
+        {"blanks between two integers",
+         "1" + std::string(Long, ' ') + "2 3 4\r\n5 6 7 8\r\n",
+         1,
+         {{1, 2, 3, 4}, {5, 6, 7, 8}}},
+        // Cut into 32-byte tokens: four of them fill the record, the rest of
+        // the line is skipped.
+        {"one token of zeros",
+         std::string(Long, '0') + " 1 2 3\n5 6 7 8\n",
+         1,
+         {Zero, {5, 6, 7, 8}}},
+        Rejected("one token of nines", std::string(Long, '9') + "\r\n5 6 7 8\r\n", {Zero, Zero},
+                 std::string(32, '9'), 1),
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = Write(c.Bytes);
+        std::optional<LoadError> error;
+
+        const long growth = GrowthKiB([&] { error = Load(path); });
+
+        ExpectOutcome(c, error);
+        EXPECT_LT(growth, MemoryAllowanceKiB) << "KiB more resident memory while loading";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Files that change while they are read.
+
+using ChangedWhileRead = TableFileTest;
+
+// The records that end within the first bytes of a text: a line ends at LF, at
+// CR LF, or at a CR that is not followed by LF.
+std::int64_t RecordsEndingWithin(std::string_view text, std::size_t bytes) {
+    std::int64_t count = 0;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        count += text[i] == '\n' || (text[i] == '\r' && (i + 1 == bytes || text[i + 1] != '\n'));
+    }
+    return count;
+}
+
+// The file is cut short while it is read. The loader sees the file up to the
+// cut, or further where it had already read past it: the records it keeps are
+// the file's own, in order, none of those before the cut is lost, and only the
+// last one may be cut in two.
+TEST_F(ChangedWhileRead, TruncatedFileGivesAPrefixOfItsRecords) {
+    constexpr std::int32_t Count = 100000;
+    const std::string text = RecordsText(Count);
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{40000} + 3,
+                                  text.size() / 2 + 1, text.size() - 2}) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut));
+        const std::string path = Write(text);
+        std::optional<LoadError> error;
+        {
+            OnFirstRead truncate(path, [&] { ASSERT_EQ(::truncate(path.c_str(), cut), 0); });
+            error = Load(path);
+            EXPECT_TRUE(truncate.Finish());
+        }
+
+        EXPECT_FALSE(error) << Describe(error);
+        const std::int32_t last = Table().LastIndex;
+        ASSERT_GE(last, 0);
+        ASSERT_LT(last, Count);
+        EXPECT_GE(last + 1, RecordsEndingWithin(text, cut));
+        for (std::int32_t i = 0; i < last; ++i) {
+            ASSERT_EQ(Table().Records[static_cast<std::size_t>(i)], RecordFor(i)) << "record " << i;
+        }
+        EXPECT_EQ(Table().Records[static_cast<std::size_t>(last) + 1], Zero);
+        ExpectGuardIntact();
+    }
+}
+
+// The name is given to a new file, or taken away, while the old file is read:
+// the loader goes on with the file it opened and loads it whole.
+TEST_F(ChangedWhileRead, ReplacedOrRemovedFileLoadsAsOpened) {
+    constexpr std::int32_t Count = 100000;
+    const LoadCase whole{"the whole file", RecordsText(Count), Count - 1, RecordList(Count)};
+    const std::string replacement = folder.PathOf("new.dta");
+    const std::string path = folder.PathOf("planets.dta");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"replaced", [&] { ASSERT_EQ(::rename(replacement.c_str(), path.c_str()), 0); }},
+        {"removed", [&] { ASSERT_EQ(::unlink(path.c_str()), 0); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Write(whole.Bytes);
+        folder.Write("new.dta", "5 5 5 5\r\n");
+        std::optional<LoadError> error;
+        {
+            OnFirstRead changeIt(path, change);
+            error = Load(path);
+            EXPECT_TRUE(changeIt.Finish());
+        }
+
+        ExpectOutcome(whole, error);
+    }
+}
+
+// The file is emptied and written anew while it is read: what the loader sees
+// is part old and part new, and any mixture still loads safely.
+TEST_F(ChangedWhileRead, RewrittenFileLoadsSafely) {
+    constexpr std::int32_t Count = 100000;
+    const std::string other = RecordsText(Count / 2);
+    const std::string path = Write(RecordsText(Count));
+    std::optional<LoadError> error;
+    {
+        OnFirstRead rewrite(path, [&] {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(other.data(), static_cast<std::streamsize>(other.size()));
+        });
+        error = Load(path);
+        EXPECT_TRUE(rewrite.Finish());
+    }
+
+    // A line cut and joined to another may form a token too long to convert.
+    EXPECT_TRUE(!error || error->Kind == LoadFailure::InvalidNumericInput) << Describe(error);
+    if (!error) {
+        EXPECT_GE(Table().LastIndex, 0);
+        EXPECT_LT(Table().LastIndex, Count);
+    }
+    ExpectGuardIntact();
 }
 
 // ---------------------------------------------------------------------------
 // The program's own call: the bare name in the current directory.
 
-TEST(DefaultFile, IsPlanetsDtaInTheCurrentDirectory) {
-    TempFolder folder;
-    folder.Write("planets.dta", ThreeLines);
-    const fs::path saved = fs::current_path();
-    fs::current_path(folder.PathOf(""));
+using DefaultFile = TableFileTest;
 
-    auto table = std::make_unique<ReferenceTable>();
-    const auto error = LoadReferenceTable(*table);
+TEST_F(DefaultFile, IsPlanetsDtaInTheCurrentDirectory) {
+    Write(ThreeLines);
+    const fs::path saved = fs::current_path();
+    fs::current_path(folder.Path());
+
+    Reset();
+    const auto error = LoadReferenceTable(Table());
 
     fs::current_path(saved);
-    EXPECT_FALSE(error) << Describe(error);
-    EXPECT_EQ(table->LastIndex, 2);
-    ExpectRecords(*table, ThreeRecords);
+    ExpectOutcome({"planets.dta", "", 2, ThreeRecords}, error);
 }
 
 } // namespace
