@@ -728,3 +728,57 @@ TEST_F(NotAFile, UnreadableFileIsFileAccessDenied) {
 
 } // namespace
 } // namespace habitability
+
+// ===========================================================================
+// A file that grows while it is read.
+
+namespace habitability {
+namespace {
+
+// A writer appends while the file loads: it completes the last line, which
+// was cut in the middle of a number, and adds records. The loader reads the
+// file as it was at the open, so no record joins bytes of the two writes; the
+// cut line stays cut, as in a file that ends there. When it sees the growth,
+// it says so and keeps the table; a writer that comes only after the load has
+// ended leaves nothing to say.
+TEST(ChangedWhileRead, AppendedBytesNeverJoinARecord) {
+    constexpr std::int32_t Count = 90000;
+    // Blanks make the load long enough for the writer to come during it.
+    const std::string text =
+        RecordsText(Count) + std::string(std::size_t{4} << 20, ' ') + "\r\n12345 6";
+    const std::string appended = "78 9 10\r\n" + RecordsText(100);
+    TempFolder folder;
+    const std::string path = folder.Write("planets.dta", text);
+    auto table = ResidentTable();
+    std::optional<LoadError> error;
+    {
+        OnFirstRead append(path, [&] {
+            std::ofstream out(path, std::ios::binary | std::ios::app);
+            out.write(appended.data(), static_cast<std::streamsize>(appended.size()));
+        });
+        error = LoadReferenceTable(*table, path.c_str());
+        EXPECT_TRUE(append.Finish());
+    }
+
+    if (error) {
+        EXPECT_EQ(error->Kind, LoadFailure::GrewWhileRead);
+        EXPECT_EQ(error->Code(), 1001);
+        EXPECT_EQ(error->Message(),
+                  "The file grew while it was read; what was added was not loaded");
+    }
+    ASSERT_EQ(table->LastIndex, Count);
+    for (std::int32_t i = 0; i < Count; ++i) {
+        ASSERT_EQ(table->Records[static_cast<std::size_t>(i)], RecordFor(i)) << "record " << i;
+    }
+    EXPECT_EQ(table->Records[Count], (ReferenceRecord{12345, 6, 0, 0}));
+    EXPECT_EQ(table->Records[Count + 1], ReferenceRecord{});
+
+    // The next load reads the whole file.
+    const auto again = LoadReferenceTable(*table, path.c_str());
+    EXPECT_FALSE(again) << Describe(again);
+    EXPECT_EQ(table->LastIndex, Count + 100);
+    EXPECT_EQ(table->Records[Count], (ReferenceRecord{12345, 678, 9, 10}));
+}
+
+} // namespace
+} // namespace habitability

@@ -584,3 +584,176 @@ TEST(DefaultFile, IsPlanetsDtaInTheCurrentDirectory) {
 
 } // namespace
 } // namespace habitability
+
+// ===========================================================================
+// Tables saved by other editors: byte-order marks and UTF-16.
+
+namespace habitability {
+namespace {
+
+// The bytes of an ASCII or UTF-16 text in UTF-16, with its mark if asked.
+std::string Utf16(std::u16string_view text, bool bigEndian, bool mark) {
+    std::string bytes;
+    if (mark) {
+        bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    }
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+std::string Utf16(std::string_view ascii, bool bigEndian, bool mark) {
+    return Utf16(std::u16string(ascii.begin(), ascii.end()), bigEndian, mark);
+}
+
+constexpr bool LE = false;
+constexpr bool BE = true;
+constexpr bool Mark = true;
+constexpr bool NoMark = false;
+
+struct EncodingCase {
+    const char* Name;
+    std::string Bytes;
+    std::vector<ReferenceRecord> Records;
+    std::int32_t LastIndex; // after a load without error
+    std::string Token = {}; // the bad token, in UTF-8, where the load fails with 106
+    std::int64_t Line = 0;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ReadsEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+// The text is read by the byte rules as if saved in 8 bits: the same records,
+// and a character outside ASCII is a token that does not convert, shown in
+// UTF-8 on its line.
+TEST_P(ReadsEncoding, SameRecordsAndErrorsAsAnEightBitFile) {
+    const EncodingCase& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder.Write("planets.dta", c.Bytes);
+    auto table = std::make_unique<ReferenceTable>();
+    table->LastIndex = 7;
+
+    const auto error = LoadReferenceTable(*table, path.c_str());
+
+    if (c.Token.empty()) {
+        EXPECT_FALSE(error) << Describe(error);
+        EXPECT_EQ(table->LastIndex, c.LastIndex);
+    } else {
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->Code(), 106);
+        EXPECT_EQ(error->Message(), "Invalid numeric input");
+        EXPECT_EQ(error->Token, c.Token);
+        EXPECT_EQ(error->Line, c.Line);
+        EXPECT_EQ(table->LastIndex, 7);
+    }
+    ExpectRecords(*table, c.Records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, ReadsEncoding,
+    ::testing::Values(EncodingCase{"Utf8Mark", "\xEF\xBB\xBF" + ThreeLines, ThreeRecords, 2},
+                      EncodingCase{"Utf16LEMark", Utf16(ThreeLines, LE, Mark), ThreeRecords, 2},
+                      EncodingCase{"Utf16BEMark", Utf16(ThreeLines, BE, Mark), ThreeRecords, 2},
+                      EncodingCase{"Utf16LENoMark", Utf16(ThreeLines, LE, NoMark), ThreeRecords, 2},
+                      // Characters outside ASCII: of two, three and four UTF-8 bytes, and a
+                      // surrogate without its partner (U+FFFD).
+                      EncodingCase{"Utf8MarkNotAscii",
+                                   "\xEF\xBB\xBF"
+                                   "90 5 10 20\r\n60 2\xC3\xA9 30 40\r\n",
+                                   {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero},
+                                   0,
+                                   "2\xC3\xA9",
+                                   2},
+                      EncodingCase{
+                          "Utf16LEMarkNotAscii",
+                          Utf16(u"90 5 10 20\r\n60 2\u00e9 30 40\r\n30 40 60 80\r\n", LE, Mark),
+                          {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero},
+                          0,
+                          "2\xC3\xA9",
+                          2},
+                      EncodingCase{"Utf16BEMarkSurrogatePair",
+                                   Utf16(u"90 5 10 20\r\n\r\n1 2 \xD83D\xDE00 4\r\n", BE, Mark),
+                                   {{90, 5, 10, 20}, {1, 2, 0, 4}, Zero},
+                                   0,
+                                   "\xF0\x9F\x98\x80",
+                                   3},
+                      EncodingCase{"Utf16LENoMarkNotAscii",
+                                   Utf16(u"1 2 3 4\r\n5 6 7 8\u20ac\r\n", LE, NoMark),
+                                   {{1, 2, 3, 4}, {5, 6, 7, 0}, Zero},
+                                   0,
+                                   "8\xE2\x82\xAC",
+                                   2},
+                      EncodingCase{"Utf16LoneSurrogate",
+                                   Utf16(u"1 2 3 \xD800\r\n", LE, Mark),
+                                   {{1, 2, 3, 0}},
+                                   0,
+                                   "\xEF\xBF\xBD",
+                                   1},
+                      // Code unit 0 separates and 0x1A ends the data, as the bytes do.
+                      EncodingCase{"Utf16NulAndEndMark",
+                                   Utf16(u"1 2\0"s
+                                         u"3 4\r\n20 4\x1A"
+                                         u"9 9\r\n",
+                                         BE, Mark),
+                                   {{1, 2, 3, 4}, {20, 4, 0, 0}, Zero},
+                                   1},
+                      // Zero bytes beside digits, but not a first line of UTF-16: an 8-bit
+                      // file, where each zero byte separates.
+                      EncodingCase{"EightBitWithZeroBytes",
+                                   "1\0002\0003\0004\0\r\n5 6 7 8\r\n"s,
+                                   {{1, 2, 3, 4}, {5, 6, 7, 8}, Zero},
+                                   1}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Reads of a regular file come whole, so a code unit never straddles the 64
+// KiB reads, but a surrogate pair and a token do, and so do their UTF-8 bytes.
+// (Short reads, which cut the mark and code units, are covered with the
+// decoder.) Each file puts its second record's third token across the end of
+// the first read.
+TEST(ReadsEncodingAcrossReads, PairOrTokenAcrossTheFirstRead) {
+    // Code units in the first 64 KiB read, the mark's bytes aside.
+    constexpr std::size_t UnitsInFirstRead = (64 * 1024 - 2) / 2;
+    const std::u16string first = u"1 2 3 4\r\n";
+    const std::u16string head = u"5 6 ";
+    // Line ends before the second record, so that the first inFirstRead units
+    // of its third token end the first read.
+    const auto lineEnds = [&](std::size_t inFirstRead) {
+        return UnitsInFirstRead - first.size() - head.size() - inFirstRead;
+    };
+    const auto file = [&](std::u16string_view token, std::size_t inFirstRead) {
+        return Utf16(first + std::u16string(lineEnds(inFirstRead), u'\n') + head +
+                         std::u16string(token) + u" 8\r\n",
+                     LE, Mark);
+    };
+    TempFolder folder;
+
+    // The high surrogate ends the first read, its partner starts the second.
+    {
+        auto table = std::make_unique<ReferenceTable>();
+        const auto error = LoadReferenceTable(
+            *table, folder.Write("planets.dta", file(u"7\xD83D\xDE00", 2)).c_str());
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->Code(), 106);
+        EXPECT_EQ(error->Token, "7\xF0\x9F\x98\x80");
+        EXPECT_EQ(error->Line, static_cast<std::int64_t>(2 + lineEnds(2)));
+        EXPECT_EQ(table->Records[1], (ReferenceRecord{5, 6, 0, 8}));
+    }
+    // A token of digits: "123" in the first read, "4567" in the second.
+    {
+        auto table = std::make_unique<ReferenceTable>();
+        const auto error =
+            LoadReferenceTable(*table, folder.Write("planets.dta", file(u"1234567", 3)).c_str());
+        EXPECT_FALSE(error) << Describe(error);
+        EXPECT_EQ(table->LastIndex, 1);
+        EXPECT_EQ(table->Records[1], (ReferenceRecord{5, 6, 1234567, 8}));
+    }
+}
+
+} // namespace
+} // namespace habitability
