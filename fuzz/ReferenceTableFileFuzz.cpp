@@ -1,23 +1,29 @@
 // The loader on any bytes, against a byte-at-a-time reading of the file rules
-// written here on its own: the same records, the same LastIndex (always within
-// 0 to 100,000) and the same error, and nothing written past the records read.
+// written here on its own, after its own decoding of the file's encoding: the
+// same records, the same LastIndex (always within 0 to 100,000) and the same
+// error, and nothing written past the records read.
 //
-// Input: one layout byte, then the file's bytes. A layout byte from 0xF0 up
-// puts 65,504 to 65,534 zero bytes (a hole in the file) before the data, so
-// that tokens and line ends fall across the loader's 64 KiB reads; leading
-// separators change no record. Rarely chosen: scanning them is slow.
+// Input: one layout byte, then the data. The layout byte's two low bits put a
+// byte-order mark before the data: none, UTF-8 (EF BB BF), UTF-16LE (FF FE) or
+// UTF-16BE (FE FF). From 0xF0 up it also puts 65,504 to 65,528 zero bytes (a
+// hole in the file, an even number of them) between the mark and the data, so
+// that tokens, line ends and characters fall across the loader's 64 KiB reads;
+// leading separators, zero bytes or zero code units, change no record. Rarely
+// chosen: scanning them is slow.
 #include "FuzzCheck.h"
 #include "habitability/NumberText.h"
 #include "habitability/ReferenceTable.h"
 #include "habitability/ReferenceTableFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -99,6 +105,107 @@ Expectation Read(const std::string& bytes) {
     return e;
 }
 
+// The marks the layout byte chooses from.
+const std::array<std::string_view, 4> Marks{"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+
+enum class Encoding { Bytes, Utf16LE, Utf16BE };
+
+std::uint32_t CodeUnit(std::string_view bytes, std::size_t index, bool bigEndian) {
+    const auto first = static_cast<unsigned char>(bytes[2 * index]);
+    const auto second = static_cast<unsigned char>(bytes[2 * index + 1]);
+    return bigEndian ? first * 256u + second : second * 256u + first;
+}
+
+// A file without a mark is UTF-16 when its first line, at least 4 and at most
+// 64 code units of it, holds only printable ASCII, tab, CR and LF.
+bool IsPlainUtf16(std::string_view file, bool bigEndian) {
+    const std::size_t units = std::min<std::size_t>(file.size(), 128) / 2;
+    if (units < 4) {
+        return false;
+    }
+    std::size_t line = units;
+    for (std::size_t k = 3; k < units; ++k) {
+        if (CodeUnit(file, k, bigEndian) == '\n') {
+            line = k + 1;
+            break;
+        }
+    }
+    for (std::size_t k = 0; k < line; ++k) {
+        const std::uint32_t c = CodeUnit(file, k, bigEndian);
+        if (!((c >= 0x20 && c <= 0x7E) || c == '\t' || c == '\r' || c == '\n')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// How the file is read, and how many bytes of mark come first.
+Encoding Detect(std::string_view file, std::size_t& markLength) {
+    markLength = 0;
+    if (file.starts_with(Marks[1])) {
+        markLength = 3;
+        return Encoding::Bytes;
+    }
+    if (file.starts_with(Marks[2]) || file.starts_with(Marks[3])) {
+        markLength = 2;
+        return file.starts_with(Marks[2]) ? Encoding::Utf16LE : Encoding::Utf16BE;
+    }
+    if (IsPlainUtf16(file, false)) {
+        return Encoding::Utf16LE;
+    }
+    return IsPlainUtf16(file, true) ? Encoding::Utf16BE : Encoding::Bytes;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+        return;
+    }
+    const int tail = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    const unsigned lead[] = {0, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(lead[tail] | c >> (6 * tail));
+    for (int shift = 6 * (tail - 1); shift >= 0; shift -= 6) {
+        out += static_cast<char>(0x80 | (c >> shift & 0x3F));
+    }
+}
+
+// The whole text at once: pairs of surrogates join, any other surrogate and a
+// last odd byte are U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    const std::size_t units = bytes.size() / 2;
+    const auto isSurrogate = [](std::uint32_t c, std::uint32_t first) {
+        return c >= first && c < first + 0x400;
+    };
+    for (std::size_t k = 0; k < units; ++k) {
+        std::uint32_t c = CodeUnit(bytes, k, bigEndian);
+        if (isSurrogate(c, 0xD800) && k + 1 < units &&
+            isSurrogate(CodeUnit(bytes, k + 1, bigEndian), 0xDC00)) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (CodeUnit(bytes, ++k, bigEndian) - 0xDC00);
+        } else if (isSurrogate(c, 0xD800) || isSurrogate(c, 0xDC00)) {
+            c = 0xFFFD;
+        }
+        AppendUtf8(out, c);
+    }
+    if (bytes.size() % 2 != 0) {
+        AppendUtf8(out, 0xFFFD);
+    }
+    return out;
+}
+
+// The bytes that the file rules read: the file's text after its mark. A hole
+// stands between the mark and the data; its zero bytes, or zero code units, are
+// separators that change no record, so only its start matters here.
+std::string TextOf(std::string_view mark, bool hole, std::string_view data) {
+    const std::string file = std::string(mark) + (hole ? std::string(8, '\0') : "") +
+                             std::string(data.substr(0, std::min<std::size_t>(data.size(), 256)));
+    std::size_t markLength = 0;
+    const Encoding encoding = Detect(file, markLength);
+    const std::string text =
+        hole ? std::string(data) : (std::string(mark) + std::string(data)).substr(markLength);
+    return encoding == Encoding::Bytes ? text : Utf16ToUtf8(text, encoding == Encoding::Utf16BE);
+}
+
 // The file lives in memory; the loader opens it by name like any other.
 int fileDescriptor = -1;
 std::string fileName;
@@ -120,21 +227,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::uint8_t layout = data[0];
-    const std::size_t hole = layout >= 0xF0 ? 65504 + 2 * std::size_t{layout & 15u} : 0;
-    // The reading below begins by skipping separators, so the hole needs no
-    // reading there.
-    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::string_view mark = Marks[layout & 3u];
+    const std::size_t hole = layout >= 0xF0 ? 65504 + 2 * std::size_t{layout & 12u} : 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    const off_t start = static_cast<off_t>(mark.size() + hole);
 
-    FUZZ_CHECK(::ftruncate(fileDescriptor, 0) == 0 &&
-                   ::ftruncate(fileDescriptor, static_cast<off_t>(hole)) == 0,
+    FUZZ_CHECK(::ftruncate(fileDescriptor, 0) == 0 && ::ftruncate(fileDescriptor, start) == 0,
                "cannot empty the file");
-    FUZZ_CHECK(::pwrite(fileDescriptor, data + 1, size - 1, static_cast<off_t>(hole)) ==
-                   static_cast<ssize_t>(size - 1),
+    FUZZ_CHECK(::pwrite(fileDescriptor, mark.data(), mark.size(), 0) ==
+                       static_cast<ssize_t>(mark.size()) &&
+                   ::pwrite(fileDescriptor, bytes.data(), bytes.size(), start) ==
+                       static_cast<ssize_t>(bytes.size()),
                "cannot write the file");
 
     table->LastIndex = Untouched;
     const std::optional<LoadError> error = LoadReferenceTable(*table, fileName.c_str());
-    const Expectation expected = Read(bytes);
+    const Expectation expected = Read(TextOf(mark, hole != 0, bytes));
 
     const int code = error ? error->Code() : 0;
     const int expectedCode = expected.Failure ? LoadError(*expected.Failure).Code() : 0;

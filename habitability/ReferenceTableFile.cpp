@@ -1,13 +1,15 @@
 #include "habitability/ReferenceTableFile.h"
 
 #include "habitability/NumberText.h"
+#include "habitability/TableEncoding.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/file.h>
@@ -78,20 +80,21 @@ private:
     int fd_;
 };
 
-// Reads the file in fixed chunks, so memory stays bounded whatever its size,
-// and hands out bytes, tokens and runs of separators. The data ends at the end of the file or at
-// the first 0x1A, which is never consumed. A failed read also ends the data;
-// its errno waits in Error() for the caller's next check.
+// Hands out the bytes of the file's text, chunk by chunk from the source
+// (which skips a byte-order mark and decodes UTF-16), as bytes, tokens and
+// runs of separators. The data ends at the end of the text or at the first
+// 0x1A, which is never consumed. A failed read also ends the data; its errno
+// waits in Error() for the caller's next check.
 class ByteReader {
 public:
-    explicit ByteReader(int fd) : fd_(fd), buffer_(std::make_unique<unsigned char[]>(ChunkSize)) {}
+    explicit ByteReader(TableByteSource& source) : source_(source) {}
 
     // The next byte, or -1 at the end of data.
     int Peek() {
         if (pos_ == end_ && !Refill()) {
             return -1;
         }
-        const unsigned char byte = buffer_[pos_];
+        const unsigned char byte = data_[pos_];
         return byte == EndOfDataMark ? -1 : byte;
     }
 
@@ -103,7 +106,7 @@ public:
     void SkipSeparators() {
         do {
             for (; pos_ < end_; ++pos_) {
-                const unsigned char byte = buffer_[pos_];
+                const unsigned char byte = data_[pos_];
                 if (byte > 0x20 || byte == EndOfDataMark) {
                     return;
                 }
@@ -122,14 +125,14 @@ public:
         std::size_t pos = start;
         std::int32_t number = 0;
         for (; pos < limit; ++pos) {
-            const unsigned digit = buffer_[pos] - unsigned{'0'};
+            const unsigned digit = data_[pos] - unsigned{'0'};
             if (digit > 9) {
                 break;
             }
             number = number * 10 + static_cast<std::int32_t>(digit);
         }
         // A tenth digit, or any other byte of a token, sends it the long way.
-        if (pos == start || pos == end_ || IsTokenByte(buffer_[pos])) {
+        if (pos == start || pos == end_ || IsTokenByte(data_[pos])) {
             return false;
         }
         pos_ = pos;
@@ -144,14 +147,14 @@ public:
     std::string_view ReadToken(char (&spill)[MaxTokenLength]) {
         const std::size_t start = pos_;
         const std::size_t limit = std::min(end_, start + MaxTokenLength);
-        while (pos_ < limit && IsTokenByte(buffer_[pos_])) {
+        while (pos_ < limit && IsTokenByte(data_[pos_])) {
             ++pos_;
         }
         std::size_t length = pos_ - start;
         if (pos_ < limit || length == MaxTokenLength) {
-            return {reinterpret_cast<const char*>(buffer_.get() + start), length};
+            return {reinterpret_cast<const char*>(data_ + start), length};
         }
-        std::memcpy(spill, buffer_.get() + start, length);
+        std::memcpy(spill, data_ + start, length);
         for (int byte = Peek(); byte > 0x20 && length < MaxTokenLength; byte = Peek()) {
             spill[length++] = static_cast<char>(byte);
             ++pos_;
@@ -159,48 +162,32 @@ public:
         return {spill, length};
     }
 
-    int Error() const { return error_; }
+    int Error() const { return source_.Error(); }
 
     // The line of the next byte, counted from 1 by LF.
-    std::int64_t Line() const {
-        return linesBefore_ + std::count(buffer_.get(), buffer_.get() + pos_, '\n') + 1;
-    }
+    std::int64_t Line() const { return linesBefore_ + std::count(data_, data_ + pos_, '\n') + 1; }
 
 private:
     // Separators and 0x1A all lie at or below 0x20.
     static bool IsTokenByte(unsigned char byte) { return byte > 0x20; }
 
     bool Refill() {
-        if (finished_) {
-            return false;
-        }
-        linesBefore_ += std::count(buffer_.get(), buffer_.get() + end_, '\n');
-        end_ = 0;
+        linesBefore_ += std::count(data_, data_ + end_, '\n');
+        const std::span<const unsigned char> chunk = source_.Next();
         pos_ = 0;
-        for (;;) {
-            const ssize_t got = ::read(fd_, buffer_.get(), ChunkSize);
-            if (got > 0) {
-                pos_ = 0;
-                end_ = static_cast<std::size_t>(got);
-                return true;
-            }
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0) {
-                error_ = errno;
-            }
-            finished_ = true;
-            return false;
+        end_ = chunk.size();
+        // data_ never becomes null: an empty token still copies from it.
+        if (end_ > 0) {
+            data_ = chunk.data();
         }
+        return end_ > 0;
     }
 
-    int fd_;
-    std::unique_ptr<unsigned char[]> buffer_;
+    TableByteSource& source_;
+    static constexpr unsigned char NoData[1] = {};
+    const unsigned char* data_ = NoData;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
-    bool finished_ = false;
-    int error_ = 0;
     std::int64_t linesBefore_ = 0;
 };
 
@@ -249,8 +236,8 @@ void SkipLine(ByteReader& in) {
 // Opens a regular file for reading and takes a shared lock: other readers may
 // share the file, but a program that holds it exclusively (writing it) makes
 // the open fail. O_NONBLOCK keeps a FIFO from blocking the open; anything but a
-// regular file is refused before a byte is read.
-std::optional<LoadError> OpenRegularFileShared(const char* fileName, int& fd) {
+// regular file is refused before a byte is read. size is its size then.
+std::optional<LoadError> OpenRegularFileShared(const char* fileName, int& fd, off_t& size) {
     if (fileName == nullptr) {
         return Failure(LoadFailure::InvalidFilename);
     }
@@ -270,6 +257,7 @@ std::optional<LoadError> OpenRegularFileShared(const char* fileName, int& fd) {
     if (!S_ISREG(status.st_mode)) {
         return Failure(LoadFailure::NotARegularFile);
     }
+    size = status.st_size;
     int locked;
     do {
         locked = ::flock(fd, LOCK_SH | LOCK_NB);
@@ -281,6 +269,36 @@ std::optional<LoadError> OpenRegularFileShared(const char* fileName, int& fd) {
         return Failure(LoadFailure::InUse);
     }
     return std::nullopt;
+}
+
+// Reads the file in fixed chunks, but no further than the size it had when it
+// was opened: bytes a writer appends meanwhile never join a record read before
+// them, and a file that keeps growing cannot keep the load going.
+TableByteSource::ReadFunction ReadUpTo(int fd, off_t size) {
+    return [fd, remaining = static_cast<std::uint64_t>(std::max<off_t>(size, 0))](
+               unsigned char* buffer, std::size_t wanted) mutable -> long {
+        wanted = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, remaining));
+        if (wanted == 0) {
+            return 0;
+        }
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, wanted);
+            if (got >= 0) {
+                remaining -= static_cast<std::uint64_t>(got);
+                return got;
+            }
+            if (errno != EINTR) {
+                return -errno;
+            }
+        }
+    };
+}
+
+// Whether the file is now longer than it was at the open: what was added has
+// not been read.
+bool GrewSinceOpen(int fd, off_t sizeAtOpen) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && status.st_size > sizeAtOpen;
 }
 
 } // namespace
@@ -308,6 +326,8 @@ int LoadError::Code() const {
     // Far above every errno value, so that no system error is mistaken for it.
     case LoadFailure::TooManyRecords:
         return 1000;
+    case LoadFailure::GrewWhileRead:
+        return 1001;
     case LoadFailure::SystemError:
         break;
     }
@@ -329,6 +349,8 @@ std::string LoadError::Message() const {
     case LoadFailure::TooManyRecords:
         return "The file holds more records than the table can take (" +
                std::to_string(ReferenceCapacity) + "); the rest were ignored";
+    case LoadFailure::GrewWhileRead:
+        return "The file grew while it was read; what was added was not loaded";
     case LoadFailure::IsAFolder:
     case LoadFailure::NotARegularFile:
     case LoadFailure::InUse:
@@ -341,13 +363,15 @@ std::string LoadError::Message() const {
 
 std::optional<LoadError> LoadReferenceTable(ReferenceTable& table, const char* fileName) {
     int rawFd = -1;
-    const auto openError = OpenRegularFileShared(fileName, rawFd);
+    off_t sizeAtOpen = 0;
+    const auto openError = OpenRegularFileShared(fileName, rawFd, sizeAtOpen);
     FileDescriptor file(rawFd);
     if (openError) {
         return openError;
     }
 
-    ByteReader in(file.Get());
+    TableByteSource source(ReadUpTo(file.Get(), sizeAtOpen), ChunkSize);
+    ByteReader in(source);
     std::int32_t count = 0;
     bool overflow = false;
     for (;;) {
@@ -389,10 +413,15 @@ std::optional<LoadError> LoadReferenceTable(ReferenceTable& table, const char* f
         table.LastIndex = count - 1;
     }
 
-    // The table is complete by now; a failed close is still reported.
+    // The table is complete by now, for the file as it was opened; a change
+    // since then, or a failed close, is still reported.
+    const bool grew = !overflow && GrewSinceOpen(file.Get(), sizeAtOpen);
     const int closeError = file.Close();
     if (overflow) {
         return Failure(LoadFailure::TooManyRecords);
+    }
+    if (grew) {
+        return Failure(LoadFailure::GrewWhileRead);
     }
     if (closeError != 0) {
         return SystemFailure(closeError);

@@ -46,9 +46,14 @@ summary=()
 for target in ParseDecimal ParseInteger FormatGeneral BoundNormalisation ReferenceTableFile PlanetEvaluation; do
     mkdir -p "$work/$target"
     log="$work/$target.log"
+    # The loader's inputs must be able to cross its 64 KiB reads by themselves.
+    max_len=()
+    if [ "$target" = ReferenceTableFile ]; then
+        max_len=(-max_len=140000)
+    fi
     # One job at a time: the machine is shared.
     if "${fuzz_env[@]}" "build-fuzz/fuzz/${target}Fuzz" -max_total_time="$seconds" \
-        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        "${max_len[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/$target-" "$work/$target" "fuzz/corpus/$target" \
         > "$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

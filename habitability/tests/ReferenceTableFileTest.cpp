@@ -846,6 +846,47 @@ TEST_F(ChangedWhileRead, RewrittenFileLoadsSafely) {
     ExpectGuardIntact();
 }
 
+// A writer appends while the file loads: it completes the last line, which
+// was cut in the middle of a number, and adds records. The loader reads the
+// file as it was at the open, so no record joins bytes of the two writes; the
+// cut line stays cut, as in a file that ends there. When it sees the growth,
+// it says so and keeps the table; a writer that comes only after the load has
+// ended leaves nothing to say.
+TEST_F(ChangedWhileRead, AppendedBytesNeverJoinARecord) {
+    constexpr std::int32_t Count = 90000;
+    // Blanks make the load long enough for the writer to come during it.
+    const std::string text =
+        RecordsText(Count) + std::string(std::size_t{4} << 20, ' ') + "\r\n12345 6";
+    const std::string appended = "78 9 10\r\n" + RecordsText(100);
+    const std::string path = Write(text);
+    std::optional<LoadError> error;
+    {
+        OnFirstRead append(path, [&] {
+            std::ofstream out(path, std::ios::binary | std::ios::app);
+            out.write(appended.data(), static_cast<std::streamsize>(appended.size()));
+        });
+        error = Load(path);
+        EXPECT_TRUE(append.Finish());
+    }
+
+    if (error) {
+        EXPECT_EQ(error->Kind, LoadFailure::GrewWhileRead);
+    }
+    std::vector<ReferenceRecord> asOpened = RecordList(Count);
+    asOpened.push_back({12345, 6, 0, 0});
+    asOpened.push_back(Zero);
+    ExpectOutcome(
+        {"as opened", "", Count, asOpened, error ? error->Kind : std::optional<LoadFailure>()},
+        error);
+
+    // The next load reads the whole file.
+    std::vector<ReferenceRecord> whole = RecordList(Count);
+    whole.push_back({12345, 678, 9, 10});
+    const std::vector<ReferenceRecord> more = RecordList(100);
+    whole.insert(whole.end(), more.begin(), more.end());
+    ExpectOutcome({"whole", "", Count + 100, whole}, Load(path));
+}
+
 // ---------------------------------------------------------------------------
 // The program's own call: the bare name in the current directory.
 
@@ -861,6 +902,107 @@ TEST_F(DefaultFile, IsPlanetsDtaInTheCurrentDirectory) {
 
     fs::current_path(saved);
     ExpectOutcome({"planets.dta", "", 2, ThreeRecords}, error);
+}
+
+// ---------------------------------------------------------------------------
+// Tables saved by other editors: byte-order marks and UTF-16.
+
+// The bytes of an ASCII or UTF-16 text in UTF-16, with its mark if asked.
+std::string Utf16(std::u16string_view text, bool bigEndian, bool mark) {
+    std::string bytes;
+    if (mark) {
+        bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    }
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+std::string Utf16(std::string_view ascii, bool bigEndian, bool mark) {
+    return Utf16(std::u16string(ascii.begin(), ascii.end()), bigEndian, mark);
+}
+
+constexpr bool LE = false;
+constexpr bool BE = true;
+constexpr bool Mark = true;
+constexpr bool NoMark = false;
+
+// A UTF-8 mark is skipped, and UTF-16, with a
+// mark or plainly so from its first line, is read as the same text in 8 bits:
+// the same records, and a character outside ASCII is a token that does not
+// convert, shown in UTF-8 on its line.
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, TableFile,
+    ::testing::Values(
+        LoadCase{"Utf8Mark", "\xEF\xBB\xBF" + ThreeLines, 2, ThreeRecords},
+        LoadCase{"Utf16LEMark", Utf16(ThreeLines, LE, Mark), 2, ThreeRecords},
+        LoadCase{"Utf16BEMark", Utf16(ThreeLines, BE, Mark), 2, ThreeRecords},
+        LoadCase{"Utf16LENoMark", Utf16(ThreeLines, LE, NoMark), 2, ThreeRecords},
+        // Characters outside ASCII: of two, three and four UTF-8 bytes, and a
+        // surrogate without its partner (U+FFFD).
+        Rejected("Utf8MarkNotAscii",
+                 "\xEF\xBB\xBF"
+                 "90 5 10 20\r\n60 2\xC3\xA9 30 40\r\n",
+                 {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero}, "2\xC3\xA9", 2),
+        Rejected("Utf16LEMarkNotAscii",
+                 Utf16(u"90 5 10 20\r\n60 2\u00e9 30 40\r\n30 40 60 80\r\n", LE, Mark),
+                 {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero}, "2\xC3\xA9", 2),
+        Rejected("Utf16BEMarkSurrogatePair",
+                 Utf16(u"90 5 10 20\r\n\r\n1 2 \xD83D\xDE00 4\r\n", BE, Mark),
+                 {{90, 5, 10, 20}, {1, 2, 0, 4}, Zero}, "\xF0\x9F\x98\x80", 3),
+        Rejected("Utf16LENoMarkNotAscii", Utf16(u"1 2 3 4\r\n5 6 7 8\u20ac\r\n", LE, NoMark),
+                 {{1, 2, 3, 4}, {5, 6, 7, 0}, Zero}, "8\xE2\x82\xAC", 2),
+        Rejected("Utf16LoneSurrogate", Utf16(u"1 2 3 \xD800\r\n", LE, Mark), {{1, 2, 3, 0}},
+                 "\xEF\xBF\xBD", 1),
+        // Code unit 0 separates and 0x1A ends the data, as the bytes do.
+        LoadCase{"Utf16NulAndEndMark",
+                 Utf16(u"1 2\0"s
+                       u"3 4\r\n20 4\x1A"
+                       u"9 9\r\n",
+                       BE, Mark),
+                 1,
+                 {{1, 2, 3, 4}, {20, 4, 0, 0}, Zero}},
+        // Zero bytes beside digits, but not a first line of UTF-16: an 8-bit
+        // file, where each zero byte separates.
+        LoadCase{"EightBitWithZeroBytes",
+                 "1\0002\0003\0004\0\r\n5 6 7 8\r\n"s,
+                 1,
+                 {{1, 2, 3, 4}, {5, 6, 7, 8}, Zero}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+using ReadBoundary = TableFileTest;
+
+// Reads of a regular file come whole, so a code unit never straddles the 64
+// KiB reads, but a surrogate pair and a token do, and so do their UTF-8 bytes.
+// (Short reads, which cut the mark and code units, are covered with the
+// decoder.) Each file puts its second record's third token across the end of
+// the first read.
+TEST_F(ReadBoundary, PairOrTokenOfUtf16AcrossTheFirstRead) {
+    // Code units in the first 64 KiB read, the mark's bytes aside.
+    constexpr std::size_t UnitsInFirstRead = (64 * 1024 - 2) / 2;
+    const std::u16string first = u"1 2 3 4\r\n";
+    const std::u16string head = u"5 6 ";
+    // Line ends before the second record, so that the first inFirstRead units
+    // of its third token end the first read.
+    const auto lineEnds = [&](std::size_t inFirstRead) {
+        return UnitsInFirstRead - first.size() - head.size() - inFirstRead;
+    };
+    const auto file = [&](std::u16string_view token, std::size_t inFirstRead) {
+        return Utf16(first + std::u16string(lineEnds(inFirstRead), u'\n') + head +
+                         std::u16string(token) + u" 8\r\n",
+                     LE, Mark);
+    };
+
+    // The high surrogate ends the first read, its partner starts the second.
+    ExpectLoads(Rejected("pair across", file(u"7\xD83D\xDE00", 2),
+                         {{1, 2, 3, 4}, {5, 6, 0, 8}, Zero}, "7\xF0\x9F\x98\x80",
+                         static_cast<std::int64_t>(2 + lineEnds(2))));
+    // A token of digits: "123" in the first read, "4567" in the second.
+    ExpectLoads(LoadCase{
+        "digits across", file(u"1234567", 3), 1, {{1, 2, 3, 4}, {5, 6, 1234567, 8}, Zero}});
 }
 
 } // namespace
