@@ -92,14 +92,16 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TForm1> form;
     QStringList reports;
+    QStringList details; // the informative text of each report
     QStringList visibleAtReport;
     QString startFolder;
 };
 
 void Unit1Test::initTestCase() {
     startFolder = QDir::currentPath();
-    platform::SetErrorObserver([this](const QString& text) {
+    platform::SetErrorObserver([this](const QString& text, const QString& informativeText) {
         reports << text;
+        details << informativeText;
         const bool shown = form != nullptr && form->isVisible();
         visibleAtReport << (shown ? "shown" : "hidden");
     });
@@ -107,6 +109,7 @@ void Unit1Test::initTestCase() {
 
 void Unit1Test::init() {
     reports.clear();
+    details.clear();
     visibleAtReport.clear();
     AnnouncedNames.clear();
 }
