@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QTimer>
@@ -98,12 +99,13 @@ bool IsSliderKey(int key) {
 
 } // namespace
 
-TForm1::TForm1(const QString& tableFile, QWidget* parent)
+TForm1::TForm1(const QString& startupTable, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
       table(std::make_unique<habitability::ReferenceTable>()),
-      tableFile(QFileInfo(tableFile.isEmpty() ? QString::fromLatin1(DefaultTableName) : tableFile)
-                    .absoluteFilePath()),
-      startupFile(tableFile) {
+      tableFile(
+          QFileInfo(startupTable.isEmpty() ? QString::fromLatin1(DefaultTableName) : startupTable)
+              .absoluteFilePath()),
+      startupFile(startupTable) {
     ui->setupUi(this);
     move(DesignPosition);
     setWindowIcon(tessomir::ProgramIcon());
@@ -497,10 +499,11 @@ QAction* TForm1::AddAction(const char* name, const QString& text, const QList<QK
     return action;
 }
 
-bool TForm1::ReplaceTable(const QString& path) {
+void TForm1::ReplaceTable(const QString& path) {
     const QString file = QFileInfo(path).absoluteFilePath();
     const QString signature = FileSignature(file);
     replacing = true;
+    const auto done = qScopeGuard([this] { replacing = false; });
     // Read apart, so that a failure leaves the table in use untouched.
     auto fresh = std::make_unique<habitability::ReferenceTable>();
     const QByteArray name = QFile::encodeName(file);
@@ -514,8 +517,7 @@ bool TForm1::ReplaceTable(const QString& path) {
                                   tessomir::LoadErrorDetails(*error, file) +
                                       QStringLiteral("\n\nThe table in use stays: %1")
                                           .arg(tessomir::ShownPath(tableFile)));
-        replacing = false;
-        return false;
+        return;
     }
     table = std::move(fresh);
     tableFile = file;
@@ -523,9 +525,7 @@ bool TForm1::ReplaceTable(const QString& path) {
     FollowTableFile();
     ShowTableInUse();
     EvaluatePlanet();
-    replacing = false;
     emit TableReplaced(file);
-    return true;
 }
 
 void TForm1::FollowTableFile() {

@@ -33,9 +33,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Creates the window at its design values and loads the reference table
-    // from tableFile, or from planets.dta in the current folder when it is
+    // from startupTable, or from planets.dta in the current folder when it is
     // empty; a failed load is reported before the window is shown.
-    explicit TForm1(const QString& tableFile = {}, QWidget* parent = nullptr);
+    explicit TForm1(const QString& startupTable = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
 signals:
@@ -79,7 +79,8 @@ private:
     void FitClientArea();
     QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                        void (TForm1::*handler)());
-    bool ReplaceTable(const QString& path);
+    // Loads path into a fresh table and puts it in use only if nothing failed.
+    void ReplaceTable(const QString& path);
     void FollowTableFile();
     void ShowTableInUse(const QString& failure = {});
     static QString DroppedFile(const QMimeData* data);
