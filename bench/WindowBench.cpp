@@ -33,7 +33,7 @@ std::unique_ptr<QTemporaryDir> PlanetsFolder(std::int32_t last) {
 
 void SliderStep(benchmark::State& state, const QString& folder) {
     QString report;
-    platform::SetErrorObserver([&report](const QString& text) { report = text; });
+    platform::SetErrorObserver([&report](const QString& text, const QString&) { report = text; });
     QDir::setCurrent(folder);
     TForm1 form;
     form.show();

@@ -2,6 +2,8 @@
 # Makes docs/screenshot.png: builds, starts the window in examples/ on a
 # virtual X display, types the worked example (gravity low 0.3, then the
 # sliders to 60, 45 and 70) with real key presses, and captures the window.
+# Then opens the context menu with a right click and captures it over the
+# window as docs/context-menu.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,3 +49,11 @@ sleep 1
 mkdir -p docs
 import -silent -window "$window" docs/screenshot.png
 echo "Wrote docs/screenshot.png"
+
+# The menu is a window of its own: capture the screen where the window is.
+xdotool mousemove --window "$window" 150 70 click 3
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -silent -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage docs/context-menu.png
+xdotool key Escape
+echo "Wrote docs/context-menu.png"

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <exception>
 #include <utility>
@@ -31,22 +32,28 @@ QString ErrorReportText(const QString& message) {
     return message;
 }
 
-std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message) {
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message, const QString& informativeText) {
     const QString title = ApplicationTitle(QCoreApplication::arguments().value(0));
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, ErrorReportText(message),
                                              QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
+    if (!informativeText.isEmpty()) {
+        box->setInformativeText(informativeText);
+        // The box's text format covers its main text only.
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
     box->setWindowModality(Qt::ApplicationModal);
     return box;
 }
 
-void ShowErrorReport(const QString& message) {
+void ShowErrorReport(const QString& message, const QString& informativeText) {
     try {
         if (Observer()) {
-            Observer()(ErrorReportText(message));
+            Observer()(ErrorReportText(message), informativeText);
             return;
         }
-        MakeErrorBox(message)->exec();
+        MakeErrorBox(message, informativeText)->exec();
     } catch (...) {
         // A report that fails in its turn has nowhere left to go; the program
         // goes on as it would after the box.

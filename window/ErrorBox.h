@@ -18,15 +18,19 @@ QString ApplicationTitle(const QString& programPath);
 // sorts above "." ("File not found" -> "File not found.").
 QString ErrorReportText(const QString& message);
 
-std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message);
+// The box with the report text as its main text and, when there is any, the
+// informative text below it (what the error means, what to do). Both are plain
+// text: they may quote file names and file contents.
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message,
+                                          const QString& informativeText = {});
 
-// Shows the error box, or hands the report text to the observer installed by
-// SetErrorObserver. Never throws.
-void ShowErrorReport(const QString& message);
+// Shows the error box, or hands the report text and the informative text to
+// the observer installed by SetErrorObserver. Never throws.
+void ShowErrorReport(const QString& message, const QString& informativeText = {});
 
-// Replaces the box by an observer of the report text (empty restores the box);
+// Replaces the box by an observer of the report (empty restores the box);
 // returns the observer it replaces. Tests watch reports through it.
-using ErrorObserver = std::function<void(const QString& text)>;
+using ErrorObserver = std::function<void(const QString& text, const QString& informativeText)>;
 ErrorObserver SetErrorObserver(ErrorObserver observer);
 
 // Reports the exception being handled; call it only inside a catch block.

@@ -1,12 +1,30 @@
 #include "Application.h"
+#include "Program.h"
 #include "Unit1.h"
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    // Read before QApplication exists, which needs a display: --help and
+    // --version do not.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const tessomir::CommandLine command = tessomir::ParseCommandLine(arguments);
+    if (command.What != tessomir::CommandLine::Action::Run) {
+        const QByteArray text = command.Output.toLocal8Bit();
+        std::FILE* stream = command.What == tessomir::CommandLine::Action::Fail ? stderr : stdout;
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stream);
+        return command.ExitCode;
+    }
+
     platform::Application application(argc, argv);
     // The same id as the installed .desktop file, so a desktop shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOMIR_APP_ID));
+    QGuiApplication::setApplicationVersion(tessomir::ProgramVersion());
+    QGuiApplication::setWindowIcon(tessomir::ProgramIcon());
 
-    TForm1 Form1;
+    TForm1 Form1(command.TableFile);
     Form1.show();
     return application.exec();
 }

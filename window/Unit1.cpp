@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
 #include "ErrorBox.h"
+#include "Program.h"
+#include "TableMessages.h"
 #include "habitability/ParameterScales.h"
 #include "habitability/PlanetEvaluation.h"
 #include "habitability/RangeNormalisation.h"
@@ -8,16 +10,64 @@
 #include "ui_Unit1.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QShortcut>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+#include <sys/stat.h>
 
 namespace {
 
 // The window's place on the screen when it opens; the window manager may
 // still choose another.
 constexpr QPoint DesignPosition{192, 118};
+
+// The table's name when no other is given: opened by this bare name, so in the
+// current folder.
+constexpr char DefaultTableName[] = "planets.dta";
+
+// How long a file must stay unchanged after a change before it is reloaded:
+// long enough to take a save's writes together, short enough to feel at once.
+constexpr int SettleMilliseconds = 150;
+
+// The platform's keys for a standard action, or the usual one where the
+// platform has none (Quit has none on Windows-like schemes).
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& usual) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys << usual;
+    return keys;
+}
+
+// Which file is at path, and how it was last written: a rename over it or a
+// write in place both change it. Empty when there is none.
+QString FileSignature(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
+        .arg(status.st_dev)
+        .arg(status.st_ino)
+        .arg(status.st_size)
+        .arg(status.st_mtim.tv_sec)
+        .arg(status.st_mtim.tv_nsec)
+        .arg(status.st_ctim.tv_sec)
+        .arg(status.st_ctim.tv_nsec);
+}
 
 std::string TextOf(const QLineEdit* field) {
     return field->text().toStdString();
@@ -49,11 +99,16 @@ bool IsSliderKey(int key) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(const QString& startupTable, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
-      table(std::make_unique<habitability::ReferenceTable>()) {
+      table(std::make_unique<habitability::ReferenceTable>()),
+      tableFile(
+          QFileInfo(startupTable.isEmpty() ? QString::fromLatin1(DefaultTableName) : startupTable)
+              .absoluteFilePath()),
+      startupFile(startupTable) {
     ui->setupUi(this);
     move(DesignPosition);
+    setWindowIcon(tessomir::ProgramIcon());
 
     // Labels are opaque on the button face and as wide as their captions;
     // they stay on top, so a stand-in font wider than the designed one
@@ -74,20 +129,192 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
     connect(ui->TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
     connect(ui->TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
+    ui->TrackBar1->setAccessibleDescription(ui->Label9->text());
+    ui->TrackBar2->setAccessibleDescription(ui->Label10->text());
+    ui->TrackBar3->setAccessibleDescription(ui->Label11->text());
+
+    // The window's actions: in its context menu, and by their keys anywhere in
+    // the window. Copy Results has no key: Ctrl+C belongs to the fields.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    OpenTable1 = AddAction("OpenTable1", QStringLiteral("Open Table\u2026"),
+                           StandardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)),
+                           &TForm1::OpenTable1Click);
+    ReloadTable1 = AddAction("ReloadTable1", QStringLiteral("Reload Table"),
+                             StandardKeys(QKeySequence::Refresh, QKeySequence(Qt::Key_F5)),
+                             &TForm1::ReloadTable1Click);
+    CopyResults1 =
+        AddAction("CopyResults1", QStringLiteral("Copy Results"), {}, &TForm1::CopyResults1Click);
+    PopupMenu1->addSeparator();
+    AboutTessomir1 = AddAction("AboutTessomir1", QStringLiteral("About Tessomir"), {},
+                               &TForm1::AboutTessomir1Click);
+    PopupMenu1->addSeparator();
+    Quit1 = AddAction("Quit1", QStringLiteral("Quit"),
+                      StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)),
+                      &TForm1::Quit1Click);
+    // The Menu key is the platform's to turn into a context menu; Shift+F10
+    // is not, on every platform.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &TForm1::ContextMenuKey);
+
+    setAcceptDrops(true);
+    tableWatcher = new QFileSystemWatcher(this);
+    reloadTimer = new QTimer(this);
+    reloadTimer->setObjectName(QStringLiteral("ReloadTimer"));
+    reloadTimer->setSingleShot(true);
+    reloadTimer->setInterval(SettleMilliseconds);
+    connect(reloadTimer, &QTimer::timeout, this, &TForm1::TableFileChange);
+    connect(tableWatcher, &QFileSystemWatcher::fileChanged, this, [this] {
+        forceReload = true;
+        reloadTimer->start();
+    });
+    connect(tableWatcher, &QFileSystemWatcher::directoryChanged, this,
+            [this] { reloadTimer->start(); });
 
     decimalSeparator = DecimalSeparatorOf(locale());
     ui->Edit4->setFocus(Qt::TabFocusReason);
     ui->Edit4->selectAll();
 
     platform::RunReportingErrors([this] { FormCreate(); });
+    // A table named on the command line is one the user chose.
+    if (!startupFile.isEmpty())
+        FollowTableFile();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     // The table starts empty; a failed load keeps what it read so far.
-    if (const auto error = habitability::LoadReferenceTable(*table))
-        platform::ShowErrorReport(QString::fromStdString(error->Message()));
+    tableSignature = FileSignature(tableFile);
+    const QByteArray name = QFile::encodeName(startupFile);
+    const auto error = startupFile.isEmpty()
+                           ? habitability::LoadReferenceTable(*table)
+                           : habitability::LoadReferenceTable(*table, name.constData());
+    if (!error) {
+        ShowTableInUse();
+        return;
+    }
+    const QString message = QString::fromStdString(error->Message());
+    ShowTableInUse(platform::ErrorReportText(message));
+    platform::ShowErrorReport(message, tessomir::LoadErrorDetails(*error, tableFile));
+}
+
+void TForm1::OpenTable1Click() {
+    auto* dialog =
+        new QFileDialog(this, QStringLiteral("Open Table"), QFileInfo(tableFile).absolutePath());
+    dialog->setObjectName(QStringLiteral("OpenDialog1"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters(
+        {QStringLiteral("Reference tables (*.dta)"), QStringLiteral("All files (*)")});
+    if (QFileInfo(tableFile).isFile())
+        dialog->selectFile(tableFile);
+    // Queued: the dialog is closed before a failed load shows its box.
+    connect(
+        dialog, &QFileDialog::fileSelected, this,
+        [this](const QString& file) { ReplaceTable(file); }, Qt::QueuedConnection);
+    dialog->open();
+}
+
+void TForm1::ReloadTable1Click() {
+    ReplaceTable(tableFile);
+}
+
+void TForm1::CopyResults1Click() {
+    QGuiApplication::clipboard()->setText(ui->Label12->text() + u'\n' + ui->Label15->text());
+}
+
+void TForm1::AboutTessomir1Click() {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Tessomir"),
+                                tessomir::AboutText(), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("AboutBox1"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse); // the address can be copied
+    box->setIconPixmap(windowIcon().pixmap(64, 64));
+    box->open();
+}
+
+void TForm1::Quit1Click() {
+    close();
+}
+
+void TForm1::ContextMenuKey() {
+    // The same event as the Menu key's: a field shows its own menu, anything
+    // else passes it on to the window.
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != this)
+        target = this;
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+    QCoreApplication::sendEvent(target, &event);
+}
+
+void TForm1::FormDragDrop(const QString& path) {
+    ReplaceTable(path);
+}
+
+void TForm1::TableFileChange() {
+    if (replacing) {
+        // The error box of a load is open; look again once it is closed.
+        reloadTimer->start();
+        return;
+    }
+    // A save that renames a new file over the old one ends the old one's watch.
+    FollowTableFile();
+    const QString signature = FileSignature(tableFile);
+    // Mid-save, or deleted: the table in use stays until the file is back.
+    if (signature.isEmpty())
+        return;
+    if (!forceReload && signature == tableSignature)
+        return;
+    forceReload = false;
+    ReplaceTable(tableFile);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QWidget* anchor = focusWidget() != nullptr ? focusWidget() : this;
+        at = anchor->mapToGlobal(anchor->rect().center());
+    }
+    PopupMenu1->popup(at);
+    event->accept();
+}
+
+QString TForm1::DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return {};
+    return urls.front().toLocalFile();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    // A copy, never a move: the source must not delete the file it hands over.
+    if (!DroppedFile(event->mimeData()).isEmpty() && (event->possibleActions() & Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // After the drop has finished: a failed load shows a modal box.
+    QTimer::singleShot(0, this, [this, path] { FormDragDrop(path); });
 }
 
 void TForm1::Edit4Exit() {
@@ -127,22 +354,37 @@ void TForm1::Edit9Exit() {
 }
 
 void TForm1::TrackBar1Change() {
-    SetCaption(ui->Label9, habitability::GravityReadout(ui->TrackBar1->value()));
+    SetReadout(ui->Label9, ui->TrackBar1, habitability::GravityReadout(ui->TrackBar1->value()));
     EvaluatePlanet();
 }
 
 void TForm1::TrackBar2Change() {
-    SetCaption(ui->Label10, habitability::TemperatureReadout(ui->TrackBar2->value()));
+    SetReadout(ui->Label10, ui->TrackBar2,
+               habitability::TemperatureReadout(ui->TrackBar2->value()));
     EvaluatePlanet();
 }
 
 void TForm1::TrackBar3Change() {
-    SetCaption(ui->Label11, habitability::RadiationReadout(ui->TrackBar3->value()));
+    SetReadout(ui->Label11, ui->TrackBar3, habitability::RadiationReadout(ui->TrackBar3->value()));
     EvaluatePlanet();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        // A file dropped on a field is a table for the window, not text for
+        // the field; dragged text still goes to the field.
+        auto& drop = static_cast<QDropEvent&>(*event);
+        if (DroppedFile(drop.mimeData()).isEmpty())
+            break;
+        if (event->type() == QEvent::Drop)
+            dropEvent(&drop);
+        else
+            dragMoveEvent(static_cast<QDragMoveEvent*>(&drop));
+        return true;
+    }
     case QEvent::FocusOut:
         // The filter runs before the field hears of it, and the click that
         // moved the focus reaches the new control only afterwards.
@@ -237,6 +479,73 @@ void TForm1::SetCaption(QLabel* label, const std::string& caption) {
         QAccessibleEvent changed(label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void TForm1::SetReadout(QLabel* readout, QSlider* slider, const std::string& caption) {
+    SetCaption(readout, caption);
+    // A screen reader gives the slider's value as the eye reads it beside it.
+    slider->setAccessibleDescription(readout->text());
+}
+
+QAction* TForm1::AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
+                           void (TForm1::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    PopupMenu1->addAction(action);
+    return action;
+}
+
+void TForm1::ReplaceTable(const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString signature = FileSignature(file);
+    replacing = true;
+    const auto done = qScopeGuard([this] { replacing = false; });
+    // Read apart, so that a failure leaves the table in use untouched.
+    auto fresh = std::make_unique<habitability::ReferenceTable>();
+    const QByteArray name = QFile::encodeName(file);
+    const auto error = habitability::LoadReferenceTable(*fresh, name.constData());
+    if (error) {
+        // The same file failing again waits for its next change.
+        if (file == tableFile)
+            tableSignature = signature;
+        FollowTableFile();
+        platform::ShowErrorReport(QString::fromStdString(error->Message()),
+                                  tessomir::LoadErrorDetails(*error, file) +
+                                      QStringLiteral("\n\nThe table in use stays: %1")
+                                          .arg(tessomir::ShownPath(tableFile)));
+        return;
+    }
+    table = std::move(fresh);
+    tableFile = file;
+    tableSignature = signature;
+    FollowTableFile();
+    ShowTableInUse();
+    EvaluatePlanet();
+    emit TableReplaced(file);
+}
+
+void TForm1::FollowTableFile() {
+    const QString folder = QFileInfo(tableFile).absolutePath();
+    QStringList stale = tableWatcher->files() + tableWatcher->directories();
+    stale.removeAll(tableFile);
+    stale.removeAll(folder);
+    if (!stale.isEmpty())
+        tableWatcher->removePaths(stale);
+    // The folder tells when a file is renamed over the table or comes back.
+    if (!tableWatcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        tableWatcher->addPath(folder);
+    if (!tableWatcher->files().contains(tableFile) && QFileInfo::exists(tableFile))
+        tableWatcher->addPath(tableFile);
+}
+
+void TForm1::ShowTableInUse(const QString& failure) {
+    // Plain text, whatever the path holds.
+    ui->Label12->setToolTip(Qt::convertFromPlainText(
+        tessomir::TableDescription(tableFile, *table, failure), Qt::WhiteSpaceNormal));
 }
 
 void TForm1::FitClientArea() {

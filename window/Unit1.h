@@ -4,8 +4,14 @@
 #include <memory>
 #include <string>
 
+class QAction;
+class QFileSystemWatcher;
 class QFocusEvent;
 class QLabel;
+class QMenu;
+class QMimeData;
+class QSlider;
+class QTimer;
 
 namespace Ui {
 class TForm1;
@@ -18,20 +24,42 @@ struct ReferenceTable;
 // two result lines. The range lives in the fields' texts and the planet in the
 // slider positions; the window owns the program's one reference table and the
 // user's decimal separator, which every evaluation reads.
+//
+// Around that design: a context menu (PopupMenu1) whose actions also work by
+// their shortcuts, opening, dropping and reloading a table, which replaces the
+// one in use only when it loads without error, and following the file in use
+// once the user has chosen or reloaded one.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Creates the window at its design values and loads the reference table;
-    // a failed load is reported before the window is shown.
-    explicit TForm1(QWidget* parent = nullptr);
+    // Creates the window at its design values and loads the reference table
+    // from startupTable, or from planets.dta in the current folder when it is
+    // empty; a failed load is reported before the window is shown.
+    explicit TForm1(const QString& startupTable = {}, QWidget* parent = nullptr);
     ~TForm1() override;
+
+signals:
+    // A table was loaded without error and is now in use.
+    void TableReplaced(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
+    void OpenTable1Click();
+    void ReloadTable1Click();
+    void CopyResults1Click();
+    void AboutTessomir1Click();
+    void Quit1Click();
+    void ContextMenuKey();
+    void FormDragDrop(const QString& path);
+    void TableFileChange();
     void Edit4Exit();
     void Edit7Exit();
     void Edit5Exit();
@@ -47,12 +75,44 @@ private:
     bool MovesWithinWindow(const QObject* field, const QFocusEvent& event) const;
     void EvaluatePlanet();
     void SetCaption(QLabel* label, const std::string& caption);
+    void SetReadout(QLabel* readout, QSlider* slider, const std::string& caption);
     void FitClientArea();
+    QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
+                       void (TForm1::*handler)());
+    // Loads path into a fresh table and puts it in use only if nothing failed.
+    void ReplaceTable(const QString& path);
+    void FollowTableFile();
+    void ShowTableInUse(const QString& failure = {});
+    static QString DroppedFile(const QMimeData* data);
 
     // The design, generated from Unit1.ui; kept out of this header.
     std::unique_ptr<Ui::TForm1> ui;
     // Allocated once (about 1.6 MB); a new table is built apart and swapped in
     // whole.
     std::unique_ptr<habitability::ReferenceTable> table;
+    // The file the table in use came from (absolute), or was to come from when
+    // the start-up load failed.
+    QString tableFile;
+    // Empty: the start-up default, planets.dta opened by its bare name.
+    QString startupFile;
     std::string decimalSeparator;
+
+    QMenu* PopupMenu1 = nullptr;
+    QAction* OpenTable1 = nullptr;
+    QAction* ReloadTable1 = nullptr;
+    QAction* CopyResults1 = nullptr;
+    QAction* AboutTessomir1 = nullptr;
+    QAction* Quit1 = nullptr;
+
+    // Follows tableFile and its folder once the user has chosen or reloaded a
+    // table: the design reads the table once, and so does a program that is
+    // never asked for another.
+    QFileSystemWatcher* tableWatcher = nullptr;
+    // A save is a burst of changes; it loads once, when they have settled.
+    QTimer* reloadTimer = nullptr;
+    // What the file looked like when last loaded: a change in the folder
+    // reloads only when the file itself differs.
+    QString tableSignature;
+    bool forceReload = false;
+    bool replacing = false;
 };

@@ -34,8 +34,8 @@ private slots:
 
 void ApplicationTest::errorEscapingHandlerIsReportedAndLoopGoesOn() {
     QStringList reports;
-    const auto previous =
-        platform::SetErrorObserver([&reports](const QString& text) { reports << text; });
+    const auto previous = platform::SetErrorObserver(
+        [&reports](const QString& text, const QString&) { reports << text; });
 
     Failing target;
     QEvent first(QEvent::User);

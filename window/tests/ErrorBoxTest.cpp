@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@ private slots:
     void errorReportText_data();
     void errorReportText();
     void errorBoxIsModalStopWithOneOk();
+    void informativeTextIsPlainAndBelowTheReport();
     void reportShowsTheBoxOnce();
 };
 
@@ -81,9 +83,28 @@ void ErrorBoxTest::errorBoxIsModalStopWithOneOk() {
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
 }
 
+void ErrorBoxTest::informativeTextIsPlainAndBelowTheReport() {
+    // Read from a file: markup in it is shown as it stands.
+    const QString details = "File: /t/<b>bold</b>.dta\n\nLine 1: \"<i>x</i>\" is not an integer.";
+    const auto box = platform::MakeErrorBox("Invalid numeric input", details);
+    QCOMPARE(box->text(), QString("Invalid numeric input."));
+    QCOMPARE(box->windowTitle(), QString("Errorboxtest"));
+    QCOMPARE(box->informativeText(), details);
+    QLabel* shown = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>())
+        if (label->text() == details)
+            shown = label;
+    QVERIFY(shown);
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+
+    // Without details the box is the plain report.
+    QCOMPARE(platform::MakeErrorBox("File not found")->informativeText(), QString());
+}
+
 void ErrorBoxTest::reportShowsTheBoxOnce() {
     int boxes = 0;
     QString shownText;
+    QString shownDetails;
     std::function<void()> closeBox = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
@@ -92,12 +113,14 @@ void ErrorBoxTest::reportShowsTheBoxOnce() {
         }
         ++boxes;
         shownText = box->text();
+        shownDetails = box->informativeText();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     };
     QTimer::singleShot(0, closeBox);
-    platform::ShowErrorReport("File not found");
+    platform::ShowErrorReport("File not found", "File: /t/planets.dta");
     QCOMPARE(boxes, 1);
     QCOMPARE(shownText, QString("File not found."));
+    QCOMPARE(shownDetails, QString("File: /t/planets.dta"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 

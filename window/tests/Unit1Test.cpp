@@ -4,25 +4,48 @@
 #include "ErrorBox.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // The three known planets of the worked example.
 const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
+// Another table, and the bounds line each gives with the design range and the
+// sliders at 60, 45 and 70.
+const QByteArray TwoPlanets = "70 1 2 3\r\n20 90 90 90\r\n";
+const QString ThreePlanetsBounds = "Value: 30<60<90";
+const QString TwoPlanetsBounds = "Value: 20<70<70";
+
+const QStringList MenuItems{QString::fromUtf8("Open Table\u2026"), "Reload Table", "Copy Results",
+                            "About Tessomir", "Quit"};
 
 // Label updates seen by assistive technology, in order.
 QStringList AnnouncedNames;
@@ -79,10 +102,38 @@ private slots:
     void decimalSeparatorFollowsLocaleChange();
     void commaLocale();
 
+    void tableFromCommandLine_data();
+    void tableFromCommandLine();
+    void resultsTooltipNamesTheTable_data();
+    void resultsTooltipNamesTheTable();
+    void windowIconAndSliderDescriptions();
+    void contextMenuOnWindowEditMenuInFields_data();
+    void contextMenuOnWindowEditMenuInFields();
+    void actionsLeaveTheFieldAlone_data();
+    void actionsLeaveTheFieldAlone();
+    void dropOfOneFileLoadsIt_data();
+    void dropOfOneFileLoadsIt();
+    void failedReplacementKeepsTheTable_data();
+    void failedReplacementKeepsTheTable();
+    void followsNoFileUntilAsked();
+    void reloadsWhenTheFileChanges_data();
+    void reloadsWhenTheFileChanges();
+
 private:
     // Opens a window in a fresh folder holding planets.dta with the given
-    // bytes, or no planets.dta at all.
-    void Open(const std::optional<QByteArray>& planets);
+    // bytes, or no planets.dta at all; tableFile as on the command line.
+    void Open(const std::optional<QByteArray>& planets, const QString& tableFile = {});
+    // Writes a file into the folder, by name relative to it; its full path.
+    QString Write(const QString& name, const QByteArray& bytes);
+    // The sliders to 60, 45 and 70, where the two tables differ.
+    void SlideToExample();
+    // The tooltip of the bounds line, as it reads.
+    QString Tooltip() const;
+    // A right click as the window system delivers it, which is what makes a
+    // context menu of it.
+    void RightClick(QWidget* control, QPoint at = {});
+    // Drops a file on a control of the window, as a file manager would.
+    bool Drop(QWidget* target, const QList<QUrl>& urls);
     template <typename T> T* Find(const char* name) const;
     QString Text(const char* name) const;
     void Press(const char* name, Qt::Key key, int times = 1);
@@ -91,15 +142,18 @@ private:
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<QSignalSpy> replaced;
     QStringList reports;
+    QStringList details; // the informative text of each report
     QStringList visibleAtReport;
     QString startFolder;
 };
 
 void Unit1Test::initTestCase() {
     startFolder = QDir::currentPath();
-    platform::SetErrorObserver([this](const QString& text) {
+    platform::SetErrorObserver([this](const QString& text, const QString& informativeText) {
         reports << text;
+        details << informativeText;
         const bool shown = form != nullptr && form->isVisible();
         visibleAtReport << (shown ? "shown" : "hidden");
     });
@@ -107,29 +161,76 @@ void Unit1Test::initTestCase() {
 
 void Unit1Test::init() {
     reports.clear();
+    details.clear();
     visibleAtReport.clear();
     AnnouncedNames.clear();
 }
 
 void Unit1Test::cleanup() {
+    replaced.reset();
     form.reset();
     QDir::setCurrent(startFolder);
     folder.reset();
 }
 
-void Unit1Test::Open(const std::optional<QByteArray>& planets) {
-    folder = std::make_unique<QTemporaryDir>();
+void Unit1Test::Open(const std::optional<QByteArray>& planets, const QString& tableFile) {
+    if (folder == nullptr)
+        folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    if (planets) {
-        QFile file(folder->filePath("planets.dta"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(*planets);
-    }
+    if (planets)
+        Write("planets.dta", *planets);
     QVERIFY(QDir::setCurrent(folder->path()));
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<TForm1>(tableFile);
+    replaced = std::make_unique<QSignalSpy>(form.get(), &TForm1::TableReplaced);
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+QString Unit1Test::Write(const QString& name, const QByteArray& bytes) {
+    if (folder == nullptr)
+        folder = std::make_unique<QTemporaryDir>();
+    const QString path = folder->filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void Unit1Test::SlideToExample() {
+    SlideTo("TrackBar1", 60);
+    SlideTo("TrackBar2", 45);
+    SlideTo("TrackBar3", 70);
+}
+
+QString Unit1Test::Tooltip() const {
+    QTextDocument shown;
+    shown.setHtml(Find<QLabel>("Label12")->toolTip());
+    return shown.toPlainText();
+}
+
+void Unit1Test::RightClick(QWidget* control, QPoint at) {
+    if (at.isNull())
+        at = control->rect().center();
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, control->mapTo(form.get(), at));
+}
+
+bool Unit1Test::Drop(QWidget* target, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = target->rect().center();
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    // Never a move: the file manager would delete its file.
+    if (enter.dropAction() != Qt::CopyAction)
+        qFatal("the drop is not a copy");
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
 }
 
 template <typename T> T* Unit1Test::Find(const char* name) const {
@@ -520,19 +621,27 @@ void Unit1Test::sliderNotifications() {
 void Unit1Test::loadFailureIsReportedOnceBeforeWindowOpens_data() {
     QTest::addColumn<std::optional<QByteArray>>("planets");
     QTest::addColumn<QString>("report");
-    QTest::newRow("no planets.dta") << std::optional<QByteArray>() << "File not found.";
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("no planets.dta") << std::optional<QByteArray>() << "File not found."
+                                    << "start Tessomir in the folder that holds planets.dta";
     QTest::newRow("a header line")
         << std::optional<QByteArray>("value dev1 dev2 dev3\r\n90 5 10 20\r\n")
-        << "Invalid numeric input.";
+        << "Invalid numeric input."
+        << "Line 1: \"value\" is not an integer.";
 }
 
 void Unit1Test::loadFailureIsReportedOnceBeforeWindowOpens() {
     QFETCH(std::optional<QByteArray>, planets);
     QFETCH(QString, report);
+    QFETCH(QString, detail);
 
     Open(planets);
     QCOMPARE(reports, QStringList{report});
     QCOMPARE(visibleAtReport, QStringList{"hidden"});
+    // Below the unchanged report: the file it tried, and what to do.
+    QVERIFY2(details.value(0).startsWith("File: " + folder->filePath("planets.dta") + "\n\n"),
+             qPrintable(details.value(0)));
+    QVERIFY2(details.value(0).contains(detail), qPrintable(details.value(0)));
     QCOMPARE(Text("Label12"), QString("Value:"));
 
     // The window works: all three sliders to the centre of the design range.
@@ -653,6 +762,499 @@ void Unit1Test::commaLocale() {
     SlideTo("TrackBar3", 60);
     QCOMPARE(Text("Label15"), QString("Estimated Value:76,32%"));
     QCOMPARE(Text("Label12"), QString("Value: 0<100<100"));
+}
+
+void Unit1Test::tableFromCommandLine_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("report"); // none: loaded
+    QTest::newRow("a relative path") << "tables/two.dta"
+                                     << "";
+    QTest::newRow("a missing file") << "tables/none.dta"
+                                    << "File not found.";
+}
+
+void Unit1Test::tableFromCommandLine() {
+    QFETCH(QString, argument);
+    QFETCH(QString, report);
+
+    const QString table = Write("tables/two.dta", TwoPlanets);
+    const QString tried = folder->filePath(argument);
+    Open(ThreePlanets, argument); // planets.dta is there too, and not read
+    SlideToExample();
+    if (report.isEmpty()) {
+        QVERIFY(reports.isEmpty());
+        QCOMPARE(Text("Label12"), TwoPlanetsBounds);
+        QCOMPARE(Tooltip(), "Table: " + table + "\n2 records");
+        return;
+    }
+    QCOMPARE(reports, QStringList{report});
+    QCOMPARE(visibleAtReport, QStringList{"hidden"});
+    QVERIFY(details.value(0).startsWith("File: " + tried + "\n\n"));
+    QCOMPARE(Text("Label12"), QString("Value: 0<0<0"));
+
+    // A table named on the command line is followed: once it is there, it is
+    // read.
+    QVERIFY(QFile::copy(table, tried));
+    QTRY_COMPARE(replaced->count(), 1);
+    QCOMPARE(Text("Label12"), TwoPlanetsBounds);
+    QCOMPARE(reports.size(), 1);
+}
+
+void Unit1Test::resultsTooltipNamesTheTable_data() {
+    QTest::addColumn<std::optional<QByteArray>>("planets");
+    QTest::addColumn<QString>("description"); // after the line naming the file
+    QTest::newRow("three records") << std::optional<QByteArray>(ThreePlanets) << "3 records";
+    QTest::newRow("an empty file: the default record")
+        << std::optional<QByteArray>("") << "1 record";
+    QTest::newRow("no planets.dta")
+        << std::optional<QByteArray>()
+        << "Not loaded: File not found.\nThe bounds come from one empty record: 0<0<0.";
+}
+
+void Unit1Test::resultsTooltipNamesTheTable() {
+    QFETCH(std::optional<QByteArray>, planets);
+    QFETCH(QString, description);
+
+    Open(planets);
+    QCOMPARE(Tooltip(), "Table: " + folder->filePath("planets.dta") + "\n" + description);
+}
+
+void Unit1Test::windowIconAndSliderDescriptions() {
+    Open(ThreePlanets);
+    QVERIFY(form->windowIcon().availableSizes().contains(QSize(256, 256)));
+
+    const auto description = [this](const char* slider) {
+        return QAccessible::queryAccessibleInterface(Find<QWidget>(slider))
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(description("TrackBar1"), QString("0.12g"));
+    QCOMPARE(description("TrackBar2"), QString("-200C"));
+    QCOMPARE(description("TrackBar3"), QString("0mr"));
+    SlideToExample();
+    QCOMPARE(description("TrackBar1"), QString("1.40g"));
+    QCOMPARE(description("TrackBar2"), QString("-20C"));
+    QCOMPARE(description("TrackBar3"), QString("70mr"));
+}
+
+namespace {
+
+enum class MenuWay {
+    RightClickLabel,
+    RightClickBackground,
+    RightClickSlider,
+    ShiftF10OnSlider,
+    MenuKeyOnSlider,
+    RightClickField,
+    ShiftF10InField,
+};
+
+} // namespace
+
+void Unit1Test::contextMenuOnWindowEditMenuInFields_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("windowMenu");   // else the field's own
+    QTest::addColumn<QString>("fieldText"); // Edit4's, typed 0.215 before
+
+    QTest::newRow("right click on a label") << int(MenuWay::RightClickLabel) << true << "0.215";
+    QTest::newRow("right click on the background")
+        << int(MenuWay::RightClickBackground) << true << "0.215";
+    // A slider takes the focus when pressed, with any button.
+    QTest::newRow("right click on a slider") << int(MenuWay::RightClickSlider) << true << "0.22";
+    QTest::newRow("Shift+F10 on a slider") << int(MenuWay::ShiftF10OnSlider) << true << "0.22";
+    QTest::newRow("Menu key on a slider") << int(MenuWay::MenuKeyOnSlider) << true << "0.22";
+    QTest::newRow("right click in a field") << int(MenuWay::RightClickField) << false << "0.215";
+    QTest::newRow("Shift+F10 in a field") << int(MenuWay::ShiftF10InField) << false << "0.215";
+}
+
+void Unit1Test::contextMenuOnWindowEditMenuInFields() {
+    QFETCH(int, way);
+    QFETCH(bool, windowMenu);
+    QFETCH(QString, fieldText);
+
+    Open(ThreePlanets);
+    auto* field = Find<QLineEdit>("Edit4");
+    QTest::keyClicks(field, "0.215"); // the same step as 0.22, not yet its text
+    QWidget* slider = Find<QWidget>("TrackBar2");
+    switch (MenuWay(way)) {
+    case MenuWay::RightClickLabel:
+        RightClick(Find<QWidget>("Label2"));
+        break;
+    case MenuWay::RightClickBackground:
+        RightClick(Find<QWidget>("ClientArea"), QPoint(340, 60));
+        break;
+    case MenuWay::RightClickSlider:
+        RightClick(slider);
+        break;
+    case MenuWay::ShiftF10OnSlider:
+        QTest::mouseClick(slider, Qt::LeftButton, {}, TrackPoint(Find<QSlider>("TrackBar2"), 0));
+        QTest::keyClick(slider, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    case MenuWay::MenuKeyOnSlider: {
+        // What the platform makes of the Menu key: a keyboard context menu
+        // event for the focused control.
+        QTest::mouseClick(slider, Qt::LeftButton, {}, TrackPoint(Find<QSlider>("TrackBar2"), 0));
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  slider->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(slider, &menuKey);
+        break;
+    }
+    case MenuWay::RightClickField:
+        RightClick(field);
+        break;
+    case MenuWay::ShiftF10InField:
+        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    }
+
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu == Find<QMenu>("PopupMenu1"), windowMenu);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    if (windowMenu)
+        QCOMPARE(items, MenuItems);
+    else
+        QVERIFY2(items.join(' ').contains("Copy"), qPrintable(items.join(' ')));
+
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(field->text(), fieldText);
+    QVERIFY(reports.isEmpty());
+}
+
+namespace {
+
+enum class Act { OpenTable, ReloadTable, CopyResults, About, Quit };
+
+} // namespace
+
+void Unit1Test::actionsLeaveTheFieldAlone_data() {
+    QTest::addColumn<int>("act");
+    QTest::addColumn<QKeySequence>("key"); // empty: from the context menu
+    const QKeySequence fromMenu;
+    QTest::newRow("Open Table by Ctrl+O")
+        << int(Act::OpenTable) << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("Open Table from the menu") << int(Act::OpenTable) << fromMenu;
+    QTest::newRow("Reload Table by F5") << int(Act::ReloadTable) << QKeySequence(Qt::Key_F5);
+    QTest::newRow("Reload Table from the menu") << int(Act::ReloadTable) << fromMenu;
+    QTest::newRow("Copy Results from the menu") << int(Act::CopyResults) << fromMenu;
+    QTest::newRow("About from the menu") << int(Act::About) << fromMenu;
+    QTest::newRow("Quit by Ctrl+Q") << int(Act::Quit) << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Quit from the menu") << int(Act::Quit) << fromMenu;
+}
+
+void Unit1Test::actionsLeaveTheFieldAlone() {
+    QFETCH(int, act);
+    QFETCH(QKeySequence, key);
+
+    Open(ThreePlanets);
+    SlideToExample();
+    QCOMPARE(Text("Label12"), ThreePlanetsBounds);
+    const QString estimate = Text("Label15");
+    // A field holding an entry not yet normalised: no action leaves it.
+    auto* field = Find<QLineEdit>("Edit4");
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, "0.215");
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    // In the dialog's first folder, so that choosing it waits for no other.
+    const QString other = Write("two.dta", TwoPlanets);
+    const char* names[] = {"OpenTable1", "ReloadTable1", "CopyResults1", "AboutTessomir1", "Quit1"};
+    auto* action = Find<QAction>(names[act]);
+    if (!key.isEmpty()) {
+        QVERIFY(action->shortcuts().contains(key));
+        QTest::keySequence(field, key);
+    } else {
+        RightClick(Find<QWidget>("Label2"));
+        auto* menu = Find<QMenu>("PopupMenu1");
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+
+    switch (Act(act)) {
+    case Act::OpenTable: {
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = form->findChild<QFileDialog*>("OpenDialog1")) && dialog->isVisible());
+        QCOMPARE(dialog->directory().absolutePath(), QDir(folder->path()).absolutePath());
+        QTRY_VERIFY(dialog->isActiveWindow()); // the field has lost the focus to it
+        QCOMPARE(field->text(), QString("0.215"));
+        // The table in use is chosen at first; type the other's name over it.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        QTRY_COMPARE(name->text(), QString("planets.dta"));
+        name->selectAll();
+        QTest::keyClicks(name, "two.dta");
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(replaced->count(), 1);
+        QCOMPARE(replaced->at(0).at(0).toString(), other);
+        QCOMPARE(Text("Label12"), TwoPlanetsBounds);
+        QCOMPARE(Tooltip(), "Table: " + other + "\n2 records");
+        break;
+    }
+    case Act::ReloadTable:
+        QCOMPARE(replaced->count(), 1); // the same file, loaded again
+        Write("planets.dta", TwoPlanets);
+        QTest::keyClick(field, Qt::Key_F5);
+        QCOMPARE(replaced->count(), 2);
+        QCOMPARE(Text("Label12"), TwoPlanetsBounds);
+        break;
+    case Act::CopyResults:
+        QCOMPARE(QGuiApplication::clipboard()->text(), ThreePlanetsBounds + "\n" + estimate);
+        QVERIFY(estimate.startsWith("Estimated Value:"));
+        break;
+    case Act::About: {
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = form->findChild<QMessageBox*>("AboutBox1")) && box->isVisible());
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QVERIFY(box->text().contains("MIT"));
+        QTRY_VERIFY(box->isActiveWindow());
+        QCOMPARE(field->text(), QString("0.215"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(form->findChild<QMessageBox*>("AboutBox1") == nullptr);
+        break;
+    }
+    case Act::Quit:
+        QTRY_VERIFY(!form->isVisible());
+        break;
+    }
+    QCOMPARE(field->text(), QString("0.215"));
+    if (Act(act) != Act::Quit)
+        QCOMPARE(form->focusWidget(), field);
+    QVERIFY(reports.isEmpty());
+}
+
+void Unit1Test::dropOfOneFileLoadsIt_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("on the window") << "Form1" << 1 << true;
+    QTest::newRow("on a label") << "Label12" << 1 << true;
+    QTest::newRow("on a field, which keeps its text") << "Edit4" << 1 << true;
+    QTest::newRow("two files") << "Form1" << 2 << false;
+    QTest::newRow("two files on a field") << "Edit4" << 2 << false;
+}
+
+void Unit1Test::dropOfOneFileLoadsIt() {
+    QFETCH(QString, target);
+    QFETCH(int, files);
+    QFETCH(bool, taken);
+
+    Open(ThreePlanets);
+    SlideToExample();
+    const QString other = Write("two.dta", TwoPlanets);
+    QList<QUrl> urls{QUrl::fromLocalFile(other)};
+    if (files == 2)
+        urls << QUrl::fromLocalFile(folder->filePath("planets.dta"));
+    QWidget* widget = target == "Form1" ? form.get() : Find<QWidget>(target.toLatin1().constData());
+    QCOMPARE(Drop(widget, urls), taken);
+    if (taken)
+        QTRY_COMPARE(replaced->count(), 1);
+    QCOMPARE(Text("Label12"), taken ? TwoPlanetsBounds : ThreePlanetsBounds);
+    QCOMPARE(Text("Edit4"), QString("0.22"));
+    QVERIFY(reports.isEmpty());
+}
+
+namespace {
+
+enum class Bad {
+    Missing,
+    Folder,
+    Fifo,
+    NotAnInteger,
+    InUse,
+    TooManyRecords,
+    FileOnTheWay,
+    SymlinkLoop,
+    Unreadable,
+};
+
+} // namespace
+
+void Unit1Test::failedReplacementKeepsTheTable_data() {
+    QTest::addColumn<int>("bad");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("missing") << int(Bad::Missing) << "File not found."
+                             << "There is no file of that name.";
+    QTest::newRow("a folder") << int(Bad::Folder) << "I/O error 21."
+                              << "This is a folder";
+    QTest::newRow("a pipe") << int(Bad::Fifo) << "I/O error 22."
+                            << "This is not a regular file";
+    QTest::newRow("not an integer") << int(Bad::NotAnInteger) << "Invalid numeric input."
+                                    << "Line 2: \"<b>6\\xE90</b>\" is not an integer.";
+    QTest::newRow("being written") << int(Bad::InUse) << "I/O error 32."
+                                   << "is in use by another program";
+    QTest::newRow("too many records")
+        << int(Bad::TooManyRecords)
+        << "The file holds more records than the table can take (100001); the rest were ignored."
+        << "A table holds at most 100001 records";
+    QTest::newRow("a file on the way") << int(Bad::FileOnTheWay) << "Invalid filename."
+                                       << "should be a folder is a file";
+    QTest::newRow("a link to itself")
+        << int(Bad::SymlinkLoop) << QString("I/O error %1.").arg(ELOOP)
+        << "The system reported: " + QString::fromLocal8Bit(std::strerror(ELOOP));
+    QTest::newRow("unreadable") << int(Bad::Unreadable) << "File access denied."
+                                << "You may not read it";
+}
+
+void Unit1Test::failedReplacementKeepsTheTable() {
+    QFETCH(int, bad);
+    QFETCH(QString, report);
+    QFETCH(QString, detail);
+
+    Open(ThreePlanets);
+    SlideToExample();
+    const QString inUse = Tooltip();
+    QString path = folder->filePath("bad.dta");
+    int lockedFd = -1;
+    switch (Bad(bad)) {
+    case Bad::Missing:
+        break;
+    case Bad::Folder:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case Bad::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Bad::NotAnInteger:
+        Write("bad.dta", "90 5 10 20\r\n<b>6\xE9"
+                         "0</b> 20 30 40\r\n");
+        break;
+    case Bad::InUse:
+        Write("bad.dta", TwoPlanets);
+        lockedFd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        QCOMPARE(::flock(lockedFd, LOCK_EX), 0);
+        break;
+    case Bad::TooManyRecords:
+        Write("bad.dta", QByteArray("1 0 0 0\r\n").repeated(100002));
+        break;
+    case Bad::FileOnTheWay:
+        path = folder->filePath("planets.dta/bad.dta");
+        break;
+    case Bad::SymlinkLoop:
+        QVERIFY(QFile::link(path, path));
+        break;
+    case Bad::Unreadable:
+        Write("bad.dta", TwoPlanets);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
+            QSKIP("this user reads any file (root)");
+        break;
+    }
+
+    QVERIFY(Drop(form.get(), {QUrl::fromLocalFile(path)}));
+    QTRY_COMPARE(reports.size(), 1);
+    if (lockedFd >= 0)
+        ::close(lockedFd);
+    QCOMPARE(reports, QStringList{report});
+    const QString shown = details.value(0);
+    QVERIFY2(shown.startsWith("File: " + path + "\n\n"), qPrintable(shown));
+    QVERIFY2(shown.contains(detail), qPrintable(shown));
+    QVERIFY2(shown.endsWith("The table in use stays: " + folder->filePath("planets.dta")),
+             qPrintable(shown));
+
+    // Still the table it had: evaluated again, it gives the same bounds.
+    QCOMPARE(replaced->count(), 0);
+    QCOMPARE(Tooltip(), inUse);
+    SlideTo("TrackBar3", 68);
+    SlideTo("TrackBar3", 70);
+    QCOMPARE(Text("Label12"), ThreePlanetsBounds);
+}
+
+void Unit1Test::followsNoFileUntilAsked() {
+    // Read once at start-up, as ever, until the user asks for a table.
+    Open(ThreePlanets);
+    auto* watcher = form->findChild<QFileSystemWatcher*>();
+    QVERIFY(watcher);
+    QVERIFY(watcher->files().isEmpty());
+    QVERIFY(watcher->directories().isEmpty());
+
+    QTest::keyClick(Find<QWidget>("Edit4"), Qt::Key_F5);
+    QCOMPARE(replaced->count(), 1);
+    QCOMPARE(watcher->files(), QStringList{folder->filePath("planets.dta")});
+    QCOMPARE(watcher->directories(), QStringList{folder->path()});
+}
+
+namespace {
+
+enum class Save { InPlace, RenameOver, Burst };
+
+} // namespace
+
+void Unit1Test::reloadsWhenTheFileChanges_data() {
+    QTest::addColumn<int>("save");
+    QTest::addColumn<bool>("fromCommandLine"); // else after Reload Table
+    QTest::newRow("rewritten in place") << int(Save::InPlace) << false;
+    QTest::newRow("a new file renamed over it") << int(Save::RenameOver) << false;
+    QTest::newRow("renamed over, named on the command line") << int(Save::RenameOver) << true;
+    QTest::newRow("a burst of writes") << int(Save::Burst) << true;
+}
+
+void Unit1Test::reloadsWhenTheFileChanges() {
+    QFETCH(int, save);
+    QFETCH(bool, fromCommandLine);
+
+    Open(ThreePlanets, fromCommandLine ? "planets.dta" : "");
+    if (!fromCommandLine) {
+        QTest::keyClick(Find<QWidget>("Edit4"), Qt::Key_F5);
+        replaced->clear();
+    }
+    SlideToExample();
+    QCOMPARE(Text("Label12"), ThreePlanetsBounds);
+
+    const QString path = folder->filePath("planets.dta");
+    const auto saveAs = [&](const QByteArray& bytes) {
+        switch (Save(save)) {
+        case Save::InPlace:
+            Write("planets.dta", bytes);
+            break;
+        case Save::RenameOver: {
+            const QString fresh = Write(".planets.dta.swp", bytes);
+            QCOMPARE(std::rename(QFile::encodeName(fresh).constData(),
+                                 QFile::encodeName(path).constData()),
+                     0);
+            break;
+        }
+        case Save::Burst: {
+            // Truncated and written in pieces, as some editors do, each write
+            // seen by the program before the next: they load once, when the
+            // writes have settled. The window to settle is widened so that a
+            // slow machine still writes all within it.
+            Find<QTimer>("ReloadTimer")->setInterval(1000);
+            QSignalSpy seen(form->findChild<QFileSystemWatcher*>(),
+                            &QFileSystemWatcher::fileChanged);
+            for (int i = 0; i < 3; ++i) {
+                const qsizetype before = seen.count();
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(bytes.left(bytes.size() / 2));
+                file.flush();
+                file.write(bytes.mid(bytes.size() / 2));
+                file.close();
+                QTRY_VERIFY(seen.count() > before);
+            }
+            break;
+        }
+        }
+    };
+
+    saveAs(TwoPlanets);
+    QTRY_COMPARE(replaced->count(), 1);
+    QCOMPARE(Text("Label12"), TwoPlanetsBounds);
+    // Every change has been seen, and loaded once.
+    QTRY_VERIFY(!Find<QTimer>("ReloadTimer")->isActive());
+    QCoreApplication::processEvents();
+    QCOMPARE(replaced->count(), 1);
+
+    // And the next save is followed as well, however the last one was made.
+    saveAs(ThreePlanets);
+    QTRY_COMPARE(replaced->count(), 2);
+    QCOMPARE(Text("Label12"), ThreePlanetsBounds);
+    QVERIFY(reports.isEmpty());
 }
 
 int main(int argc, char* argv[]) {

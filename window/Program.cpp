@@ -1,0 +1,118 @@
+#include "Program.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <utility>
+
+#ifndef TESSOMIR_VERSION
+#error "TESSOMIR_VERSION comes from CMake's project version"
+#endif
+
+namespace tessomir {
+
+namespace {
+
+const QString Purpose = QStringLiteral(
+    "Estimates the value of a planet, in percent, for a habitable range of gravity, "
+    "temperature and radiation, and brackets it with the known values of a table of planets.");
+
+// QApplication takes its own options out of the arguments, but this parser runs
+// before it exists. Accepted and hidden, so that they keep working as in any Qt
+// program; the same settings also come from QT_QPA_PLATFORM, QT_STYLE_OVERRIDE...
+void AddQtOptions(QCommandLineParser& parser) {
+    const char* const withValue[] = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+        "style",       "stylesheet",         "qmljsdebugger"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+CommandLine Finish(CommandLine::Action what, QString output, int exitCode) {
+    CommandLine result;
+    result.What = what;
+    result.Output = std::move(output);
+    result.ExitCode = exitCode;
+    return result;
+}
+
+} // namespace
+
+QString ProgramVersion() {
+    return QStringLiteral(TESSOMIR_VERSION);
+}
+
+QIcon ProgramIcon() {
+    return QIcon(QStringLiteral(":/tessomir/tessomir.png"));
+}
+
+QString AboutText() {
+    return QStringLiteral("Tessomir %1\n\n%2\n\nReleased under the MIT licence.\n\n"
+                          "Reports and comments:\n%3")
+        .arg(ProgramVersion(), Purpose, QString::fromLatin1(ReportsAddress));
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QString program = QFileInfo(arguments.value(0)).fileName();
+    if (program.isEmpty())
+        program = QStringLiteral("tessomir");
+
+    QCommandLineParser parser;
+    // Qt's options have one dash ("-platform xcb"); so "-hv" is no pair of flags.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        Purpose + QStringLiteral("\n\nReads the reference table FILE, or planets.dta in the "
+                                 "current folder when no FILE is given."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("The reference table to read instead of planets.dta."),
+        QStringLiteral("[FILE]"));
+    AddQtOptions(parser);
+
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) {
+        // The parser names the program only when a QCoreApplication exists.
+        QString text = parser.helpText();
+        text = text.mid(text.indexOf(u'\n') + 1);
+        return Finish(CommandLine::Action::Help,
+                      QStringLiteral("Usage: %1 [options] [FILE]\n").arg(program) + text, 0);
+    }
+    if (parser.isSet(version))
+        return Finish(CommandLine::Action::Version,
+                      QStringLiteral("Tessomir %1\n").arg(ProgramVersion()), 0);
+
+    QString error;
+    const QStringList files = parser.positionalArguments();
+    if (!parsed)
+        error = parser.errorText();
+    else if (files.size() > 1)
+        error = QStringLiteral("Give one table file at most, not %1.").arg(files.size());
+    else if (files.size() == 1 && files.front().isEmpty())
+        error = QStringLiteral("The table file name is empty.");
+    if (!error.isEmpty())
+        return Finish(
+            CommandLine::Action::Fail,
+            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, error),
+            1);
+
+    CommandLine run;
+    run.TableFile = files.value(0);
+    return run;
+}
+
+} // namespace tessomir

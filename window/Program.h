@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+// What the program says about itself, and what it makes of its command line.
+namespace tessomir {
+
+// The project's version, as CMake knows it ("1.0").
+QString ProgramVersion();
+
+// The program's icon, the same picture as the desktop entry's, built in.
+QIcon ProgramIcon();
+
+// The About box's text: name, version, purpose, licence and where reports go.
+QString AboutText();
+
+// Where users send reports and comments.
+inline constexpr char ReportsAddress[] = "https://github.com/tessomir/tessomir/issues";
+
+struct CommandLine {
+    enum class Action {
+        Run,     // open the window
+        Help,    // print Output on stdout and exit with ExitCode (0)
+        Version, // the same
+        Fail,    // print Output on stderr and exit with ExitCode (1)
+    };
+    Action What = Action::Run;
+    // Run: the table to read instead of planets.dta in the current folder;
+    // empty when none was given.
+    QString TableFile;
+    QString Output; // ends with a newline
+    int ExitCode = 0;
+};
+
+// Reads the arguments as main receives them (arguments[0] is the program).
+// Needs no QCoreApplication, so that --help and --version work without a
+// display. --help or --version anywhere wins over every other argument.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+} // namespace tessomir

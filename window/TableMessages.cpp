@@ -1,0 +1,191 @@
+#include "TableMessages.h"
+
+#include "habitability/ReferenceTable.h"
+#include "habitability/ReferenceTableFile.h"
+
+#include <QChar>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+namespace tessomir {
+
+namespace {
+
+// The length of the valid UTF-8 sequence at bytes[at], with its code point in
+// code; 0 when the byte there starts none (overlong forms and surrogates are
+// invalid too).
+std::size_t Utf8Sequence(std::string_view bytes, std::size_t at, char32_t& code) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    std::size_t length = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() - at < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[at + i]);
+        if ((next & 0xC0u) != 0x80u)
+            return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// Characters that would hide, reorder or break the text around them.
+bool ShownAsIs(char32_t code) {
+    if (code == u'\\' || !QChar::isPrint(code))
+        return false;
+    const QChar::Category category = QChar::category(code);
+    return category != QChar::Separator_Line && category != QChar::Separator_Paragraph;
+}
+
+void AppendEscaped(QString& out, std::string_view bytes) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        out += QStringLiteral("\\x");
+        out += QChar(Hex[value >> 4]);
+        out += QChar(Hex[value & 0xFu]);
+    }
+}
+
+QString Records(std::int32_t count) {
+    return count == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(count);
+}
+
+QString SystemErrorText(int number) {
+    if (number == 0)
+        return QStringLiteral("The system reported an error.");
+    return QStringLiteral("The system reported: %1 (error %2).")
+        .arg(QString::fromLocal8Bit(std::strerror(number)))
+        .arg(number);
+}
+
+QString InvalidFilenameText(int number) {
+    switch (number) {
+    case ENAMETOOLONG:
+        return QStringLiteral("The name is too long for the file system.");
+    case ENOTDIR:
+        return QStringLiteral("A part of the path that should be a folder is a file.");
+    default:
+        return QStringLiteral("This is not a valid file name.");
+    }
+}
+
+} // namespace
+
+QString ShownBytes(std::string_view bytes, std::size_t maxBytes) {
+    QString out;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        char32_t code = 0;
+        const std::size_t length = Utf8Sequence(bytes, at, code);
+        const std::size_t taken = length == 0 ? 1 : length;
+        if (at + taken > maxBytes)
+            break;
+        if (length != 0 && ShownAsIs(code))
+            out += QString::fromUcs4(&code, 1);
+        else
+            AppendEscaped(out, bytes.substr(at, taken));
+        at += taken;
+    }
+    if (at < bytes.size())
+        out += QChar(0x2026);
+    return out;
+}
+
+QString ShownPath(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    // Long enough for any real path; a name is never cut short of its end.
+    return ShownBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())), 64 * 1024);
+}
+
+QString LoadErrorDetails(const habitability::LoadError& error, const QString& path) {
+    using habitability::LoadFailure;
+    QString meaning;
+    switch (error.Kind) {
+    case LoadFailure::FileNotFound:
+        meaning = QStringLiteral(
+            "There is no file of that name. To give Tessomir a table:\n"
+            "- start Tessomir in the folder that holds planets.dta,\n"
+            "- or give the table's path when starting it: tessomir FILE,\n"
+            "- or choose Open Table\u2026 (Ctrl+O) in the window's context menu, or drop the "
+            "file on the window.");
+        break;
+    case LoadFailure::InvalidFilename:
+        meaning = InvalidFilenameText(error.SystemErrno);
+        break;
+    case LoadFailure::TooManyOpenFiles:
+        meaning = QStringLiteral("Too many files are open to open one more. Close some programs "
+                                 "or windows and try again.");
+        break;
+    case LoadFailure::AccessDenied:
+        meaning = QStringLiteral("You may not read it: its permissions, or those of a folder "
+                                 "on the way to it, do not allow it.");
+        break;
+    case LoadFailure::InvalidNumericInput: {
+        const QString token =
+            QStringLiteral("\"%1\" is not an integer.").arg(ShownBytes(error.Token, 32));
+        meaning = error.Line > 0 ? QStringLiteral("Line %1: %2").arg(error.Line).arg(token) : token;
+        meaning += QStringLiteral("\nEach line holds one record: four integers separated by "
+                                  "blanks, such as 90 5 10 20.");
+        break;
+    }
+    case LoadFailure::IsAFolder:
+        meaning = QStringLiteral("This is a folder, not a file: choose the table file in it.");
+        break;
+    case LoadFailure::NotARegularFile:
+        meaning = QStringLiteral("This is not a regular file but a device, a pipe or a socket, "
+                                 "which Tessomir does not read.");
+        break;
+    case LoadFailure::InUse:
+        meaning = QStringLiteral("The file is in use by another program, which is writing it. "
+                                 "Try again when that program has finished with it.");
+        break;
+    case LoadFailure::TooManyRecords:
+        meaning = QStringLiteral("A table holds at most %1 records; remove records or split "
+                                 "the file.")
+                      .arg(habitability::ReferenceCapacity);
+        break;
+    case LoadFailure::SystemError:
+        meaning = SystemErrorText(error.SystemErrno);
+        break;
+    }
+    return QStringLiteral("File: %1\n\n%2").arg(ShownPath(path), meaning);
+}
+
+QString TableDescription(const QString& path, const habitability::ReferenceTable& table,
+                         const QString& failure) {
+    const QString file = QStringLiteral("Table: %1\n").arg(ShownPath(path));
+    const std::int32_t count = table.LastIndex + 1;
+    if (failure.isEmpty())
+        return file + Records(count);
+    // Only a full table fails after LastIndex is set.
+    if (table.LastIndex > 0)
+        return file + QStringLiteral("%1, then: %2").arg(Records(count), failure);
+    const bool empty = table.Records[0] == habitability::ReferenceRecord{};
+    return file + QStringLiteral("Not loaded: %1\n").arg(failure) +
+           (empty ? QStringLiteral("The bounds come from one empty record: 0<0<0.")
+                  : QStringLiteral("The bounds come from the file's first record alone."));
+}
+
+} // namespace tessomir

@@ -1,0 +1,129 @@
+#include "Program.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+using Action = tessomir::CommandLine::Action;
+Q_DECLARE_METATYPE(Action)
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
+    void aboutSaysWhatWhoseAndWhere();
+};
+
+void ProgramTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments"); // after the program's own name
+    QTest::addColumn<Action>("what");
+    QTest::addColumn<QString>("tableFile");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // a line the output must hold
+
+    QTest::newRow("nothing: planets.dta") << QStringList{} << Action::Run << "" << 0 << "";
+    QTest::newRow("a table") << QStringList{"my table.dta"} << Action::Run << "my table.dta" << 0
+                             << "";
+    QTest::newRow("a name that starts with a dash, after --")
+        << QStringList{"--", "-odd.dta"} << Action::Run << "-odd.dta" << 0 << "";
+    QTest::newRow("Qt's own options pass")
+        << QStringList{"-platform", "offscreen", "-reverse", "--style=fusion", "t.dta"}
+        << Action::Run << "t.dta" << 0 << "";
+    QTest::newRow("--help") << QStringList{"--help"} << Action::Help << "" << 0
+                            << "Usage: tessomir [options] [FILE]";
+    QTest::newRow("-h lists the argument")
+        << QStringList{"-h"} << Action::Help << "" << 0
+        << "  FILE           The reference table to read instead of planets.dta.";
+    QTest::newRow("help wins over a bad option")
+        << QStringList{"--bogus", "--help"} << Action::Help << "" << 0
+        << "  -v, --version  Show the version and exit.";
+    QTest::newRow("--version") << QStringList{"--version"} << Action::Version << "" << 0
+                               << "Tessomir " + tessomir::ProgramVersion();
+    QTest::newRow("-v with a table") << QStringList{"t.dta", "-v"} << Action::Version << "" << 0
+                                     << "Tessomir " + tessomir::ProgramVersion();
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << Action::Fail << "" << 1 << "tessomir: Unknown option 'bogus'.";
+    QTest::newRow("unknown short option") << QStringList{"-x", "t.dta"} << Action::Fail << "" << 1
+                                          << "Try 'tessomir --help' for more information.";
+    QTest::newRow("two tables") << QStringList{"a.dta", "b.dta"} << Action::Fail << "" << 1
+                                << "tessomir: Give one table file at most, not 2.";
+    QTest::newRow("an empty name")
+        << QStringList{""} << Action::Fail << "" << 1 << "tessomir: The table file name is empty.";
+    QTest::newRow("a Qt option without its value")
+        << QStringList{"-platform"} << Action::Fail << "" << 1
+        << "tessomir: Missing value after '-platform'.";
+}
+
+void ProgramTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, what);
+    QFETCH(QString, tableFile);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    const tessomir::CommandLine result =
+        tessomir::ParseCommandLine(QStringList{"/usr/bin/tessomir"} + arguments);
+    QCOMPARE(result.What, what);
+    QCOMPARE(result.TableFile, tableFile);
+    if (what == Action::Run)
+        return;
+    QCOMPARE(result.ExitCode, exitCode);
+    QVERIFY(result.Output.endsWith(u'\n'));
+    QVERIFY2(result.Output.split(u'\n').contains(output), qPrintable(result.Output));
+}
+
+void ProgramTest::helpAndVersionNeedNoDisplay_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("--version") << "--version" << 0
+                               << "Tessomir " + tessomir::ProgramVersion().toUtf8() + "\n"
+                               << QByteArray();
+    QTest::newRow("--help") << "--help" << 0 << QByteArray("Usage: tessomir [options] [FILE]\n")
+                            << QByteArray();
+    QTest::newRow("a bad option") << "--bogus" << 1 << QByteArray()
+                                  << QByteArray("tessomir: Unknown option 'bogus'.\n");
+}
+
+void ProgramTest::helpAndVersionNeedNoDisplay() {
+    QFETCH(QString, argument);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    // The X11 platform with no display to connect to: QApplication would abort.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", "");
+    environment.remove("WAYLAND_DISPLAY");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TESSOMIR_PROGRAM), {argument});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY(program.readAllStandardOutput().startsWith(out));
+    QVERIFY(program.readAllStandardError().startsWith(err));
+}
+
+void ProgramTest::aboutSaysWhatWhoseAndWhere() {
+    const QString about = tessomir::AboutText();
+    QVERIFY(about.startsWith("Tessomir " + tessomir::ProgramVersion() + "\n"));
+    QVERIFY(about.contains("Estimates the value of a planet"));
+    QVERIFY(about.contains("MIT"));
+    QVERIFY(about.contains("https://github.com/tessomir/tessomir/issues"));
+    QVERIFY(!tessomir::ProgramIcon().isNull());
+}
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    ProgramTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ProgramTest.moc"
