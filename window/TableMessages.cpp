@@ -166,6 +166,11 @@ QString LoadErrorDetails(const habitability::LoadError& error, const QString& pa
                                  "the file.")
                       .arg(habitability::ReferenceCapacity);
         break;
+    case LoadFailure::GrewWhileRead:
+        meaning = QStringLiteral("Another program wrote to the file while Tessomir read it; the "
+                                 "records it added were not loaded. Reload the table (F5) when "
+                                 "that program has finished.");
+        break;
     case LoadFailure::SystemError:
         meaning = SystemErrorText(error.SystemErrno);
         break;
@@ -179,7 +184,8 @@ QString TableDescription(const QString& path, const habitability::ReferenceTable
     const std::int32_t count = table.LastIndex + 1;
     if (failure.isEmpty())
         return file + Records(count);
-    // Only a full table fails after LastIndex is set.
+    // Only a full table, or one whose file grew while it was read, fails
+    // after LastIndex is set.
     if (table.LastIndex > 0)
         return file + QStringLiteral("%1, then: %2").arg(Records(count), failure);
     const bool empty = table.Records[0] == habitability::ReferenceRecord{};

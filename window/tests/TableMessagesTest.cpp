@@ -88,6 +88,8 @@ void TableMessagesTest::loadErrorDetails_data() {
                                    << QStringList{"is in use by another program", "Try again"};
     QTest::newRow("too many records") << LoadFailure::TooManyRecords << 0 << QByteArray()
                                       << QStringList{"at most 100001 records"};
+    QTest::newRow("grew while read") << LoadFailure::GrewWhileRead << 0 << QByteArray()
+                                     << QStringList{"were not loaded", "Reload the table (F5)"};
     QTest::newRow("another system error")
         << LoadFailure::SystemError << EIO << QByteArray()
         << QStringList{"The system reported: " + QString::fromLocal8Bit(std::strerror(EIO)) +
