@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // The hot paths of the habitability logic, each against the plainest code that
 // does the same amount of work: the evaluation against one read of the table,
 // the loader against std::from_chars over the file in memory, and the number

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // One slider step of the window, from the key press to both result labels
 // updated, with a full reference table against the same step with a table of
 // one record: a full table must not make dragging feel any different.

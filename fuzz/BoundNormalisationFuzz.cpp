@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // The three bound rules on any text: the result is always a canonical bound of
 // its parameter, normalising it again gives it back unchanged, and a text that
 // does not convert gives the field's fallback.

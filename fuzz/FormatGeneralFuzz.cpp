@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // FormatGeneral against the rules, by a route of its own: the exact decimal
 // expansion of the double, which glibc's printf writes in full, rounded by hand
 // to 15 significant digits with halves away from zero; then that decimal read

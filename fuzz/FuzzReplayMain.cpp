@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // Runs a fuzz target once on each file named, or on each file inside each
 // folder named, without libFuzzer: the plain and sanitized builds replay the
 // committed corpora this way, so an input that once failed fails again there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // ParseDecimal against strtod. The grammar is checked here on its own; every
 // text it accepts must give strtod's double bit for bit (the sign of zero
 // included), and a value strtod takes to infinity must not convert.

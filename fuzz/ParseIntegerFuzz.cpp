@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // ParseInteger against a reading of its grammar written here on its own, and
 // IntegerText against std::to_string: every int32 text must read back as the
 // same number.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // EvaluatePlanet on any texts, positions and tables: never a crash, undefined
 // behaviour or a read outside the table, and always two well-formed lines. For
 // canonical bounds and sliders on the scales, the bracket is checked against

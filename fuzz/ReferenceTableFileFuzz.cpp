@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // The loader on any bytes, against a byte-at-a-time reading of the file rules
 // written here on its own, after its own decoding of the file's encoding: the
 // same records, the same LastIndex (always within 0 to 100,000) and the same

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tessomir developers
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds the benchmarks in Release into build-bench/,
 # runs them and prints each figure beside its baseline as a ratio measured in
 # the same run. Extra arguments go to both benchmark programs, for instance

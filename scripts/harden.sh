@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tessomir developers
+# SPDX-License-Identifier: MIT
+
 # Hardening checks, each failing the script on any finding:
 #  1. the habitability library and every test built with AddressSanitizer and
 #     UndefinedBehaviorSanitizer (build-asan/), and run;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tessomir developers
+# SPDX-License-Identifier: MIT
+
 # Installs, when any is missing, the Debian packages that building the program
 # needs (the compiler, CMake and Qt) and the extra package names it is given.
 # Each script passes what its own job adds, so that starting the window does

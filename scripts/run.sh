@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tessomir developers
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, and starts the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tessomir developers
+# SPDX-License-Identifier: MIT
+
 # Makes docs/screenshot.png: builds, starts the window in examples/ on a
 # virtual X display, types the worked example (gravity low 0.3, then the
 # sliders to 60, 45 and 70) with real key presses, and captures the window.

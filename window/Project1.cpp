@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 #include "Application.h"
 #include "Program.h"
 #include "Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 // The table loader, from the reading rules byte by byte to files that nobody
 // meant as a table of planets or that change while they are read. Whatever the
 // file holds, the loader returns: it never crashes, hangs, holds the whole file

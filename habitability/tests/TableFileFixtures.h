@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the table loader's tests share: one shape for a file and what loading it
