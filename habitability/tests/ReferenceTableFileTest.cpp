@@ -910,24 +910,6 @@ TEST_F(DefaultFile, IsPlanetsDtaInTheCurrentDirectory) {
 // ---------------------------------------------------------------------------
 // Tables saved by other editors: byte-order marks and UTF-16.
 
-// The bytes of an ASCII or UTF-16 text in UTF-16, with its mark if asked.
-std::string Utf16(std::u16string_view text, bool bigEndian, bool mark) {
-    std::string bytes;
-    if (mark) {
-        bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    }
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
-}
-
-std::string Utf16(std::string_view ascii, bool bigEndian, bool mark) {
-    return Utf16(std::u16string(ascii.begin(), ascii.end()), bigEndian, mark);
-}
-
 constexpr bool LE = false;
 constexpr bool BE = true;
 constexpr bool Mark = true;

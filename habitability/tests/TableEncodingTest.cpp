@@ -3,6 +3,8 @@
 
 #include "habitability/TableEncoding.h"
 
+#include "TableFileFixtures.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -17,20 +19,6 @@ namespace habitability {
 namespace {
 
 using namespace std::string_literals;
-
-// The bytes of text in UTF-16, with its mark if asked.
-std::string Utf16(std::u16string_view text, bool bigEndian, bool mark = false) {
-    std::string bytes;
-    if (mark) {
-        bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    }
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
-}
 
 std::string Le(std::u16string_view text) {
     return Utf16(text, false);

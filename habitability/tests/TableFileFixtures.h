@@ -103,6 +103,25 @@ inline std::vector<ReferenceRecord> RecordList(std::int32_t count) {
     return records;
 }
 
+// The bytes of a text in UTF-16, with its mark if asked.
+inline std::string Utf16(std::u16string_view text, bool bigEndian, bool mark = false) {
+    std::string bytes;
+    if (mark) {
+        bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    }
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// The same for an ASCII text.
+inline std::string Utf16(std::string_view ascii, bool bigEndian, bool mark = false) {
+    return Utf16(std::u16string(ascii.begin(), ascii.end()), bigEndian, mark);
+}
+
 // A fresh folder for one test's files, removed afterwards.
 class TempFolder {
 public:
