@@ -21,7 +21,8 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
-app_id=io.github.tessomir.Tessomir
+# The desktop id, as the metainfo file's name spells it.
+app_id=$(basename packaging/*.metainfo.xml .metainfo.xml)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=()
