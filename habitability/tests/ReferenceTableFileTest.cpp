@@ -367,7 +367,9 @@ TEST(LoadError, CodesAndMessagesAsTheUserSeesThem) {
     };
     const Row rows[] = {
         {2, "File not found", LoadError(LoadFailure::FileNotFound, ENOENT)},
-        {3, "Invalid filename", LoadError(LoadFailure::InvalidFilename, ENOTDIR)},
+        {3, "Invalid filename", LoadError(LoadFailure::InvalidFilename)},
+        {3, "Invalid filename", LoadError(LoadFailure::NotAFolderOnTheWay, ENOTDIR)},
+        {3, "Invalid filename", LoadError(LoadFailure::NameTooLong, ENAMETOOLONG)},
         {4, "Too many open files", LoadError(LoadFailure::TooManyOpenFiles, EMFILE)},
         {5, "File access denied", LoadError(LoadFailure::AccessDenied, EACCES)},
         {106, "Invalid numeric input", LoadError(LoadFailure::InvalidNumericInput)},
@@ -402,11 +404,10 @@ TEST_F(OpenFailure, MissingFileIsFileNotFound) {
 
 TEST_F(OpenFailure, BadPathIsInvalidFilename) {
     folder.Write("plain", "1 2 3 4\r\n");
-    for (const std::string& path :
-         {folder.PathOf("plain/planets.dta"), folder.PathOf(std::string(300, 'p'))}) {
-        ExpectOutcome({"bad path", "", Untouched, {Zero}, LoadFailure::InvalidFilename},
-                      Load(path));
-    }
+    ExpectOutcome({"a file on the way", "", Untouched, {Zero}, LoadFailure::NotAFolderOnTheWay},
+                  Load(folder.PathOf("plain/planets.dta")));
+    ExpectOutcome({"a name too long", "", Untouched, {Zero}, LoadFailure::NameTooLong},
+                  Load(folder.PathOf(std::string(300, 'p'))));
 }
 
 TEST_F(OpenFailure, NoDescriptorLeftIsTooManyOpenFiles) {

@@ -179,7 +179,7 @@ protected:
 
     std::optional<LoadError> Load(const std::string& path) {
         Reset();
-        return LoadReferenceTable(guarded_->Table, path.c_str());
+        return LoadReferenceTable(guarded_->Table, path);
     }
 
     // Writes the case's bytes, loads them and checks the outcome.
@@ -222,7 +222,7 @@ protected:
         struct Outcome {
             bool Failed = false;
             LoadFailure Kind = LoadFailure::SystemError;
-            int SystemErrno = 0;
+            int SystemCode = 0;
             std::int32_t LastIndex = 0;
             ReferenceRecord First;
         };
@@ -249,7 +249,7 @@ protected:
             if (loaded) {
                 outcome.Failed = true;
                 outcome.Kind = loaded->Kind;
-                outcome.SystemErrno = loaded->SystemErrno;
+                outcome.SystemCode = loaded->SystemCode;
             }
             outcome.LastIndex = Table().LastIndex;
             outcome.First = Table().Records[0];
@@ -282,7 +282,7 @@ protected:
         Table().Records[0] = outcome.First;
         error.reset();
         if (outcome.Failed) {
-            error.emplace(outcome.Kind, outcome.SystemErrno);
+            error.emplace(outcome.Kind, outcome.SystemCode);
         }
         return true;
     }

@@ -183,7 +183,7 @@ void Unit1Test::Open(const std::optional<QByteArray>& planets, const QString& ta
     if (planets)
         Write("planets.dta", *planets);
     QVERIFY(QDir::setCurrent(folder->path()));
-    form = std::make_unique<TForm1>(tableFile);
+    form = std::make_unique<TForm1>(tableFile.toStdString());
     replaced = std::make_unique<QSignalSpy>(form.get(), &TForm1::TableReplaced);
     form->show();
     form->activateWindow();
