@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 // What the table's file needs from the operating system, and nothing more:
-// opening a file as a table is opened, reading it, and telling whether it has
-// changed. One implementation a system (SystemFilePosix.cpp, ...); everything
-// else is plain C++.
+// opening a file as a table is opened, reading it, telling whether it has
+// changed, and putting a new file in its place. One implementation a system
+// (SystemFilePosix.cpp, ...); everything else is plain C++.
 namespace habitability {
 
 // Which file a path names and how it was last written: a write in place or a
@@ -62,6 +63,34 @@ private:
     std::uint64_t sizeAtOpen_ = 0;
     std::uint64_t remaining_ = 0;
     std::optional<LoadError> readError_;
+};
+
+// A new file, written beside the one it is to replace and flushed to disk
+// before it takes that one's place in a single step, so that a reader sees
+// either the old file or the whole new one. Until then it has a temporary
+// name; it is removed when destroyed without having taken a file's place.
+class ReplacementFile {
+public:
+    ReplacementFile() = default;
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    ~ReplacementFile();
+
+    // Creates it in the folder of target, with target's permissions when
+    // target exists (a new file gets the user's usual ones).
+    std::optional<LoadError> Create(const std::filesystem::path& target);
+    // Appends bytes; a full disk or a file size limit fails.
+    std::optional<LoadError> Write(std::span<const unsigned char> bytes);
+    // Flushes it to disk and closes it; it can then be read by its Path.
+    std::optional<LoadError> Finish();
+    const std::filesystem::path& Path() const { return path_; }
+    // Takes target's place (after Finish), and makes that lasting on disk.
+    std::optional<LoadError> Replace(const std::filesystem::path& target);
+
+private:
+    std::intptr_t handle_ = -1;
+    std::filesystem::path path_;
+    bool placed_ = false;
 };
 
 } // namespace habitability

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,6 +134,95 @@ std::optional<LoadError> SystemFile::Close() {
     handle_ = -1;
     if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
         return Failure(errno);
+    }
+    return std::nullopt;
+}
+
+ReplacementFile::~ReplacementFile() {
+    if (handle_ >= 0) {
+        ::close(Descriptor(handle_));
+    }
+    if (!placed_ && !path_.empty()) {
+        ::unlink(path_.c_str());
+    }
+}
+
+// A hidden name of its own beside the target, never one that exists: the
+// open fails rather than write into a file that is there already.
+std::optional<LoadError> ReplacementFile::Create(const std::filesystem::path& target) {
+    struct stat status {};
+    const bool exists = ::stat(target.c_str(), &status) == 0;
+    const mode_t mode = exists ? (status.st_mode & 07777) : 0666;
+    std::random_device seed;
+    std::mt19937_64 random(seed() ^ static_cast<std::uint64_t>(::getpid()));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path candidate = target;
+        candidate.replace_filename("." + target.filename().string() + ".tessomir-" +
+                                   std::to_string(random() % 1'000'000'000));
+        int fd;
+        do {
+            fd =
+                ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno == EEXIST) {
+            continue;
+        }
+        if (fd < 0) {
+            return Failure(errno);
+        }
+        handle_ = fd;
+        path_ = std::move(candidate);
+        // The umask took bits away from the old file's permissions.
+        if (exists && ::fchmod(fd, mode) != 0) {
+            return Failure(errno);
+        }
+        return std::nullopt;
+    }
+    return Failure(EEXIST);
+}
+
+std::optional<LoadError> ReplacementFile::Write(std::span<const unsigned char> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(Descriptor(handle_), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return Failure(written < 0 ? errno : ENOSPC);
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadError> ReplacementFile::Finish() {
+    const int fd = Descriptor(handle_);
+    handle_ = -1;
+    int err = 0;
+    if (::fsync(fd) != 0) {
+        err = errno;
+    }
+    if (::close(fd) != 0 && errno != EINTR && err == 0) {
+        err = errno;
+    }
+    return err == 0 ? std::nullopt : std::optional<LoadError>(Failure(err));
+}
+
+// The rename is the one step that replaces the file; syncing the folder
+// makes it survive a crash.
+std::optional<LoadError> ReplacementFile::Replace(const std::filesystem::path& target) {
+    if (::rename(path_.c_str(), target.c_str()) != 0) {
+        return Failure(errno);
+    }
+    placed_ = true;
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
     return std::nullopt;
 }
