@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-// The reference tables the benchmarks work on.
+// The reference tables the benchmarks and the tests work on.
 namespace bench {
 
 // A full table of known planets as a user would collect them: values and
