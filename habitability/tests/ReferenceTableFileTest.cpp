@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,11 @@ TEST_F(NotAFile, BrokenOrLoopingLinkIsRefused) {
 
     ASSERT_EQ(::symlink(path.c_str(), path.c_str()), 0);
     ExpectRefused("a link to itself (ELOOP)", LoadFailure::SystemError);
+    // The system's own number and words come along, for the window to show.
+    const auto error = Load(path);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code(), ELOOP);
+    EXPECT_EQ(error->SystemText, std::strerror(ELOOP));
 }
 
 // Root reads every file whatever its permissions, so as root the load runs in
