@@ -29,6 +29,13 @@ std::unique_ptr<ReferenceTable> RealisticTable() {
     return table;
 }
 
+std::unique_ptr<ReferenceTable> TableOf(const std::vector<ReferenceRecord>& records) {
+    auto table = std::make_unique<ReferenceTable>();
+    std::copy(records.begin(), records.end(), table->Records.begin());
+    table->LastIndex = static_cast<std::int32_t>(records.size()) - 1;
+    return table;
+}
+
 void WritePlanetsFile(const std::filesystem::path& path, const ReferenceTable& table) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     for (std::int32_t k = 0; file && k <= table.LastIndex; ++k) {

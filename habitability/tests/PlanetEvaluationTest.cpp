@@ -3,15 +3,11 @@
 
 #include "habitability/PlanetEvaluation.h"
 
-#include "habitability/ReferenceScan.h"
+#include "KnownPlanets.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -19,16 +15,9 @@
 namespace habitability {
 namespace {
 
-const HabitatRange DesignRange{"0.22", "4.40", "-144", "144", "15", "85"};
+using bench::TableOf;
 
-std::unique_ptr<ReferenceTable> TableOf(const std::vector<ReferenceRecord>& records) {
-    auto table = std::make_unique<ReferenceTable>();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        table->Records[i] = records[i];
-    }
-    table->LastIndex = static_cast<std::int32_t>(records.size()) - 1;
-    return table;
-}
+const HabitatRange DesignRange{"0.22", "4.40", "-144", "144", "15", "85"};
 
 const std::vector<ReferenceRecord> Default = {{100, 0, 0, 0}};
 const std::vector<ReferenceRecord> ThreeKnown = {

@@ -24,16 +24,9 @@
 namespace habitability {
 namespace {
 
-const HabitatRange DesignRange{"0.22", "4.40", "-144", "144", "15", "85"};
+using bench::TableOf;
 
-std::unique_ptr<ReferenceTable> TableOf(const std::vector<ReferenceRecord>& records) {
-    auto table = std::make_unique<ReferenceTable>();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        table->Records[i] = records[i];
-    }
-    table->LastIndex = static_cast<std::int32_t>(records.size()) - 1;
-    return table;
-}
+const HabitatRange DesignRange{"0.22", "4.40", "-144", "144", "15", "85"};
 
 // ---------------------------------------------------------------------------
 // Both scans, one suite: every rule holds for each.

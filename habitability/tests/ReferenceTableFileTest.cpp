@@ -52,12 +52,6 @@ constexpr bool Sanitized = false;
 constexpr bool Sanitized = false;
 #endif
 
-// The three records of a typical table, and the file that holds them with
-// each line ended in CR LF.
-const std::vector<ReferenceRecord> ThreeRecords{
-    {90, 5, 10, 20}, {60, 20, 30, 40}, {30, 40, 60, 80}};
-const std::string ThreeLines = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
-
 // ---------------------------------------------------------------------------
 // A file is read by the reading rules, tested in full from memory with the
 // text's reader: a few of their cases, through a file.
@@ -70,12 +64,12 @@ TEST_P(TableFile, LoadsAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     SameRules, TableFile,
-    ::testing::Values(
-        LoadCase{"CrLf", ThreeLines, 2, ThreeRecords},
-        LoadCase{"Utf16LEMark", Utf16(ThreeLines, false, true), 2, ThreeRecords},
-        Rejected("BadTokenInLaterRecord", "90 5 10 20\r\n60 2x 30 40\r\n30 40 60 80\r\n",
-                 {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero}, "2x", 2),
-        LoadCase{"EmptyFile", "", 0, {Default, Zero}}),
+    ::testing::Values(LoadCase{"CrLf", ThreeLines, 2, ThreeRecords},
+                      LoadCase{"Utf16LEMark", Utf16(ThreeLines, false, true), 2, ThreeRecords},
+                      Rejected("BadTokenInLaterRecord",
+                               "90 5 10 20\r\n60 2x 30 40\r\n30 40 60 80\r\n",
+                               {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero}, "2x", 2),
+                      LoadCase{"EmptyFile", "", 0, {Default, Zero}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------------------

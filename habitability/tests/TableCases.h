@@ -61,6 +61,12 @@ inline void PrintTo(const LoadCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
+// The three records of a typical table, and the text that holds them with
+// each line ended in CR LF.
+inline const std::vector<ReferenceRecord> ThreeRecords{
+    {90, 5, 10, 20}, {60, 20, 30, 40}, {30, 40, 60, 80}};
+inline const std::string ThreeLines = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
+
 // A text with a token that does not convert, reported with its line: LastIndex
 // keeps its value.
 inline LoadCase Rejected(const char* name, std::string bytes, std::vector<ReferenceRecord> records,

@@ -21,12 +21,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// The three records of a typical table, and the text that holds them with
-// each line ended in CR LF.
-const std::vector<ReferenceRecord> ThreeRecords{
-    {90, 5, 10, 20}, {60, 20, 30, 40}, {30, 40, 60, 80}};
-const std::string ThreeLines = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
-
 // ---------------------------------------------------------------------------
 // The reading rules: bytes in, records, LastIndex and error out.
 
