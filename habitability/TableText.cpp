@@ -185,6 +185,10 @@ std::optional<LoadError> ReadTableText(ReferenceTable& table,
     const LoadError readFailed(LoadFailure::SystemError);
     std::int32_t count = 0;
     bool overflow = false;
+    // The first bad token of a record ends the reading. Kept out of the loop:
+    // clearing an error of this size for every record costs more than reading
+    // the record.
+    std::optional<LoadError> bad;
     for (;;) {
         // Separators after the last record start no record of their own.
         in.SkipSeparators();
@@ -201,7 +205,6 @@ std::optional<LoadError> ReadTableText(ReferenceTable& table,
         // Each field is stored as soon as it is read, so a record with a bad
         // token keeps its other fields.
         ReferenceRecord& record = table.Records[count];
-        std::optional<LoadError> bad;
         record.Value = ReadInteger(in, bad);
         record.Dev1 = ReadInteger(in, bad);
         record.Dev2 = ReadInteger(in, bad);
