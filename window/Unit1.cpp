@@ -3,8 +3,11 @@
 
 #include "Unit1.h"
 
+#include "CaptionColours.h"
+#include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "Program.h"
+#include "SliderTicks.h"
 #include "TableMessages.h"
 #include "habitability/ParameterScales.h"
 #include "habitability/PlanetEvaluation.h"
@@ -109,6 +112,7 @@ TForm1::TForm1(const QString& startupTable, QWidget* parent)
           QFileInfo(startupTable.isEmpty() ? QString::fromLatin1(DefaultTableName) : startupTable)
               .absoluteFilePath()),
       startupFile(startupTable) {
+    tessomir::SubstituteDesignFonts();
     ui->setupUi(this);
     move(DesignPosition);
     setWindowIcon(tessomir::ProgramIcon());
@@ -122,8 +126,16 @@ TForm1::TForm1(const QString& startupTable, QWidget* parent)
         label->setAutoFillBackground(true);
         label->adjustSize();
         label->raise();
+        // The design's colour, set by the label's style sheet.
+        if (label->styleSheet().contains(QLatin1String("color:")))
+            colouredCaptions.emplace_back(label, label->palette().color(QPalette::WindowText));
     }
     FitClientArea();
+    auto* ticks = new tessomir::SliderTicks;
+    ticks->setParent(this);
+    for (QSlider* slider : {ui->TrackBar1, ui->TrackBar2, ui->TrackBar3})
+        slider->setStyle(ticks);
+    ShowCaptionColours();
 
     for (QLineEdit* field : {ui->Edit4, ui->Edit7, ui->Edit5, ui->Edit8, ui->Edit6, ui->Edit9})
         field->installEventFilter(this);
@@ -148,6 +160,7 @@ TForm1::TForm1(const QString& startupTable, QWidget* parent)
                              &TForm1::ReloadTable1Click);
     CopyResults1 =
         AddAction("CopyResults1", QStringLiteral("Copy Results"), {}, &TForm1::CopyResults1Click);
+    CopyResults1->setEnabled(false); // until there are results to copy
     PopupMenu1->addSeparator();
     AboutTessomir1 = AddAction("AboutTessomir1", QStringLiteral("About Tessomir"), {},
                                &TForm1::AboutTessomir1Click);
@@ -413,6 +426,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         decimalSeparator = DecimalSeparatorOf(locale());
+    if (event->type() == QEvent::PaletteChange)
+        ShowCaptionColours();
     QWidget::changeEvent(event);
 }
 
@@ -467,6 +482,18 @@ void TForm1::EvaluatePlanet() {
         habitability::EvaluatePlanet(range, planet, *table, decimalSeparator);
     SetCaption(ui->Label12, result.BoundsLine);
     SetCaption(ui->Label15, result.EstimateLine);
+    CopyResults1->setEnabled(true);
+}
+
+void TForm1::ShowCaptionColours() {
+    // Against the face the labels fill their background with.
+    const QColor face = palette().color(QPalette::Button);
+    for (const auto& [label, design] : colouredCaptions) {
+        const QString sheet = QStringLiteral("color: %1;")
+                                  .arg(tessomir::CaptionColour(design, face).name());
+        if (label->styleSheet() != sheet)
+            label->setStyleSheet(sheet);
+    }
 }
 
 void TForm1::SetCaption(QLabel* label, const std::string& caption) {

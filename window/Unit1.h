@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFileSystemWatcher;
@@ -80,6 +82,9 @@ private:
     void SetCaption(QLabel* label, const std::string& caption);
     void SetReadout(QLabel* readout, QSlider* slider, const std::string& caption);
     void FitClientArea();
+    // The coloured captions in their design colours, or lightened enough to
+    // read on a dark button face.
+    void ShowCaptionColours();
     QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                        void (TForm1::*handler)());
     // Loads path into a fresh table and puts it in use only if nothing failed.
@@ -99,6 +104,8 @@ private:
     // Empty: the start-up default, planets.dta opened by its bare name.
     QString startupFile;
     std::string decimalSeparator;
+    // The labels the design colours, each with its design colour.
+    std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* OpenTable1 = nullptr;
