@@ -40,11 +40,11 @@ bool IsDarkFace(const QColor& face) {
 }
 
 QColor CaptionColour(const QColor& design, const QColor& face) {
-    if (!IsDarkFace(face))
+    if (!IsDarkFace(face) || ContrastRatio(design, face) >= TextContrast)
         return design;
     const QColor hsl = design.toHsl();
     // Whole steps of lightness, so that the colour shown is the one measured.
-    for (int lightness = hsl.lightness(); lightness <= 255; ++lightness) {
+    for (int lightness = hsl.lightness() + 1; lightness <= 255; ++lightness) {
         const QColor lighter =
             QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
         if (ContrastRatio(lighter, face) >= TextContrast)

@@ -24,8 +24,9 @@ double ContrastRatio(const QColor& one, const QColor& other);
 bool IsDarkFace(const QColor& face);
 
 // The colour a caption designed in `design` is shown in on `face`: the design
-// colour itself on a light face, whatever its contrast, as it was drawn; on a
-// dark face the same hue, lightened (HSL) just enough to reach TextContrast.
+// colour itself on a light face, whatever its contrast, as it was drawn, and
+// on a dark face where it reaches TextContrast; otherwise the same hue,
+// lightened (HSL) just enough to reach it.
 // A dark face is darker than the luminance at which white reaches 4.58:1, so
 // white, where every hue ends, always gets there.
 QColor CaptionColour(const QColor& design, const QColor& face);

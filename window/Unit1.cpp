@@ -489,8 +489,8 @@ void TForm1::ShowCaptionColours() {
     // Against the face the labels fill their background with.
     const QColor face = palette().color(QPalette::Button);
     for (const auto& [label, design] : colouredCaptions) {
-        const QString sheet = QStringLiteral("color: %1;")
-                                  .arg(tessomir::CaptionColour(design, face).name());
+        const QString sheet =
+            QStringLiteral("color: %1;").arg(tessomir::CaptionColour(design, face).name());
         if (label->styleSheet() != sheet)
             label->setStyleSheet(sheet);
     }
