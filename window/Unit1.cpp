@@ -426,8 +426,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         decimalSeparator = DecimalSeparatorOf(locale());
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange && !repolishing) {
+        // The window's style sheet pins each control's palette when it is
+        // polished: applied again, it hands them the new one.
+        repolishing = true;
+        setStyleSheet(styleSheet());
+        repolishing = false;
         ShowCaptionColours();
+    }
     QWidget::changeEvent(event);
 }
 

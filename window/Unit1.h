@@ -106,6 +106,7 @@ private:
     std::string decimalSeparator;
     // The labels the design colours, each with its design colour.
     std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
+    bool repolishing = false;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* OpenTable1 = nullptr;

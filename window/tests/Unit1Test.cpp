@@ -758,20 +758,38 @@ void Unit1Test::longestCaptionsFitTheWindow() {
 }
 
 void Unit1Test::captionsAndTicksReadOnThePalette_data() {
-    QTest::addColumn<QString>("palette"); // the desktop's, as the window opens
-    QTest::newRow("light: the design's colours") << "light";
-    QTest::newRow("dark") << "dark";
-    QTest::newRow("high contrast") << "high-contrast";
+    QTest::addColumn<QString>("atStart");   // the desktop's palette
+    QTest::addColumn<QString>("whileOpen"); // empty: unchanged
+    QTest::newRow("light: the design's colours") << "light"
+                                                 << "";
+    QTest::newRow("dark") << "dark"
+                          << "";
+    QTest::newRow("high contrast") << "high-contrast"
+                                   << "";
+    QTest::newRow("light, then dark") << "light"
+                                      << "dark";
+    QTest::newRow("dark, then high contrast") << "dark"
+                                              << "high-contrast";
+    QTest::newRow("dark, then light: the design's colours again") << "dark"
+                                                                  << "light";
 }
 
 void Unit1Test::captionsAndTicksReadOnThePalette() {
-    QFETCH(QString, palette);
+    QFETCH(QString, atStart);
+    QFETCH(QString, whileOpen);
 
     const QPalette desktop = QApplication::palette();
     const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
-    QApplication::setPalette(DesktopPalette(palette));
+    QApplication::setPalette(DesktopPalette(atStart));
     Open(ThreePlanets);
-    const QColor face = QApplication::palette().color(QPalette::Button);
+    // A desktop's theme changed while the window is open.
+    if (!whileOpen.isEmpty())
+        QApplication::setPalette(DesktopPalette(whileOpen));
+    const QString palette = whileOpen.isEmpty() ? atStart : whileOpen;
+    const QColor face = DesktopPalette(palette).color(QPalette::Button);
+    // Every control takes it, not only the captions.
+    for (const char* name : {"ClientArea", "Label4", "Label12", "Edit4", "TrackBar1"})
+        QTRY_COMPARE(Find<QWidget>(name)->palette().color(QPalette::Button), face);
 
     const std::pair<const char*, QColor> captions[] = {
         {"Label1", Qt::blue}, {"Label2", Qt::red},  {"Label3", Qt::green},
