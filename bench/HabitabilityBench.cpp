@@ -325,14 +325,14 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"EvaluatePlanet, 100,001 records / read every field", "EvaluatePlanetFullTable",
-             "ReadEveryField", 3, ReferenceCapacity, "records"},
+             "ReadEveryField", 1.5, ReferenceCapacity, "records"},
             {"LoadReferenceTable, 100,001 lines / read + from_chars", "LoadReferenceTableFullFile",
-             "ReadFileAndFromChars", 2, fileBytes, "B"},
+             "ReadFileAndFromChars", 1.5, fileBytes, "B"},
             {"ParseDecimal / from_chars, bound texts", "ParseDecimalBoundTexts",
              "FromCharsDoubleBoundTexts", 1.5, texts, "texts"},
             {"ParseInteger / from_chars, integer texts", "ParseIntegerTexts",
              "FromCharsIntegerTexts", 1.5, integers, "texts"},
             {"FormatGeneral / to_chars general 15, estimates", "FormatGeneralEstimates",
-             "ToCharsGeneral15Estimates", 2, estimates, "numbers"},
+             "ToCharsGeneral15Estimates", 1.6, estimates, "numbers"},
         });
 }

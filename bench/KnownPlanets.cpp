@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <random>
 
 namespace bench {
@@ -28,15 +29,22 @@ std::unique_ptr<ReferenceTable> RealisticTable() {
     return table;
 }
 
+std::unique_ptr<ReferenceTable> TableOf(const std::vector<ReferenceRecord>& records) {
+    auto table = std::make_unique<ReferenceTable>();
+    std::copy(records.begin(), records.end(), table->Records.begin());
+    table->LastIndex = static_cast<std::int32_t>(records.size()) - 1;
+    return table;
+}
+
 void WritePlanetsFile(const std::filesystem::path& path, const ReferenceTable& table) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    bool written = file != nullptr;
-    for (std::int32_t k = 0; written && k <= table.LastIndex; ++k) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    for (std::int32_t k = 0; file && k <= table.LastIndex; ++k) {
         const ReferenceRecord& r = table.Records[static_cast<std::size_t>(k)];
-        written = std::fprintf(file, "%d %d %d %d\r\n", r.Value, r.Dev1, r.Dev2, r.Dev3) > 0;
+        file << r.Value << ' ' << r.Dev1 << ' ' << r.Dev2 << ' ' << r.Dev3 << "\r\n";
     }
-    if (file == nullptr || std::fclose(file) != 0 || !written) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    file.close();
+    if (!file) {
+        std::cerr << "cannot write " << path << '\n';
         std::exit(1);
     }
 }

@@ -22,8 +22,8 @@ namespace {
 using namespace habitability;
 
 // The plain integer text of a number from low to high that step divides.
-bool IsCanonicalInteger(const std::string& text, std::int32_t low, std::int32_t high,
-                        std::int32_t step) {
+bool IsCanonicalInteger(const std::string& text, std::int64_t low, std::int64_t high,
+                        std::int64_t step) {
     const std::optional<std::int32_t> value = ParseInteger(text);
     return value && IntegerText(*value) == text && *value >= low && *value <= high &&
            *value % step == 0;
@@ -51,26 +51,33 @@ void CheckGravity(std::string_view text) {
 
 void CheckTemperature(std::string_view text) {
     const std::string result = NormaliseTemperatureBound(text);
-    FUZZ_CHECK(IsCanonicalInteger(result, -200, 200, 4),
-               "temperature \"%.*s\" gave \"%s\", no step of the scale",
-               static_cast<int>(text.size()), text.data(), result.c_str());
+    FUZZ_CHECK(
+        IsCanonicalInteger(result, LowestTemperature, HighestTemperature, TemperatureStepWidth),
+        "temperature \"%.*s\" gave \"%s\", no step of the scale", static_cast<int>(text.size()),
+        text.data(), result.c_str());
     FUZZ_CHECK(NormaliseTemperatureBound(result) == result, "temperature \"%s\" is not kept",
                result.c_str());
     const std::optional<std::int32_t> value = ParseInteger(text);
-    const double expected = value ? std::clamp(std::floor(*value / 4.0) * 4, -200.0, 200.0) : 0.0;
+    // Worked out apart from the scale's own integer arithmetic, in doubles.
+    const double step = static_cast<double>(TemperatureStepWidth);
+    const double expected =
+        value ? std::clamp(std::floor(*value / step) * step, static_cast<double>(LowestTemperature),
+                           static_cast<double>(HighestTemperature))
+              : 0.0;
     FUZZ_CHECK(*ParseInteger(result) == expected, "temperature \"%.*s\" gave \"%s\", not %g",
                static_cast<int>(text.size()), text.data(), result.c_str(), expected);
 }
 
 void CheckRadiation(std::string_view text) {
     const std::string result = NormaliseRadiationBound(text);
-    FUZZ_CHECK(IsCanonicalInteger(result, 0, 100, 1),
+    FUZZ_CHECK(IsCanonicalInteger(result, LowestRadiation, HighestRadiation, 1),
                "radiation \"%.*s\" gave \"%s\", no step of the scale",
                static_cast<int>(text.size()), text.data(), result.c_str());
     FUZZ_CHECK(NormaliseRadiationBound(result) == result, "radiation \"%s\" is not kept",
                result.c_str());
     const std::optional<std::int32_t> value = ParseInteger(text);
-    const std::int32_t expected = value ? std::clamp(*value, 0, 100) : 50;
+    const auto expected = static_cast<std::int32_t>(
+        value ? std::clamp<std::int64_t>(*value, LowestRadiation, HighestRadiation) : 50);
     FUZZ_CHECK(*ParseInteger(result) == expected, "radiation \"%.*s\" gave \"%s\", not %d",
                static_cast<int>(text.size()), text.data(), result.c_str(), expected);
 }

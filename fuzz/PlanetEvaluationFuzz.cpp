@@ -160,18 +160,19 @@ std::optional<int> GravityStep(const std::string& text) {
 
 std::optional<int> TemperatureStep(const std::string& text) {
     const auto value = Integer(text);
-    if (!value || *value < -200 || *value > 200 || *value % 4 != 0) {
+    if (!value || *value < LowestTemperature || *value > HighestTemperature ||
+        *value % TemperatureStepWidth != 0) {
         return std::nullopt;
     }
-    return static_cast<int>((*value + 200) / 4);
+    return static_cast<int>((*value - LowestTemperature) / TemperatureStepWidth);
 }
 
 std::optional<int> RadiationStep(const std::string& text) {
     const auto value = Integer(text);
-    if (!value || *value < 0 || *value > 100) {
+    if (!value || *value < LowestRadiation || *value > HighestRadiation) {
         return std::nullopt;
     }
-    return static_cast<int>(*value);
+    return static_cast<int>(*value - LowestRadiation);
 }
 
 // The bracket of known values by the rules, record by record in table order.

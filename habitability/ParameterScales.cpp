@@ -47,6 +47,31 @@ ScaleIndex GravityIndexOf(double gravity) {
     return static_cast<ScaleIndex>(step - GravityScale.begin());
 }
 
+std::int64_t TemperatureAt(ScaleIndex k) {
+    return (static_cast<std::int64_t>(k) - 50) * TemperatureStepWidth;
+}
+
+// Ties go to even, as the default rounding mode does.
+double TemperatureStepOf(double celsius) {
+    return std::nearbyint((celsius - static_cast<double>(LowestTemperature)) /
+                          static_cast<double>(TemperatureStepWidth));
+}
+
+double RadiationStepOf(double mr) {
+    return std::nearbyint(mr);
+}
+
+std::int64_t TemperatureOnScale(std::int64_t celsius) {
+    // Down towards minus infinity; exact for every 32-bit value in 64 bits.
+    const std::int64_t floored =
+        celsius - (((celsius % TemperatureStepWidth) + TemperatureStepWidth) % TemperatureStepWidth);
+    return std::clamp(floored, LowestTemperature, HighestTemperature);
+}
+
+std::int64_t RadiationOnScale(std::int64_t mr) {
+    return std::clamp(mr, LowestRadiation, HighestRadiation);
+}
+
 std::string GravityReadout(ScaleIndex k) {
     const ScaleIndex step = std::clamp(k, 0, LastScaleIndex);
     std::string text(GravityText[static_cast<std::size_t>(step)]);
@@ -55,7 +80,7 @@ std::string GravityReadout(ScaleIndex k) {
 }
 
 std::string TemperatureReadout(ScaleIndex k) {
-    return IntegerText((static_cast<std::int64_t>(k) - 50) * 4) + 'C';
+    return IntegerText(TemperatureAt(k)) + 'C';
 }
 
 std::string RadiationReadout(ScaleIndex k) {

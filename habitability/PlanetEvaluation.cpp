@@ -32,15 +32,14 @@ Steps GravitySteps(const HabitatRange& range) {
             static_cast<double>(GravityIndexOf(DecimalOrZero(range.GravityHigh)))};
 }
 
-// Ties go to even, as the default rounding mode does.
 Steps TemperatureSteps(const HabitatRange& range) {
-    return {std::nearbyint((DecimalOrZero(range.TemperatureLow) + 200) / 4),
-            std::nearbyint((DecimalOrZero(range.TemperatureHigh) + 200) / 4)};
+    return {TemperatureStepOf(DecimalOrZero(range.TemperatureLow)),
+            TemperatureStepOf(DecimalOrZero(range.TemperatureHigh))};
 }
 
 Steps RadiationSteps(const HabitatRange& range) {
-    return {std::nearbyint(DecimalOrZero(range.RadiationLow)),
-            std::nearbyint(DecimalOrZero(range.RadiationHigh))};
+    return {RadiationStepOf(DecimalOrZero(range.RadiationLow)),
+            RadiationStepOf(DecimalOrZero(range.RadiationHigh))};
 }
 
 // How far the planet lies from the centre of one parameter's range.

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "habitability/HabitatRange.h"
 #include "habitability/ParameterScales.h"
-#include "habitability/RangeNormalisation.h"
 #include "habitability/ReferenceTable.h"
 
 #include <string>

@@ -6,17 +6,9 @@
 #include "habitability/NumberText.h"
 #include "habitability/ParameterScales.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace habitability {
-
-namespace {
-constexpr std::int64_t MinTemperature = -200;
-constexpr std::int64_t MaxTemperature = 200;
-constexpr std::int64_t MinRadiation = 0;
-constexpr std::int64_t MaxRadiation = 100;
-} // namespace
 
 std::string NormaliseGravityBound(std::string_view text) {
     const std::optional<double> gravity = ParseDecimal(text);
@@ -36,11 +28,7 @@ std::string NormaliseTemperatureBound(std::string_view text) {
     if (!parsed) {
         return "0";
     }
-    // Down to a multiple of 4 towards minus infinity, in 64 bits so that no
-    // 32-bit value can overflow on the way.
-    const std::int64_t value = *parsed;
-    const std::int64_t floored = value - (((value % 4) + 4) % 4);
-    return IntegerText(std::clamp(floored, MinTemperature, MaxTemperature));
+    return IntegerText(TemperatureOnScale(*parsed));
 }
 
 std::string NormaliseRadiationBound(std::string_view text) {
@@ -48,7 +36,7 @@ std::string NormaliseRadiationBound(std::string_view text) {
     if (!parsed) {
         return "50";
     }
-    return IntegerText(std::clamp<std::int64_t>(*parsed, MinRadiation, MaxRadiation));
+    return IntegerText(RadiationOnScale(*parsed));
 }
 
 } // namespace habitability

@@ -10,16 +10,6 @@
 // a low bound above its high bound stays as typed.
 namespace habitability {
 
-// The habitable range, as the six bound texts in role order.
-struct HabitatRange {
-    std::string GravityLow;
-    std::string GravityHigh;
-    std::string TemperatureLow;
-    std::string TemperatureHigh;
-    std::string RadiationLow;
-    std::string RadiationHigh;
-};
-
 // Rounds up to the next gravity step ("0.125" -> "0.13"); "1.00" when the text
 // does not convert or lies above 8.
 std::string NormaliseGravityBound(std::string_view text);

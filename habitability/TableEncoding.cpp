@@ -156,9 +156,7 @@ bool TableByteSource::ReadInto(std::size_t offset, std::size_t& got) {
         got = static_cast<std::size_t>(n);
         return true;
     }
-    if (n < 0) {
-        error_ = static_cast<int>(-n);
-    }
+    failed_ = n < 0;
     finished_ = true;
     return false;
 }
@@ -175,11 +173,12 @@ std::span<const unsigned char> TableByteSource::Next() {
                 to += got;
             }
             const DetectedEncoding detected = DetectEncoding({chunk_.get(), to});
-            encoding_ = detected.Encoding;
             from = std::min(detected.MarkLength, to);
-            if (encoding_ == TableEncoding::Utf16LE || encoding_ == TableEncoding::Utf16BE) {
+            if (detected.Encoding == TableEncoding::Utf16LE ||
+                detected.Encoding == TableEncoding::Utf16BE) {
                 decoded_ = std::make_unique<unsigned char[]>(Utf16Decoder::MaxOutput(chunkSize_));
-                decoder_ = std::make_unique<Utf16Decoder>(encoding_ == TableEncoding::Utf16BE);
+                decoder_ =
+                    std::make_unique<Utf16Decoder>(detected.Encoding == TableEncoding::Utf16BE);
             }
         } else if (std::size_t got = 0; ReadInto(0, got)) {
             to = got;
@@ -199,7 +198,7 @@ std::span<const unsigned char> TableByteSource::Next() {
             continue;
         }
         // After a failed read the load stops anyway; nothing is made up.
-        if (decoder_ && error_ == 0) {
+        if (decoder_ && !failed_) {
             const std::size_t size = decoder_->Finish(decoded_.get());
             if (size > 0) {
                 return {decoded_.get(), size};

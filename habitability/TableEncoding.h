@@ -65,7 +65,7 @@ private:
 class TableByteSource {
 public:
     // Reads up to size bytes into buffer: the number read, 0 at the end of the
-    // file, or a negative errno.
+    // file, or a negative number when the read failed.
     using ReadFunction = std::function<long(unsigned char* buffer, std::size_t size)>;
 
     // chunkSize is at least EncodingSniffLength.
@@ -74,9 +74,8 @@ public:
     // The next bytes of the text; empty at its end or after a failed read.
     std::span<const unsigned char> Next();
 
-    // The errno of a failed read, 0 where none.
-    int Error() const { return error_; }
-    TableEncoding Encoding() const { return encoding_; }
+    // Whether a read failed; the reader knows why.
+    bool Failed() const { return failed_; }
 
 private:
     // One read into the chunk at offset; false at the end or on a failure.
@@ -88,10 +87,9 @@ private:
     std::unique_ptr<unsigned char[]> chunk_;
     std::unique_ptr<unsigned char[]> decoded_; // UTF-16 files only
     std::unique_ptr<Utf16Decoder> decoder_;
-    TableEncoding encoding_ = TableEncoding::Bytes;
     bool started_ = false;
     bool finished_ = false;
-    int error_ = 0;
+    bool failed_ = false;
 };
 
 } // namespace habitability

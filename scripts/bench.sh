@@ -54,12 +54,8 @@ tessomir=$PWD/build-bench/window/tessomir
 folders=$(mktemp -d)
 trap 'rm -rf "$folders"' EXIT
 mkdir "$folders/full" "$folders/empty"
-# A full table of records like the benchmarks' ones.
-awk 'BEGIN { srand(1998); for (i = 0; i < 100001; i++) {
-        a = int(rand() * 101); b = int(rand() * 101); c = int(rand() * 101)
-        if (a > b) { t = a; a = b; b = t } if (b > c) { t = b; b = c; c = t }
-        if (a > b) { t = a; a = b; b = t }
-        printf "%d %d %d %d\r\n", int(rand() * 101), a, b, c } }' >"$folders/full/planets.dta"
+# The benchmarks' own full table.
+build-bench/bench/WriteKnownPlanets "$folders/full/planets.dta"
 : >"$folders/empty/planets.dta"
 full=$(peak_kib "$folders/full")
 empty=$(peak_kib "$folders/empty")

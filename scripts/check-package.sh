@@ -15,7 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh lintian desktop-file-utils appstream man-db
+# git tells the licence check which files are tracked.
+bash scripts/install-deps.sh lintian desktop-file-utils appstream man-db git
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -46,7 +46,14 @@ mkdir -p "$findings"
 fuzz_env=(env ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16")
 failed=()
 summary=()
-for target in ParseDecimal ParseInteger FormatGeneral BoundNormalisation ReferenceTableFile PlanetEvaluation; do
+# Every target fuzz/CMakeLists.txt builds, so that a new one is fuzzed too.
+fuzzers=(build-fuzz/fuzz/*Fuzz)
+if [ ! -x "${fuzzers[0]}" ]; then
+    echo "No fuzz target was built" >&2
+    exit 1
+fi
+for fuzzer in "${fuzzers[@]}"; do
+    target=$(basename "$fuzzer" Fuzz)
     mkdir -p "$work/$target"
     log="$work/$target.log"
     # The loader's inputs must be able to cross its 64 KiB reads by themselves.
@@ -55,7 +62,7 @@ for target in ParseDecimal ParseInteger FormatGeneral BoundNormalisation Referen
         max_len=(-max_len=140000)
     fi
     # One job at a time: the machine is shared.
-    if "${fuzz_env[@]}" "build-fuzz/fuzz/${target}Fuzz" -max_total_time="$seconds" \
+    if "${fuzz_env[@]}" "$fuzzer" -max_total_time="$seconds" \
         "${max_len[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/$target-" "$work/$target" "fuzz/corpus/$target" \
         > "$log" 2>&1; then
@@ -65,7 +72,7 @@ for target in ParseDecimal ParseInteger FormatGeneral BoundNormalisation Referen
         failed+=("$target")
         summary+=("$target: FOUND A FAULT")
         grep -E -A20 "check failed|ERROR: |runtime error|deadly signal|timeout" "$log" | head -40
-        echo "Repeat it with: build-fuzz/fuzz/${target}Fuzz $findings/$target-*"
+        echo "Repeat it with: $fuzzer $findings/$target-*"
     fi
 done
 

@@ -6,6 +6,21 @@
 #include "Unit1.h"
 
 #include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// The table's path as the system handed it over: the argument's own bytes,
+// which a QString does not keep when they are not valid in the locale's
+// encoding. The argument is the last one that reads as the parsed name.
+std::filesystem::path TablePath(const QString& name, const QStringList& arguments, char* argv[]) {
+    if (name.isEmpty())
+        return {};
+    const qsizetype at = arguments.lastIndexOf(name);
+    return at > 0 ? std::filesystem::path(argv[at]) : std::filesystem::path(name.toStdString());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // Read before QApplication exists, which needs a display: --help and
@@ -35,7 +50,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(tessomir::ProgramVersion());
     QGuiApplication::setWindowIcon(tessomir::ProgramIcon());
 
-    TForm1 Form1(command.TableFile);
+    TForm1 Form1(TablePath(command.TableFile, arguments, argv));
     Form1.show();
     return application.exec();
 }

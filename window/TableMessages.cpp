@@ -3,13 +3,10 @@
 
 #include "TableMessages.h"
 
+#include "habitability/LoadError.h"
 #include "habitability/ReferenceTable.h"
-#include "habitability/ReferenceTableFile.h"
 
 #include <QChar>
-#include <QFile>
-#include <cerrno>
-#include <cstring>
 
 namespace tessomir {
 
@@ -75,23 +72,12 @@ QString Records(std::int32_t count) {
     return count == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(count);
 }
 
-QString SystemErrorText(int number) {
-    if (number == 0)
+QString SystemErrorText(const habitability::LoadError& error) {
+    if (error.SystemCode == 0)
         return QStringLiteral("The system reported an error.");
     return QStringLiteral("The system reported: %1 (error %2).")
-        .arg(QString::fromLocal8Bit(std::strerror(number)))
-        .arg(number);
-}
-
-QString InvalidFilenameText(int number) {
-    switch (number) {
-    case ENAMETOOLONG:
-        return QStringLiteral("The name is too long for the file system.");
-    case ENOTDIR:
-        return QStringLiteral("A part of the path that should be a folder is a file.");
-    default:
-        return QStringLiteral("This is not a valid file name.");
-    }
+        .arg(QString::fromStdString(error.SystemText))
+        .arg(error.SystemCode);
 }
 
 } // namespace
@@ -116,13 +102,16 @@ QString ShownBytes(std::string_view bytes, std::size_t maxBytes) {
     return out;
 }
 
-QString ShownPath(const QString& path) {
-    const QByteArray bytes = QFile::encodeName(path);
-    // Long enough for any real path; a name is never cut short of its end.
-    return ShownBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())), 64 * 1024);
+QString ShownPath(const std::filesystem::path& path) {
+    // The file system's own bytes where it keeps bytes, UTF-8 where it keeps
+    // UTF-16. Long enough for any real path; a name is never cut short of its
+    // end.
+    const std::u8string bytes = path.u8string();
+    return ShownBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                      64 * 1024);
 }
 
-QString LoadErrorDetails(const habitability::LoadError& error, const QString& path) {
+QString LoadErrorDetails(const habitability::LoadError& error, const std::filesystem::path& path) {
     using habitability::LoadFailure;
     QString meaning;
     switch (error.Kind) {
@@ -135,7 +124,13 @@ QString LoadErrorDetails(const habitability::LoadError& error, const QString& pa
             "file on the window.");
         break;
     case LoadFailure::InvalidFilename:
-        meaning = InvalidFilenameText(error.SystemErrno);
+        meaning = QStringLiteral("This is not a valid file name.");
+        break;
+    case LoadFailure::NameTooLong:
+        meaning = QStringLiteral("The name is too long for the file system.");
+        break;
+    case LoadFailure::NotAFolderOnTheWay:
+        meaning = QStringLiteral("A part of the path that should be a folder is a file.");
         break;
     case LoadFailure::TooManyOpenFiles:
         meaning = QStringLiteral("Too many files are open to open one more. Close some programs "
@@ -175,14 +170,14 @@ QString LoadErrorDetails(const habitability::LoadError& error, const QString& pa
                                  "that program has finished.");
         break;
     case LoadFailure::SystemError:
-        meaning = SystemErrorText(error.SystemErrno);
+        meaning = SystemErrorText(error);
         break;
     }
     return QStringLiteral("File: %1\n\n%2").arg(ShownPath(path), meaning);
 }
 
-QString TableDescription(const QString& path, const habitability::ReferenceTable& table,
-                         const QString& failure) {
+QString TableDescription(const std::filesystem::path& path,
+                         const habitability::ReferenceTable& table, const QString& failure) {
     const QString file = QStringLiteral("Table: %1\n").arg(ShownPath(path));
     const std::int32_t count = table.LastIndex + 1;
     if (failure.isEmpty())

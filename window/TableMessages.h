@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <string_view>
 
 namespace habitability {
@@ -21,17 +22,17 @@ namespace tessomir {
 // are shown; "…" marks a cut.
 QString ShownBytes(std::string_view bytes, std::size_t maxBytes = 64);
 
-// The same for a path (in the file system's encoding).
-QString ShownPath(const QString& path);
+// The same for a path, as the file system holds it.
+QString ShownPath(const std::filesystem::path& path);
 
 // The error box's informative text for a failed load of the file at path
 // (absolute): the path, then what the failure means and what to do.
-QString LoadErrorDetails(const habitability::LoadError& error, const QString& path);
+QString LoadErrorDetails(const habitability::LoadError& error, const std::filesystem::path& path);
 
 // The bounds line's tooltip: the table's path and its number of records. After
 // a failed load at start-up (failure is the report shown then), what the
 // bounds are made of instead.
-QString TableDescription(const QString& path, const habitability::ReferenceTable& table,
-                         const QString& failure = {});
+QString TableDescription(const std::filesystem::path& path,
+                         const habitability::ReferenceTable& table, const QString& failure = {});
 
 } // namespace tessomir

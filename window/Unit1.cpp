@@ -8,47 +8,35 @@
 #include "ErrorBox.h"
 #include "Program.h"
 #include "SliderTicks.h"
+#include "TableInUse.h"
 #include "TableMessages.h"
 #include "habitability/ParameterScales.h"
 #include "habitability/PlanetEvaluation.h"
 #include "habitability/RangeNormalisation.h"
-#include "habitability/ReferenceTableFile.h"
 #include "ui_Unit1.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
-#include <sys/stat.h>
 
 namespace {
 
 // The window's place on the screen when it opens; the window manager may
 // still choose another.
 constexpr QPoint DesignPosition{192, 118};
-
-// The table's name when no other is given: opened by this bare name, so in the
-// current folder.
-constexpr char DefaultTableName[] = "planets.dta";
-
-// How long a file must stay unchanged after a change before it is reloaded:
-// long enough to take a save's writes together, short enough to feel at once.
-constexpr int SettleMilliseconds = 150;
 
 // The platform's keys for a standard action, or the usual one where the
 // platform has none (Quit has none on Windows-like schemes).
@@ -57,22 +45,6 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequen
     if (keys.isEmpty())
         keys << usual;
     return keys;
-}
-
-// Which file is at path, and how it was last written: a rename over it or a
-// write in place both change it. Empty when there is none.
-QString FileSignature(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
-        .arg(status.st_dev)
-        .arg(status.st_ino)
-        .arg(status.st_size)
-        .arg(status.st_mtim.tv_sec)
-        .arg(status.st_mtim.tv_nsec)
-        .arg(status.st_ctim.tv_sec)
-        .arg(status.st_ctim.tv_nsec);
 }
 
 std::string TextOf(const QLineEdit* field) {
@@ -105,13 +77,9 @@ bool IsSliderKey(int key) {
 
 } // namespace
 
-TForm1::TForm1(const QString& startupTable, QWidget* parent)
+TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
-      table(std::make_unique<habitability::ReferenceTable>()),
-      tableFile(
-          QFileInfo(startupTable.isEmpty() ? QString::fromLatin1(DefaultTableName) : startupTable)
-              .absoluteFilePath()),
-      startupFile(startupTable) {
+      table(new TableInUse(startupTable, this)) {
     tessomir::SubstituteDesignFonts();
     ui->setupUi(this);
     move(DesignPosition);
@@ -174,66 +142,49 @@ TForm1::TForm1(const QString& startupTable, QWidget* parent)
     connect(menuKey, &QShortcut::activated, this, &TForm1::ContextMenuKey);
 
     setAcceptDrops(true);
-    tableWatcher = new QFileSystemWatcher(this);
-    reloadTimer = new QTimer(this);
-    reloadTimer->setObjectName(QStringLiteral("ReloadTimer"));
-    reloadTimer->setSingleShot(true);
-    reloadTimer->setInterval(SettleMilliseconds);
-    connect(reloadTimer, &QTimer::timeout, this, &TForm1::TableFileChange);
-    connect(tableWatcher, &QFileSystemWatcher::fileChanged, this, [this] {
-        forceReload = true;
-        reloadTimer->start();
-    });
-    connect(tableWatcher, &QFileSystemWatcher::directoryChanged, this,
-            [this] { reloadTimer->start(); });
+    connect(table, &TableInUse::Replaced, this, &TForm1::TableInUseReplaced);
+    connect(table, &TableInUse::Failed, this, &TForm1::TableInUseFailed);
 
     decimalSeparator = DecimalSeparatorOf(locale());
     ui->Edit4->setFocus(Qt::TabFocusReason);
     ui->Edit4->selectAll();
 
     platform::RunReportingErrors([this] { FormCreate(); });
-    // A table named on the command line is one the user chose.
-    if (!startupFile.isEmpty())
-        FollowTableFile();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    // The table starts empty; a failed load keeps what it read so far.
-    tableSignature = FileSignature(tableFile);
-    const QByteArray name = QFile::encodeName(startupFile);
-    const auto error = startupFile.isEmpty()
-                           ? habitability::LoadReferenceTable(*table)
-                           : habitability::LoadReferenceTable(*table, name.constData());
+    const auto error = table->LoadAtStartup();
     if (!error) {
         ShowTableInUse();
         return;
     }
     const QString message = QString::fromStdString(error->Message());
     ShowTableInUse(platform::ErrorReportText(message));
-    platform::ShowErrorReport(message, tessomir::LoadErrorDetails(*error, tableFile));
+    platform::ShowErrorReport(message, tessomir::LoadErrorDetails(*error, table->File()));
 }
 
 void TForm1::OpenTable1Click() {
-    auto* dialog =
-        new QFileDialog(this, QStringLiteral("Open Table"), QFileInfo(tableFile).absolutePath());
+    const QFileInfo inUse(table->File());
+    auto* dialog = new QFileDialog(this, QStringLiteral("Open Table"), inUse.absolutePath());
     dialog->setObjectName(QStringLiteral("OpenDialog1"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(
         {QStringLiteral("Reference tables (*.dta)"), QStringLiteral("All files (*)")});
-    if (QFileInfo(tableFile).isFile())
-        dialog->selectFile(tableFile);
+    if (inUse.isFile())
+        dialog->selectFile(inUse.absoluteFilePath());
     // Queued: the dialog is closed before a failed load shows its box.
     connect(
         dialog, &QFileDialog::fileSelected, this,
-        [this](const QString& file) { ReplaceTable(file); }, Qt::QueuedConnection);
+        [this](const QString& file) { table->Replace(QFileInfo(file).filesystemFilePath()); },
+        Qt::QueuedConnection);
     dialog->open();
 }
 
 void TForm1::ReloadTable1Click() {
-    ReplaceTable(tableFile);
+    table->Reload();
 }
 
 void TForm1::CopyResults1Click() {
@@ -267,25 +218,21 @@ void TForm1::ContextMenuKey() {
 }
 
 void TForm1::FormDragDrop(const QString& path) {
-    ReplaceTable(path);
+    table->Replace(QFileInfo(path).filesystemFilePath());
 }
 
-void TForm1::TableFileChange() {
-    if (replacing) {
-        // The error box of a load is open; look again once it is closed.
-        reloadTimer->start();
-        return;
-    }
-    // A save that renames a new file over the old one ends the old one's watch.
-    FollowTableFile();
-    const QString signature = FileSignature(tableFile);
-    // Mid-save, or deleted: the table in use stays until the file is back.
-    if (signature.isEmpty())
-        return;
-    if (!forceReload && signature == tableSignature)
-        return;
-    forceReload = false;
-    ReplaceTable(tableFile);
+void TForm1::TableInUseReplaced(const std::filesystem::path& path) {
+    ShowTableInUse();
+    EvaluatePlanet();
+    emit TableReplaced(QFileInfo(path).absoluteFilePath());
+}
+
+void TForm1::TableInUseFailed(const habitability::LoadError& error,
+                              const std::filesystem::path& path) {
+    platform::ShowErrorReport(QString::fromStdString(error.Message()),
+                              tessomir::LoadErrorDetails(error, path) +
+                                  QStringLiteral("\n\nThe table in use stays: %1")
+                                      .arg(tessomir::ShownPath(table->File())));
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
@@ -334,39 +281,27 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::Edit4Exit() {
-    ui->Edit4->setText(
-        QString::fromStdString(habitability::NormaliseGravityBound(TextOf(ui->Edit4))));
-    EvaluatePlanet();
+    NormaliseField(ui->Edit4, habitability::NormaliseGravityBound);
 }
 
 void TForm1::Edit7Exit() {
-    ui->Edit7->setText(
-        QString::fromStdString(habitability::NormaliseGravityBound(TextOf(ui->Edit7))));
-    EvaluatePlanet();
+    NormaliseField(ui->Edit7, habitability::NormaliseGravityBound);
 }
 
 void TForm1::Edit5Exit() {
-    ui->Edit5->setText(
-        QString::fromStdString(habitability::NormaliseTemperatureBound(TextOf(ui->Edit5))));
-    EvaluatePlanet();
+    NormaliseField(ui->Edit5, habitability::NormaliseTemperatureBound);
 }
 
 void TForm1::Edit8Exit() {
-    ui->Edit8->setText(
-        QString::fromStdString(habitability::NormaliseTemperatureBound(TextOf(ui->Edit8))));
-    EvaluatePlanet();
+    NormaliseField(ui->Edit8, habitability::NormaliseTemperatureBound);
 }
 
 void TForm1::Edit6Exit() {
-    ui->Edit6->setText(
-        QString::fromStdString(habitability::NormaliseRadiationBound(TextOf(ui->Edit6))));
-    EvaluatePlanet();
+    NormaliseField(ui->Edit6, habitability::NormaliseRadiationBound);
 }
 
 void TForm1::Edit9Exit() {
-    ui->Edit9->setText(
-        QString::fromStdString(habitability::NormaliseRadiationBound(TextOf(ui->Edit9))));
-    EvaluatePlanet();
+    NormaliseField(ui->Edit9, habitability::NormaliseRadiationBound);
 }
 
 void TForm1::TrackBar1Change() {
@@ -437,6 +372,13 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// A leave handler: the field's text becomes the canonical text of its bound,
+// then the planet is evaluated again.
+void TForm1::NormaliseField(QLineEdit* field, std::string (*normalise)(std::string_view)) {
+    field->setText(QString::fromStdString(normalise(TextOf(field))));
+    EvaluatePlanet();
+}
+
 void TForm1::RunExitHandler(const QObject* field) {
     if (field == ui->Edit4)
         Edit4Exit();
@@ -485,7 +427,7 @@ void TForm1::EvaluatePlanet() {
     const habitability::PlanetPosition planet{ui->TrackBar1->value(), ui->TrackBar2->value(),
                                               ui->TrackBar3->value()};
     const habitability::EvaluationResult result =
-        habitability::EvaluatePlanet(range, planet, *table, decimalSeparator);
+        habitability::EvaluatePlanet(range, planet, table->Table(), decimalSeparator);
     SetCaption(ui->Label12, result.BoundsLine);
     SetCaption(ui->Label15, result.EstimateLine);
     CopyResults1->setEnabled(true);
@@ -535,53 +477,10 @@ QAction* TForm1::AddAction(const char* name, const QString& text, const QList<QK
     return action;
 }
 
-void TForm1::ReplaceTable(const QString& path) {
-    const QString file = QFileInfo(path).absoluteFilePath();
-    const QString signature = FileSignature(file);
-    replacing = true;
-    const auto done = qScopeGuard([this] { replacing = false; });
-    // Read apart, so that a failure leaves the table in use untouched.
-    auto fresh = std::make_unique<habitability::ReferenceTable>();
-    const QByteArray name = QFile::encodeName(file);
-    const auto error = habitability::LoadReferenceTable(*fresh, name.constData());
-    if (error) {
-        // The same file failing again waits for its next change.
-        if (file == tableFile)
-            tableSignature = signature;
-        FollowTableFile();
-        platform::ShowErrorReport(QString::fromStdString(error->Message()),
-                                  tessomir::LoadErrorDetails(*error, file) +
-                                      QStringLiteral("\n\nThe table in use stays: %1")
-                                          .arg(tessomir::ShownPath(tableFile)));
-        return;
-    }
-    table = std::move(fresh);
-    tableFile = file;
-    tableSignature = signature;
-    FollowTableFile();
-    ShowTableInUse();
-    EvaluatePlanet();
-    emit TableReplaced(file);
-}
-
-void TForm1::FollowTableFile() {
-    const QString folder = QFileInfo(tableFile).absolutePath();
-    QStringList stale = tableWatcher->files() + tableWatcher->directories();
-    stale.removeAll(tableFile);
-    stale.removeAll(folder);
-    if (!stale.isEmpty())
-        tableWatcher->removePaths(stale);
-    // The folder tells when a file is renamed over the table or comes back.
-    if (!tableWatcher->directories().contains(folder) && QFileInfo(folder).isDir())
-        tableWatcher->addPath(folder);
-    if (!tableWatcher->files().contains(tableFile) && QFileInfo::exists(tableFile))
-        tableWatcher->addPath(tableFile);
-}
-
 void TForm1::ShowTableInUse(const QString& failure) {
     // Plain text, whatever the path holds.
     ui->Label12->setToolTip(Qt::convertFromPlainText(
-        tessomir::TableDescription(tableFile, *table, failure), Qt::WhiteSpaceNormal));
+        tessomir::TableDescription(table->File(), table->Table(), failure), Qt::WhiteSpaceNormal));
 }
 
 void TForm1::FitClientArea() {

@@ -4,43 +4,43 @@
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class QAction;
-class QFileSystemWatcher;
 class QFocusEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMimeData;
 class QSlider;
-class QTimer;
+class TableInUse;
 
 namespace Ui {
 class TForm1;
 }
 namespace habitability {
-struct ReferenceTable;
+struct LoadError;
 }
 
 // The one window: six bound fields, three sliders with their readouts and the
 // two result lines. The range lives in the fields' texts and the planet in the
-// slider positions; the window owns the program's one reference table and the
-// user's decimal separator, which every evaluation reads.
+// slider positions; every evaluation reads the table in use and the user's
+// decimal separator.
 //
 // Around that design: a context menu (PopupMenu1) whose actions also work by
-// their shortcuts, opening, dropping and reloading a table, which replaces the
-// one in use only when it loads without error, and following the file in use
-// once the user has chosen or reloaded one.
+// their shortcuts, and opening, dropping and reloading a table.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Creates the window at its design values and loads the reference table
     // from startupTable, or from planets.dta in the current folder when it is
     // empty; a failed load is reported before the window is shown.
-    explicit TForm1(const QString& startupTable = {}, QWidget* parent = nullptr);
+    explicit TForm1(const std::filesystem::path& startupTable = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
 signals:
@@ -64,7 +64,6 @@ private:
     void Quit1Click();
     void ContextMenuKey();
     void FormDragDrop(const QString& path);
-    void TableFileChange();
     void Edit4Exit();
     void Edit7Exit();
     void Edit5Exit();
@@ -75,6 +74,7 @@ private:
     void TrackBar2Change();
     void TrackBar3Change();
 
+    void NormaliseField(QLineEdit* field, std::string (*normalise)(std::string_view));
     void RunExitHandler(const QObject* field);
     void RunChangeHandler(const QObject* slider);
     bool MovesWithinWindow(const QObject* field, const QFocusEvent& event) const;
@@ -87,22 +87,14 @@ private:
     void ShowCaptionColours();
     QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                        void (TForm1::*handler)());
-    // Loads path into a fresh table and puts it in use only if nothing failed.
-    void ReplaceTable(const QString& path);
-    void FollowTableFile();
+    void TableInUseReplaced(const std::filesystem::path& path);
+    void TableInUseFailed(const habitability::LoadError& error, const std::filesystem::path& path);
     void ShowTableInUse(const QString& failure = {});
     static QString DroppedFile(const QMimeData* data);
 
     // The design, generated from Unit1.ui; kept out of this header.
     std::unique_ptr<Ui::TForm1> ui;
-    // Allocated once (about 1.6 MB); a new table is built apart and swapped in
-    // whole.
-    std::unique_ptr<habitability::ReferenceTable> table;
-    // The file the table in use came from (absolute), or was to come from when
-    // the start-up load failed.
-    QString tableFile;
-    // Empty: the start-up default, planets.dta opened by its bare name.
-    QString startupFile;
+    TableInUse* table = nullptr;
     std::string decimalSeparator;
     // The labels the design colours, each with its design colour.
     std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
@@ -114,16 +106,4 @@ private:
     QAction* CopyResults1 = nullptr;
     QAction* AboutTessomir1 = nullptr;
     QAction* Quit1 = nullptr;
-
-    // Follows tableFile and its folder once the user has chosen or reloaded a
-    // table: the design reads the table once, and so does a program that is
-    // never asked for another.
-    QFileSystemWatcher* tableWatcher = nullptr;
-    // A save is a burst of changes; it loads once, when they have settled.
-    QTimer* reloadTimer = nullptr;
-    // What the file looked like when last loaded: a change in the folder
-    // reloads only when the file itself differs.
-    QString tableSignature;
-    bool forceReload = false;
-    bool replacing = false;
 };

@@ -6,7 +6,6 @@
 #include "TableFileFixtures.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -164,12 +163,14 @@ class Streams : public ::testing::TestWithParam<StreamCase> {};
 // every place, and makes the first read short.
 TEST_P(Streams, SameTextHoweverTheReadsCutIt) {
     const StreamCase& c = GetParam();
+    const auto* start = reinterpret_cast<const unsigned char*>(c.File.data());
+    EXPECT_EQ(DetectEncoding({start, std::min(c.File.size(), EncodingSniffLength)}).Encoding,
+              c.Encoding);
     for (const std::size_t piece : {1, 2, 3, 5, 127, 128, 129, 4096}) {
         SCOPED_TRACE("reads of at most " + std::to_string(piece) + " bytes");
         TableByteSource source(PieceReader(c.File, piece), EncodingSniffLength);
         EXPECT_EQ(Drain(source), c.Text);
-        EXPECT_EQ(source.Encoding(), c.Encoding);
-        EXPECT_EQ(source.Error(), 0);
+        EXPECT_FALSE(source.Failed());
         EXPECT_TRUE(source.Next().empty());
     }
 }
@@ -218,7 +219,7 @@ TEST(TableByteSource, FailedReadEndsTheText) {
         [&, pos = std::size_t{0}](unsigned char* buffer, std::size_t size) mutable -> long {
             if (pos == file.size()) {
                 failed = true;
-                return -EIO;
+                return -1;
             }
             const std::size_t n = std::min<std::size_t>({size, 3, file.size() - pos});
             std::memcpy(buffer, file.data() + pos, n);
@@ -229,7 +230,7 @@ TEST(TableByteSource, FailedReadEndsTheText) {
 
     EXPECT_EQ(Drain(source), "1 2 3");
     EXPECT_TRUE(failed);
-    EXPECT_EQ(source.Error(), EIO);
+    EXPECT_TRUE(source.Failed());
     EXPECT_TRUE(source.Next().empty());
 }
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-// What the table loader's tests share: one shape for a file and what loading it
-// must give, one fixture that loads into a guarded table in a throwaway folder,
-// and the helpers for long tables, files changed while they are read and loads
-// that must not hang.
+// What the table loader's tests share beyond the cases of a text: a fixture
+// that loads files from a throwaway folder into a guarded table, and the
+// helpers for files changed while they are read and loads that must not hang.
+#include "TableCases.h"
 #include "habitability/ReferenceTableFile.h"
 
 #include <algorithm>
@@ -36,91 +36,6 @@
 #include <vector>
 
 namespace habitability {
-
-inline void PrintTo(const ReferenceRecord& r, std::ostream* os) {
-    *os << "(" << r.Value << ", " << r.Dev1 << ", " << r.Dev2 << ", " << r.Dev3 << ")";
-}
-
-inline std::string Describe(const std::optional<LoadError>& error) {
-    return error ? std::to_string(error->Code()) + " \"" + error->Message() + "\"" : "no error";
-}
-
-inline void PrintTo(LoadFailure kind, std::ostream* os) {
-    *os << Describe(LoadError(kind));
-}
-
-inline constexpr ReferenceRecord Zero{0, 0, 0, 0};
-// What a file without any record gives.
-inline constexpr ReferenceRecord Default{100, 0, 0, 0};
-// LastIndex before every load, so that a failed load shows it left it alone.
-inline constexpr std::int32_t Untouched = 7;
-
-// A file's bytes and what loading them must give.
-struct LoadCase {
-    const char* Name;
-    std::string Bytes;
-    std::int32_t LastIndex; // Untouched for a failed load
-    // From record 0 on; they may reach past LastIndex, to show records that a
-    // load must leave alone (zero).
-    std::vector<ReferenceRecord> Records;
-    std::optional<LoadFailure> Failure = std::nullopt;
-    // With InvalidNumericInput: the first token that did not convert, and its
-    // line counted by LF from 1.
-    std::string Token = {};
-    std::int64_t Line = 0;
-};
-
-inline void PrintTo(const LoadCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
-// Record i of the long tables: integers of one to six digits, none negative,
-// so that a file cut anywhere still holds only tokens that convert.
-inline ReferenceRecord RecordFor(std::int32_t i) {
-    return {i, i % 97, i % 1000, 7 * i};
-}
-
-// Records 0 to count - 1, with blanks and tabs between the integers and CR LF,
-// LF and CR line ends in turn, so that tokens and line ends fall across every
-// kind of read boundary.
-inline std::string RecordsText(std::int32_t count) {
-    std::string text;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const ReferenceRecord r = RecordFor(i);
-        text += std::to_string(r.Value) + ' ' + std::to_string(r.Dev1) + '\t' +
-                std::to_string(r.Dev2) + ' ' + std::to_string(r.Dev3);
-        text += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
-    }
-    return text;
-}
-
-// Records 0 to count - 1 as RecordsText writes them.
-inline std::vector<ReferenceRecord> RecordList(std::int32_t count) {
-    std::vector<ReferenceRecord> records;
-    for (std::int32_t i = 0; i < count; ++i) {
-        records.push_back(RecordFor(i));
-    }
-    return records;
-}
-
-// The bytes of a text in UTF-16, with its mark if asked.
-inline std::string Utf16(std::u16string_view text, bool bigEndian, bool mark = false) {
-    std::string bytes;
-    if (mark) {
-        bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    }
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
-}
-
-// The same for an ASCII text.
-inline std::string Utf16(std::string_view ascii, bool bigEndian, bool mark = false) {
-    return Utf16(std::u16string(ascii.begin(), ascii.end()), bigEndian, mark);
-}
 
 // A fresh folder for one test's files, removed afterwards.
 class TempFolder {
@@ -158,55 +73,21 @@ private:
     std::filesystem::path path_;
 };
 
-// The loader's tests: every load goes into one table, with guard words right
-// behind it to catch a write past its end, reset before each load to all zero
-// records and LastIndex Untouched. The table is resident from the start, so
-// that only what the loader itself takes shows as a rise in memory.
-class TableFileTest : public ::testing::Test {
+// The loader's tests: a guarded table, and files in a throwaway folder.
+class TableFileTest : public GuardedTableTest {
 protected:
-    static constexpr std::int32_t GuardPattern = 0x5A5A5A5A;
-
-    TableFileTest() {
-        std::fill(guarded_->Table.Records.begin(), guarded_->Table.Records.end(),
-                  ReferenceRecord{1, 1, 1, 1});
-        Reset();
-    }
-
-    ReferenceTable& Table() { return guarded_->Table; }
-
     // Writes planets.dta in the test's folder; its path.
     std::string Write(std::string_view bytes) { return folder.Write("planets.dta", bytes); }
 
     std::optional<LoadError> Load(const std::string& path) {
         Reset();
-        return LoadReferenceTable(guarded_->Table, path.c_str());
+        return LoadReferenceTable(Table(), path);
     }
 
     // Writes the case's bytes, loads them and checks the outcome.
     void ExpectLoads(const LoadCase& c) {
         SCOPED_TRACE(c.Name);
         ExpectOutcome(c, Load(Write(c.Bytes)));
-    }
-
-    // The error, LastIndex and records of the last load against the case's.
-    void ExpectOutcome(const LoadCase& c, const std::optional<LoadError>& error) {
-        const std::optional<LoadFailure> kind =
-            error ? std::optional<LoadFailure>(error->Kind) : std::nullopt;
-        EXPECT_EQ(kind, c.Failure) << Describe(error);
-        if (error && c.Failure == LoadFailure::InvalidNumericInput) {
-            EXPECT_EQ(error->Token, c.Token);
-            EXPECT_EQ(error->Line, c.Line);
-        }
-        EXPECT_EQ(Table().LastIndex, c.LastIndex);
-        // The first few differences say enough, even of a full table.
-        int shown = 0;
-        for (std::size_t i = 0; i < c.Records.size() && shown < 5; ++i) {
-            if (Table().Records[i] != c.Records[i]) {
-                EXPECT_EQ(Table().Records[i], c.Records[i]) << "record " << i;
-                ++shown;
-            }
-        }
-        ExpectGuardIntact();
     }
 
     // Loads in a child process, so that a loader that blocks or spins ends as
@@ -222,7 +103,7 @@ protected:
         struct Outcome {
             bool Failed = false;
             LoadFailure Kind = LoadFailure::SystemError;
-            int SystemErrno = 0;
+            int SystemCode = 0;
             std::int32_t LastIndex = 0;
             ReferenceRecord First;
         };
@@ -249,7 +130,7 @@ protected:
             if (loaded) {
                 outcome.Failed = true;
                 outcome.Kind = loaded->Kind;
-                outcome.SystemErrno = loaded->SystemErrno;
+                outcome.SystemCode = loaded->SystemCode;
             }
             outcome.LastIndex = Table().LastIndex;
             outcome.First = Table().Records[0];
@@ -282,34 +163,12 @@ protected:
         Table().Records[0] = outcome.First;
         error.reset();
         if (outcome.Failed) {
-            error.emplace(outcome.Kind, outcome.SystemErrno);
+            error.emplace(outcome.Kind, outcome.SystemCode);
         }
         return true;
     }
 
-    void ExpectGuardIntact() {
-        for (const std::int32_t word : guarded_->Guard) {
-            ASSERT_EQ(word, GuardPattern) << "written past the table";
-        }
-    }
-
-    // Every record zero, LastIndex Untouched; Load does it first.
-    void Reset() {
-        std::fill(guarded_->Table.Records.begin(), guarded_->Table.Records.end(), Zero);
-        guarded_->Table.LastIndex = Untouched;
-        guarded_->Guard.fill(GuardPattern);
-    }
-
     TempFolder folder;
-
-private:
-    // The table with guard words right behind it.
-    struct GuardedTable {
-        ReferenceTable Table;
-        std::array<std::int32_t, 8> Guard{};
-    };
-
-    std::unique_ptr<GuardedTable> guarded_ = std::make_unique<GuardedTable>();
 };
 
 // Runs an action in a thread as soon as the file is first read (inotify's

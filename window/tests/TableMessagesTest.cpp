@@ -3,11 +3,10 @@
 
 #include "TableMessages.h"
 
+#include "habitability/LoadError.h"
 #include "habitability/ReferenceTable.h"
-#include "habitability/ReferenceTableFile.h"
 
 #include <QTest>
-#include <cerrno>
 #include <memory>
 
 using habitability::LoadFailure;
@@ -63,23 +62,25 @@ void TableMessagesTest::shownBytes() {
 
 void TableMessagesTest::loadErrorDetails_data() {
     QTest::addColumn<LoadFailure>("kind");
-    QTest::addColumn<int>("systemErrno");
+    QTest::addColumn<int>("systemCode");
     QTest::addColumn<QByteArray>("token");
     QTest::addColumn<QStringList>("phrases");
 
-    QTest::newRow("missing file") << LoadFailure::FileNotFound << ENOENT << QByteArray()
+    QTest::newRow("missing file") << LoadFailure::FileNotFound << 2 << QByteArray()
                                   << QStringList{
                                          "There is no file of that name.",
                                          "start Tessomir in the folder that holds planets.dta",
                                          "tessomir FILE", "Open Table\u2026 (Ctrl+O)"};
-    QTest::newRow("a file on the way") << LoadFailure::InvalidFilename << ENOTDIR << QByteArray()
+    QTest::newRow("a file on the way") << LoadFailure::NotAFolderOnTheWay << 20 << QByteArray()
                                        << QStringList{"should be a folder is a file"};
     QTest::newRow("name too long")
-        << LoadFailure::InvalidFilename << ENAMETOOLONG << QByteArray() << QStringList{"too long"};
-    QTest::newRow("too many open files") << LoadFailure::TooManyOpenFiles << EMFILE << QByteArray()
+        << LoadFailure::NameTooLong << 36 << QByteArray() << QStringList{"too long"};
+    QTest::newRow("not a name") << LoadFailure::InvalidFilename << 0 << QByteArray()
+                                << QStringList{"not a valid file name"};
+    QTest::newRow("too many open files") << LoadFailure::TooManyOpenFiles << 24 << QByteArray()
                                          << QStringList{"Too many files are open"};
-    QTest::newRow("access denied") << LoadFailure::AccessDenied << EACCES << QByteArray()
-                                   << QStringList{"You may not read it"};
+    QTest::newRow("access denied")
+        << LoadFailure::AccessDenied << 13 << QByteArray() << QStringList{"You may not read it"};
     QTest::newRow("not an integer")
         << LoadFailure::InvalidNumericInput << 0 << QByteArray("v\xE9lue")
         << QStringList{"Line 7: \"v\\xE9lue\" is not an integer.", "such as 90 5 10 20"};
@@ -94,18 +95,17 @@ void TableMessagesTest::loadErrorDetails_data() {
     QTest::newRow("grew while read") << LoadFailure::GrewWhileRead << 0 << QByteArray()
                                      << QStringList{"were not loaded", "Reload the table (F5)"};
     QTest::newRow("another system error")
-        << LoadFailure::SystemError << EIO << QByteArray()
-        << QStringList{"The system reported: " + QString::fromLocal8Bit(std::strerror(EIO)) +
-                       " (error " + QString::number(EIO) + ")."};
+        << LoadFailure::SystemError << 5 << QByteArray()
+        << QStringList{"The system reported: Input/output error (error 5)."};
 }
 
 void TableMessagesTest::loadErrorDetails() {
     QFETCH(LoadFailure, kind);
-    QFETCH(int, systemErrno);
+    QFETCH(int, systemCode);
     QFETCH(QByteArray, token);
     QFETCH(QStringList, phrases);
 
-    habitability::LoadError error(kind, systemErrno);
+    habitability::LoadError error(kind, systemCode, "Input/output error");
     error.Token = token.toStdString();
     error.Line = 7;
     const QString details = tessomir::LoadErrorDetails(error, "/home/me/<i>tables</i>/p.dta");

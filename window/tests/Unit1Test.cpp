@@ -37,7 +37,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -130,8 +129,6 @@ private slots:
     void failedReplacementKeepsTheTable_data();
     void failedReplacementKeepsTheTable();
     void followsNoFileUntilAsked();
-    void reloadsWhenTheFileChanges_data();
-    void reloadsWhenTheFileChanges();
 
 private:
     // Opens a window in a fresh folder holding planets.dta with the given
@@ -194,7 +191,7 @@ void Unit1Test::Open(const std::optional<QByteArray>& planets, const QString& ta
     if (planets)
         Write("planets.dta", *planets);
     QVERIFY(QDir::setCurrent(folder->path()));
-    form = std::make_unique<TForm1>(tableFile);
+    form = std::make_unique<TForm1>(tableFile.toStdString());
     replaced = std::make_unique<QSignalSpy>(form.get(), &TForm1::TableReplaced);
     form->show();
     form->activateWindow();
@@ -1228,36 +1225,27 @@ enum class Bad {
 } // namespace
 
 void Unit1Test::failedReplacementKeepsTheTable_data() {
+    // Each failure's own words are TableMessages' to choose; here, the box
+    // reports it and the window keeps its table.
     QTest::addColumn<int>("bad");
     QTest::addColumn<QString>("report");
-    QTest::addColumn<QString>("detail");
-    QTest::newRow("missing") << int(Bad::Missing) << "File not found."
-                             << "There is no file of that name.";
-    QTest::newRow("a folder") << int(Bad::Folder) << "I/O error 21."
-                              << "This is a folder";
-    QTest::newRow("a pipe") << int(Bad::Fifo) << "I/O error 22."
-                            << "This is not a regular file";
-    QTest::newRow("not an integer") << int(Bad::NotAnInteger) << "Invalid numeric input."
-                                    << "Line 2: \"<b>6\\xE90</b>\" is not an integer.";
-    QTest::newRow("being written") << int(Bad::InUse) << "I/O error 32."
-                                   << "is in use by another program";
+    QTest::newRow("missing") << int(Bad::Missing) << "File not found.";
+    QTest::newRow("a folder") << int(Bad::Folder) << "I/O error 21.";
+    QTest::newRow("a pipe") << int(Bad::Fifo) << "I/O error 22.";
+    QTest::newRow("not an integer") << int(Bad::NotAnInteger) << "Invalid numeric input.";
+    QTest::newRow("being written") << int(Bad::InUse) << "I/O error 32.";
     QTest::newRow("too many records")
         << int(Bad::TooManyRecords)
-        << "The file holds more records than the table can take (100001); the rest were ignored."
-        << "A table holds at most 100001 records";
-    QTest::newRow("a file on the way") << int(Bad::FileOnTheWay) << "Invalid filename."
-                                       << "should be a folder is a file";
-    QTest::newRow("a link to itself")
-        << int(Bad::SymlinkLoop) << QString("I/O error %1.").arg(ELOOP)
-        << "The system reported: " + QString::fromLocal8Bit(std::strerror(ELOOP));
-    QTest::newRow("unreadable") << int(Bad::Unreadable) << "File access denied."
-                                << "You may not read it";
+        << "The file holds more records than the table can take (100001); the rest were ignored.";
+    QTest::newRow("a file on the way") << int(Bad::FileOnTheWay) << "Invalid filename.";
+    QTest::newRow("a link to itself") << int(Bad::SymlinkLoop)
+                                      << QString("I/O error %1.").arg(ELOOP);
+    QTest::newRow("unreadable") << int(Bad::Unreadable) << "File access denied.";
 }
 
 void Unit1Test::failedReplacementKeepsTheTable() {
     QFETCH(int, bad);
     QFETCH(QString, report);
-    QFETCH(QString, detail);
 
     Open(ThreePlanets);
     SlideToExample();
@@ -1306,7 +1294,6 @@ void Unit1Test::failedReplacementKeepsTheTable() {
     QCOMPARE(reports, QStringList{report});
     const QString shown = details.value(0);
     QVERIFY2(shown.startsWith("File: " + path + "\n\n"), qPrintable(shown));
-    QVERIFY2(shown.contains(detail), qPrintable(shown));
     QVERIFY2(shown.endsWith("The table in use stays: " + folder->filePath("planets.dta")),
              qPrintable(shown));
 
@@ -1330,84 +1317,6 @@ void Unit1Test::followsNoFileUntilAsked() {
     QCOMPARE(replaced->count(), 1);
     QCOMPARE(watcher->files(), QStringList{folder->filePath("planets.dta")});
     QCOMPARE(watcher->directories(), QStringList{folder->path()});
-}
-
-namespace {
-
-enum class Save { InPlace, RenameOver, Burst };
-
-} // namespace
-
-void Unit1Test::reloadsWhenTheFileChanges_data() {
-    QTest::addColumn<int>("save");
-    QTest::addColumn<bool>("fromCommandLine"); // else after Reload Table
-    QTest::newRow("rewritten in place") << int(Save::InPlace) << false;
-    QTest::newRow("a new file renamed over it") << int(Save::RenameOver) << false;
-    QTest::newRow("renamed over, named on the command line") << int(Save::RenameOver) << true;
-    QTest::newRow("a burst of writes") << int(Save::Burst) << true;
-}
-
-void Unit1Test::reloadsWhenTheFileChanges() {
-    QFETCH(int, save);
-    QFETCH(bool, fromCommandLine);
-
-    Open(ThreePlanets, fromCommandLine ? "planets.dta" : "");
-    if (!fromCommandLine) {
-        QTest::keyClick(Find<QWidget>("Edit4"), Qt::Key_F5);
-        replaced->clear();
-    }
-    SlideToExample();
-    QCOMPARE(Text("Label12"), ThreePlanetsBounds);
-
-    const QString path = folder->filePath("planets.dta");
-    const auto saveAs = [&](const QByteArray& bytes) {
-        switch (Save(save)) {
-        case Save::InPlace:
-            Write("planets.dta", bytes);
-            break;
-        case Save::RenameOver: {
-            const QString fresh = Write(".planets.dta.swp", bytes);
-            QCOMPARE(std::rename(QFile::encodeName(fresh).constData(),
-                                 QFile::encodeName(path).constData()),
-                     0);
-            break;
-        }
-        case Save::Burst: {
-            // Truncated and written in pieces, as some editors do, each write
-            // seen by the program before the next: they load once, when the
-            // writes have settled. The window to settle is widened so that a
-            // slow machine still writes all within it.
-            Find<QTimer>("ReloadTimer")->setInterval(1000);
-            QSignalSpy seen(form->findChild<QFileSystemWatcher*>(),
-                            &QFileSystemWatcher::fileChanged);
-            for (int i = 0; i < 3; ++i) {
-                const qsizetype before = seen.count();
-                QFile file(path);
-                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                file.write(bytes.left(bytes.size() / 2));
-                file.flush();
-                file.write(bytes.mid(bytes.size() / 2));
-                file.close();
-                QTRY_VERIFY(seen.count() > before);
-            }
-            break;
-        }
-        }
-    };
-
-    saveAs(TwoPlanets);
-    QTRY_COMPARE(replaced->count(), 1);
-    QCOMPARE(Text("Label12"), TwoPlanetsBounds);
-    // Every change has been seen, and loaded once.
-    QTRY_VERIFY(!Find<QTimer>("ReloadTimer")->isActive());
-    QCoreApplication::processEvents();
-    QCOMPARE(replaced->count(), 1);
-
-    // And the next save is followed as well, however the last one was made.
-    saveAs(ThreePlanets);
-    QTRY_COMPARE(replaced->count(), 2);
-    QCOMPARE(Text("Label12"), ThreePlanetsBounds);
-    QVERIFY(reports.isEmpty());
 }
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,309 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+// The bracket from the reference table: both scans held to the same rules,
+// then the block scan against the record-by-record one on tables that make
+// the difference, through the whole evaluation.
+#include "habitability/ReferenceScan.h"
+
+#include "KnownPlanets.h"
+#include "habitability/PlanetEvaluation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace habitability {
+namespace {
+
+using bench::TableOf;
+
+const HabitatRange DesignRange{"0.22", "4.40", "-144", "144", "15", "85"};
+
+// ---------------------------------------------------------------------------
+// Both scans, one suite: every rule holds for each.
+
+using ScanFunction = Bracket (*)(const ReferenceTable&, double, double, double);
+
+struct Scan {
+    const char* Name;
+    ScanFunction Function;
+};
+
+void PrintTo(const Scan& scan, std::ostream* os) {
+    *os << scan.Name;
+}
+
+class BothScans : public ::testing::TestWithParam<Scan> {
+protected:
+    std::string Bounds(const ReferenceTable& table, double a, double b, double c) const {
+        return BoundsLine(GetParam().Function(table, a, b, c));
+    }
+    // The design range's planet at 40, 55 and 60.
+    std::string Bounds(const ReferenceTable& table) const { return Bounds(table, A, B, C); }
+
+    // Sliders 40, 55, 60 in the design range sort to these deviations.
+    static constexpr double A = 5.0 / 36 * 100;  // 13.89
+    static constexpr double B = 10.0 / 35 * 100; // 28.57
+    static constexpr double C = 10.0 / 35 * 100;
+};
+
+TEST_P(BothScans, KeepTheRules) {
+    struct Case {
+        const char* what;
+        std::vector<ReferenceRecord> records;
+        std::string bounds;
+    };
+    const Case cases[] = {
+        {"the first of equally near records wins",
+         {{70, 10, 30, 30}, {20, 10, 30, 30}},
+         "Value: 0<70<100"},
+        {"a strictly nearer later record wins",
+         {{70, 10, 30, 30}, {20, 14, 29, 29}},
+         "Value: 20<20<100"},
+        {"a record 1000 or more away is never nearest", {{55, 0, 0, 3000}}, "Value: 0<0<100"},
+        {"a record less than 1000 away can be nearest", {{55, 0, 0, 500}}, "Value: 0<55<100"},
+        {"nearest is clamped down to upper", {{40, 0, 0, 0}, {80, 14, 28, 29}}, "Value: 0<40<40"},
+        {"lower above upper wins", {{20, 0, 0, 0}, {60, 50, 50, 50}}, "Value: 60<60<20"},
+        {"integers compared with the exact deviation",
+         {{10, 14, 29, 29}, {90, 13, 28, 28}},
+         "Value: 10<10<90"},
+        // Scaled up in 32 bits, these would wrap round to look like a perfect
+        // match.
+        {"deviations far beyond 32-bit fixed point",
+         {{7, (1 << 24) + 14, (1 << 24) + 29, (1 << 24) + 29}, {50, 10, 35, 35}},
+         "Value: 7<50<100"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Bounds(*TableOf(c.records)), c.bounds) << c.what;
+    }
+}
+
+TEST_P(BothScans, OnlyFarRecordsGiveNoNearest) {
+    auto table = std::make_unique<ReferenceTable>();
+    table->Records.fill({55, 0, 0, 1014});
+    table->LastIndex = MaxLastIndex;
+    EXPECT_EQ(Bounds(*table), "Value: 0<0<100");
+}
+
+TEST_P(BothScans, ConsultOnlyRecordsUpToLastIndex) {
+    // Every record past LastIndex would decide all three numbers.
+    auto table = std::make_unique<ReferenceTable>();
+    for (const std::int32_t last : {0, 126, 127, 128, 129, 99999}) {
+        for (std::size_t k = 0; k < table->Records.size(); ++k) {
+            table->Records[k] = k <= static_cast<std::size_t>(last)
+                                    ? ReferenceRecord{50, 14, 29, 29}
+                                    : ReferenceRecord{-7, 14, 28, 28};
+        }
+        table->LastIndex = last;
+        EXPECT_EQ(Bounds(*table), "Value: 50<50<100") << last;
+    }
+    // None at all, and every record of the table however far LastIndex lies.
+    table = TableOf({{100, 0, 0, 0}, {5, 0, 0, 0}});
+    table->LastIndex = -7;
+    EXPECT_EQ(Bounds(*table, 0, 0, 0), "Value: 0<0<100");
+    table->LastIndex = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(Bounds(*table, 0, 0, 0), "Value: 100<100<0");
+}
+
+// The block scan picks the records to measure exactly by a fixed-point
+// estimate of their distance, each term within half a unit (1/256) of the
+// truth, and keeps those within its slack of the least estimate. Here each
+// deviation lies 0.375 units past its rounding point: the record just above in
+// all three is nearer by 1/4 unit, yet its estimate is 2 units above that of
+// the record just below, whose three terms all round down. A slack under 2
+// misses the nearest record. No input can do more: each estimate lies within
+// 3/2 of its exact distance and estimates are whole, so the nearest record's
+// is at most 2 above the least; the scan keeps 4 for margin.
+TEST_P(BothScans, NearestRecordBehindALargerEstimateStillWins) {
+    const double a = 10 + 128.375 / 256;
+    const double b = 20 + 128.375 / 256;
+    const double c = 30 + 127.375 / 256;
+    const auto table = TableOf({{60, 10, 20, 30}, {40, 11, 21, 31}});
+    EXPECT_EQ(Bounds(*table, a, b, c), "Value: 40<40<60");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BothScans,
+                         ::testing::Values(Scan{"RecordByRecord", ScanRecordByRecord},
+                                           Scan{"Blocks", ScanReferenceTable}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------
+// The block scan against the record-by-record one, through the evaluation: on
+// full, crowded and extreme tables, where its shortcuts would show.
+
+// A range given by whole steps, its bound texts, and the sorted percentages of
+// a planet, computed in the evaluation's own order of operations.
+struct StepRange {
+    int GravityLow, GravityHigh, TemperatureLow, TemperatureHigh, RadiationLow, RadiationHigh;
+
+    HabitatRange Texts() const {
+        return {std::string(GravityText[static_cast<std::size_t>(GravityLow)]),
+                std::string(GravityText[static_cast<std::size_t>(GravityHigh)]),
+                std::to_string(TemperatureAt(TemperatureLow)),
+                std::to_string(TemperatureAt(TemperatureHigh)),
+                std::to_string(RadiationLow),
+                std::to_string(RadiationHigh)};
+    }
+
+    std::array<double, 3> Sorted(PlanetPosition p) const {
+        const auto percent = [](int planet, double low, double high) {
+            const double centre = (low + high) / 2;
+            return std::abs(planet - centre) / std::abs(centre - low) * 100;
+        };
+        std::array<double, 3> x = {percent(p.Gravity, GravityLow, GravityHigh),
+                                   percent(p.Temperature, TemperatureLow, TemperatureHigh),
+                                   percent(p.Radiation, RadiationLow, RadiationHigh)};
+        if (x[0] > x[1])
+            std::swap(x[0], x[1]);
+        if (x[0] > x[2])
+            std::swap(x[0], x[2]);
+        if (x[1] > x[2])
+            std::swap(x[1], x[2]);
+        return x;
+    }
+
+    bool Contains(PlanetPosition p) const {
+        const std::array<double, 3> x = Sorted(p);
+        return x[2] <= 100;
+    }
+};
+
+// Checks the bracket of every planet in range against the rules applied record
+// by record; returns how many it checked.
+int ExpectBracketRecordByRecord(const ReferenceTable& table, const StepRange& range,
+                                const std::vector<PlanetPosition>& planets, const char* what) {
+    int checked = 0;
+    for (const PlanetPosition planet : planets) {
+        if (!range.Contains(planet)) {
+            continue;
+        }
+        const std::array<double, 3> x = range.Sorted(planet);
+        EXPECT_EQ(EvaluatePlanet(range.Texts(), planet, table, ".").BoundsLine,
+                  BoundsLine(ScanRecordByRecord(table, x[0], x[1], x[2])))
+            << what << " at " << planet.Gravity << ", " << planet.Temperature << ", "
+            << planet.Radiation << ", last index " << table.LastIndex;
+        ++checked;
+    }
+    return checked;
+}
+
+const StepRange DesignSteps{15, 85, 14, 86, 15, 85};
+// Odd widths give centres on half steps and other fractions of a percent.
+const StepRange OddSteps{20, 83, 13, 88, 15, 86};
+
+std::vector<PlanetPosition> PlanetsIn(std::mt19937& random, int count) {
+    std::uniform_int_distribution<int> step(13, 88);
+    std::vector<PlanetPosition> planets = {{50, 50, 50}, {15, 36, 15}, {40, 55, 60}, {85, 86, 85}};
+    for (int i = 0; i < count; ++i) {
+        planets.push_back({step(random), step(random), step(random)});
+    }
+    return planets;
+}
+
+TEST(BlockScan, FullTableOfRealisticRecordsGivesTheModelBracket) {
+    std::mt19937 random(20240601);
+    auto table = bench::RealisticTable();
+    const std::vector<PlanetPosition> planets = PlanetsIn(random, 40);
+    for (const std::int32_t last : {MaxLastIndex, 0, 1, 127, 128, 129, 50000}) {
+        table->LastIndex = last;
+        EXPECT_GT(ExpectBracketRecordByRecord(*table, DesignSteps, planets, "design range"), 20);
+        EXPECT_GT(ExpectBracketRecordByRecord(*table, OddSteps, planets, "odd range"), 20);
+    }
+}
+
+TEST(BlockScan, RecordsCrowdedAroundThePlanetGiveTheModelBracket) {
+    // Records within a few steps of the planet's deviations, densely or
+    // sparsely, over many ranges and planets: records at equal or all but equal
+    // distances, on either side of each deviation, so that which one is first
+    // and nearest is decided by the last bits. Bound texts off the scales give
+    // ranges thousands of steps wide and so deviations with any fraction.
+    // Records at least as good everywhere are worth 100 and at least as bad 0,
+    // so that the bounds never hide which record is nearest.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> step(0, 100);
+    std::uniform_int_distribution<int> wideStep(-5000, 5000);
+    auto table = std::make_unique<ReferenceTable>();
+    int checked = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        // Gravity steps whose text repeats an earlier step's stand for that step.
+        const auto gravity = [&] { return GravityIndexOf(GravityScale[step(random)]); };
+        const bool wide = trial % 2 == 0;
+        const auto other = [&] { return wide ? wideStep(random) : step(random); };
+        const StepRange range{gravity(), gravity(), other(), other(), other(), other()};
+        const auto inside = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(std::min(low, high),
+                                                      std::max(low, high))(random);
+        };
+        const PlanetPosition planet{inside(range.GravityLow, range.GravityHigh),
+                                    inside(range.TemperatureLow, range.TemperatureHigh),
+                                    inside(range.RadiationLow, range.RadiationHigh)};
+        if (range.GravityLow == range.GravityHigh ||
+            range.TemperatureLow == range.TemperatureHigh ||
+            range.RadiationLow == range.RadiationHigh) {
+            continue;
+        }
+        const std::array<double, 3> x = range.Sorted(planet);
+        const bool dense = trial % 4 < 2;
+        table->LastIndex = dense ? 2999 : 40;
+        std::uniform_int_distribution<std::int32_t> jitter(dense ? -2 : -4, dense ? 2 : 4);
+        for (std::size_t k = 0; k <= static_cast<std::size_t>(table->LastIndex); ++k) {
+            ReferenceRecord& r = table->Records[k];
+            r.Dev1 = static_cast<std::int32_t>(std::floor(x[0])) + jitter(random);
+            r.Dev2 = static_cast<std::int32_t>(std::floor(x[1])) + jitter(random);
+            r.Dev3 = static_cast<std::int32_t>(std::floor(x[2])) + jitter(random);
+            const bool better = r.Dev1 <= x[0] && r.Dev2 <= x[1] && r.Dev3 <= x[2];
+            const bool worse = r.Dev1 >= x[0] && r.Dev2 >= x[1] && r.Dev3 >= x[2];
+            r.Value = better ? 100 : worse ? 0 : 1 + static_cast<std::int32_t>(k % 99);
+        }
+        checked += ExpectBracketRecordByRecord(*table, range, {planet}, "crowded");
+    }
+    EXPECT_GT(checked, 1800);
+}
+
+TEST(BlockScan, ExtremeDeviationsGiveTheModelBracket) {
+    // Deviations at the ends of int32 and around the distance of 1000 beyond
+    // which no record is nearest.
+    const std::int32_t devs[] = {INT32_MIN,
+                                 INT32_MIN + 1,
+                                 -1101,
+                                 -1001,
+                                 -1000,
+                                 -999,
+                                 -1,
+                                 0,
+                                 13,
+                                 14,
+                                 28,
+                                 29,
+                                 100,
+                                 1013,
+                                 1014,
+                                 1099,
+                                 1100,
+                                 1101,
+                                 INT32_MAX - 1,
+                                 INT32_MAX};
+    std::mt19937 random(99);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(devs) - 1);
+    auto table = std::make_unique<ReferenceTable>();
+    for (std::int32_t last : {MaxLastIndex, 200, 0}) {
+        for (ReferenceRecord& r : table->Records) {
+            r = {devs[pick(random)], devs[pick(random)], devs[pick(random)], devs[pick(random)]};
+        }
+        table->LastIndex = last;
+        EXPECT_GT(
+            ExpectBracketRecordByRecord(*table, DesignSteps, PlanetsIn(random, 20), "extreme"), 10);
+    }
+}
+
+} // namespace
+} // namespace habitability

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "TableInUse.h"
+
+#include "habitability/ReferenceTableFile.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QScopeGuard>
+#include <QTimer>
+#include <utility>
+
+namespace {
+
+// The table's name when no other is given: opened by this bare name, so in the
+// current folder.
+constexpr char DefaultTableName[] = "planets.dta";
+
+// How long a file must stay unchanged after a change before it is reloaded:
+// long enough to take a save's writes together, short enough to feel at once.
+constexpr int SettleMilliseconds = 150;
+
+std::filesystem::path Absolute(const std::filesystem::path& path) {
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    return (absolute.empty() ? path : absolute).lexically_normal();
+}
+
+QString WatchedName(const std::filesystem::path& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* parent)
+    : QObject(parent), table(std::make_unique<habitability::ReferenceTable>()),
+      file(Absolute(startupTable.empty() ? std::filesystem::path(DefaultTableName) : startupTable)),
+      startupFile(startupTable) {
+    watcher = new QFileSystemWatcher(this);
+    settleTimer = new QTimer(this);
+    settleTimer->setObjectName(QStringLiteral("ReloadTimer"));
+    settleTimer->setSingleShot(true);
+    settleTimer->setInterval(SettleMilliseconds);
+    connect(settleTimer, &QTimer::timeout, this, &TableInUse::FileChange);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] {
+        forceReload = true;
+        settleTimer->start();
+    });
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] { settleTimer->start(); });
+}
+
+TableInUse::~TableInUse() = default;
+
+std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
+    signature = habitability::SignatureOf(file);
+    const auto error = startupFile.empty() ? habitability::LoadReferenceTable(*table)
+                                           : habitability::LoadReferenceTable(*table, startupFile);
+    // A table named on the command line is one the user chose.
+    if (!startupFile.empty())
+        Follow();
+    return error;
+}
+
+void TableInUse::Replace(const std::filesystem::path& path) {
+    const std::filesystem::path fresh = Absolute(path);
+    const auto freshSignature = habitability::SignatureOf(fresh);
+    replacing = true;
+    const auto done = qScopeGuard([this] { replacing = false; });
+    if (spare == nullptr)
+        spare = std::make_unique<habitability::ReferenceTable>();
+    // Every record zero, as in a table never used: the spare may hold the
+    // table that was in use before.
+    spare->Records.fill({});
+    spare->LastIndex = 0;
+    if (const auto error = habitability::LoadReferenceTable(*spare, fresh)) {
+        // The same file failing again waits for its next change.
+        if (fresh == file)
+            signature = freshSignature;
+        Follow();
+        emit Failed(*error, fresh);
+        return;
+    }
+    std::swap(table, spare);
+    file = fresh;
+    signature = freshSignature;
+    Follow();
+    emit Replaced(file);
+}
+
+void TableInUse::Follow() {
+    const QString name = WatchedName(file);
+    const QString folder = QFileInfo(name).absolutePath();
+    QStringList stale = watcher->files() + watcher->directories();
+    stale.removeAll(name);
+    stale.removeAll(folder);
+    if (!stale.isEmpty())
+        watcher->removePaths(stale);
+    // The folder tells when a file is renamed over the table or comes back.
+    if (!watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        watcher->addPath(folder);
+    if (!watcher->files().contains(name) && QFileInfo::exists(name))
+        watcher->addPath(name);
+}
+
+void TableInUse::FileChange() {
+    if (replacing) {
+        // The report of a failed load is open; look again once it is closed.
+        settleTimer->start();
+        return;
+    }
+    // A save that renames a new file over the old one ends the old one's watch.
+    Follow();
+    const auto now = habitability::SignatureOf(file);
+    // Mid-save, or deleted: the table in use stays until the file is back.
+    if (!now)
+        return;
+    if (!forceReload && now == signature)
+        return;
+    forceReload = false;
+    Replace(file);
+}

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "habitability/LoadError.h"
+#include "habitability/ReferenceTable.h"
+#include "habitability/SystemFile.h"
+
+#include <QObject>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class QFileSystemWatcher;
+class QTimer;
+
+// The reference table every evaluation reads, and the file it comes from.
+//
+// Read once at start-up, as the design has it. Once the user names a table
+// (on the command line, by opening, dropping or reloading one), the file is
+// followed: when it changes on disk it is read again by itself. A table
+// replaces the one in use only when it loads without error.
+class TableInUse : public QObject {
+    Q_OBJECT
+public:
+    // The table of startupTable, or of planets.dta in the current folder when
+    // it is empty; nothing is read until LoadAtStartup.
+    explicit TableInUse(const std::filesystem::path& startupTable = {}, QObject* parent = nullptr);
+    ~TableInUse() override;
+
+    const habitability::ReferenceTable& Table() const { return *table; }
+    // The file the table in use came from (absolute), or was to come from
+    // when the start-up load failed.
+    const std::filesystem::path& File() const { return file; }
+
+    // Reads the start-up table straight into the table in use, which keeps
+    // what was read before a failure; the failure, if any. A table named at
+    // start-up is followed from then on.
+    std::optional<habitability::LoadError> LoadAtStartup();
+    // Reads the file apart and puts it in use only if nothing failed; either
+    // way, follows it from then on.
+    void Replace(const std::filesystem::path& path);
+    void Reload() { Replace(file); }
+
+signals:
+    // The table of path is now in use.
+    void Replaced(const std::filesystem::path& path);
+    // Loading path failed; the table in use stays.
+    void Failed(const habitability::LoadError& error, const std::filesystem::path& path);
+
+private:
+    void Follow();
+    void FileChange();
+
+    // Allocated once each (about 1.6 MB): a replacement is read into the
+    // spare, and the two change places when it loads.
+    std::unique_ptr<habitability::ReferenceTable> table;
+    std::unique_ptr<habitability::ReferenceTable> spare;
+    std::filesystem::path file;
+    // Empty: the start-up default, planets.dta opened by its bare name.
+    std::filesystem::path startupFile;
+
+    // Follows the file and its folder once the user has named a table.
+    QFileSystemWatcher* watcher = nullptr;
+    // A save is a burst of changes; it loads once, when they have settled.
+    QTimer* settleTimer = nullptr;
+    // What the file looked like when last loaded: a change in the folder
+    // reloads only when the file itself differs.
+    std::optional<habitability::FileSignature> signature;
+    bool forceReload = false;
+    // A failed load's report is open; changes wait until it is closed.
+    bool replacing = false;
+};
