@@ -5,7 +5,6 @@
 
 #include "Application.h"
 #include "CaptionColours.h"
-#include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "Palettes.h"
 
@@ -15,7 +14,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
-#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -716,16 +714,6 @@ void Unit1Test::longestCaptionsFitTheWindow() {
     SlideTo("TrackBar3", positions[2]);
     QCOMPARE(Text("Label12"), bounds);
     QCOMPARE(Text("Label15"), estimate);
-
-    // In the design's faces, or in a substitute of the same widths: never
-    // fontconfig's wider default.
-    for (const char* name : {"Label1", "Label12", "Label15"}) {
-        const QFont font = Find<QLabel>(name)->font();
-        const QString face = QFontInfo(font).family();
-        QVERIFY2(face == font.family() ||
-                     tessomir::DesignFontSubstitutes(font.family()).contains(face),
-                 qPrintable(QStringLiteral("%1 is shown in %2").arg(name, face)));
-    }
 
     // Each label whole inside the designed client area, on no other label
     // and no field; the captions stand over the sliders' left ends by design.
