@@ -5,7 +5,8 @@
 # Installs what is missing, builds, and starts the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+# Faces with the widths of the window's design fonts, as the package depends on.
+bash scripts/install-deps.sh fonts-liberation
 # The window alone: the tests need GoogleTest, which scripts/test.sh installs.
 bash scripts/build.sh -DTESSOMIR_TESTS=OFF
 # The program reads planets.dta from the folder it starts in; examples/ holds

@@ -7,37 +7,56 @@
 # sliders to 60, 45 and 70) with real key presses, and captures the window.
 # Then opens the context menu with a right click and captures it over the
 # window as docs/context-menu.png.
+# Then, with only the fonts the package depends on (fonts-liberation) beside
+# DejaVu, the window on a light, a dark and a high-contrast desktop palette
+# (window/tests/PaletteShow), with the longest results (an empty table, the
+# sliders at the centre): docs/light.png, docs/dark.png, docs/high-contrast.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
-    bash scripts/install-deps.sh xvfb xauth xdotool imagemagick
-    bash scripts/build.sh -DTESSOMIR_TESTS=OFF
-    exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96" \
+    bash scripts/install-deps.sh xvfb xauth xdotool imagemagick fonts-liberation \
+        googletest libgtest-dev
+    bash scripts/build.sh -DTESSOMIR_TESTS=ON
+    exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96 -noreset" \
         bash scripts/screenshot.sh --on-display
 fi
 
-(cd examples && exec ../build/window/tessomir) &
-program=$!
-trap 'kill "$program" 2>/dev/null || true' EXIT
+program=""
+empty=$(mktemp -d)
+: >"$empty/planets.dta"
+trap 'kill "$program" 2>/dev/null || true; rm -rf "$empty"' EXIT
 
-for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name '^Tessomir$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.5
-done
-if [ -z "$window" ]; then
-    echo "The window did not open." >&2
-    exit 1
-fi
-
-# With no window manager the keyboard follows the pointer; park it on a
-# label so that it clicks nothing.
-xdotool mousemove --window "$window" 340 150
-xdotool windowfocus --sync "$window"
+# open FOLDER COMMAND...: starts the window in FOLDER and sets $window.
+open() {
+    local folder=$1
+    shift
+    (cd "$folder" && exec "$@") &
+    program=$!
+    window=""
+    for _ in $(seq 120); do
+        window=$(xdotool search --onlyvisible --name '^Tessomir$' 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
+        sleep 0.5
+    done
+    if [ -z "$window" ]; then
+        echo "The window did not open." >&2
+        exit 1
+    fi
+    # With no window manager the keyboard follows the pointer; park it on a
+    # label so that it clicks nothing.
+    xdotool mousemove --window "$window" 340 150
+    xdotool windowfocus --sync "$window"
+}
+close() {
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+}
 
 keys() { xdotool key --delay 15 "$@"; }
 repeat() { for ((i = 0; i < $2; i++)); do printf '%s ' "$1"; done; }
+
+open examples "$PWD/build/window/tessomir"
 
 xdotool type --delay 60 0.3
 keys Tab Tab Tab Tab Tab Tab # through the other fields to the gravity slider
@@ -60,3 +79,15 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 import -silent -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage docs/context-menu.png
 xdotool key Escape
 echo "Wrote docs/context-menu.png"
+close
+
+for palette in light dark high-contrast; do
+    open "$empty" "$PWD/build/window/tests/PaletteShow" "$palette"
+    keys Tab Tab Tab Tab Tab Tab # to the gravity slider
+    # shellcheck disable=SC2046
+    keys $(repeat Prior 25) Tab $(repeat Prior 25) Tab $(repeat Prior 25) # all three to 50
+    sleep 1
+    import -silent -window "$window" "docs/$palette.png"
+    echo "Wrote docs/$palette.png"
+    close
+done

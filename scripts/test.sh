@@ -5,6 +5,6 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh googletest libgtest-dev
+bash scripts/install-deps.sh googletest libgtest-dev fonts-liberation
 bash scripts/build.sh -DTESSOMIR_TESTS=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

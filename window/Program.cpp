@@ -115,7 +115,29 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
     CommandLine run;
     run.TableFile = files.value(0);
+    run.Program = program;
+    run.PlatformGiven =
+        parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
     return run;
+}
+
+QString NoDisplayMessage(const CommandLine& run, const QProcessEnvironment& environment) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    const auto given = [&](const char* name) {
+        return !environment.value(QString::fromLatin1(name)).isEmpty();
+    };
+    if (run.PlatformGiven || given("QT_QPA_PLATFORM") || given("DISPLAY") ||
+        given("WAYLAND_DISPLAY"))
+        return {};
+    const QString program = run.Program.isEmpty() ? QStringLiteral("tessomir") : run.Program;
+    return QStringLiteral("%1: no display to open the window on (neither DISPLAY nor "
+                          "WAYLAND_DISPLAY is set); '%1 --help' works without one.\n")
+        .arg(program);
+#else
+    Q_UNUSED(run);
+    Q_UNUSED(environment);
+    return {};
+#endif
 }
 
 } // namespace tessomir

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,10 @@ struct CommandLine {
     // Run: the table to read instead of planets.dta in the current folder;
     // empty when none was given.
     QString TableFile;
+    // Run: the program's name as started, and whether a Qt platform or an X
+    // display was named on the command line (-platform, -display).
+    QString Program;
+    bool PlatformGiven = false;
     QString Output; // ends with a newline
     int ExitCode = 0;
 };
@@ -41,5 +46,12 @@ struct CommandLine {
 // Needs no QCoreApplication, so that --help and --version work without a
 // display. --help or --version anywhere wins over every other argument.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// What to print on stderr, one line, before exiting with status 1 instead of
+// opening the window, which Qt would abort for want of a display: on Linux and
+// the other X11 and Wayland systems, when no platform is named (-platform,
+// QT_QPA_PLATFORM) and neither -display, DISPLAY nor WAYLAND_DISPLAY gives a
+// display. Empty when the window may be tried.
+QString NoDisplayMessage(const CommandLine& run, const QProcessEnvironment& environment);
 
 } // namespace tessomir

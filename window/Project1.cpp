@@ -35,6 +35,14 @@ int main(int argc, char* argv[]) {
         std::fwrite(text.constData(), 1, std::size_t(text.size()), stream);
         return command.ExitCode;
     }
+    // Qt would abort, status 134, with advice to reinstall.
+    const QString noDisplay =
+        tessomir::NoDisplayMessage(command, QProcessEnvironment::systemEnvironment());
+    if (!noDisplay.isEmpty()) {
+        const QByteArray text = noDisplay.toLocal8Bit();
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+        return 1;
+    }
 
     platform::Application application(argc, argv);
     // The same id as the installed .desktop file, so a desktop shows its icon.

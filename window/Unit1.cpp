@@ -3,8 +3,11 @@
 
 #include "Unit1.h"
 
+#include "CaptionColours.h"
+#include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "Program.h"
+#include "SliderTicks.h"
 #include "TableInUse.h"
 #include "TableMessages.h"
 #include "habitability/ParameterScales.h"
@@ -77,6 +80,7 @@ bool IsSliderKey(int key) {
 TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
       table(new TableInUse(startupTable, this)) {
+    tessomir::SubstituteDesignFonts();
     ui->setupUi(this);
     move(DesignPosition);
     setWindowIcon(tessomir::ProgramIcon());
@@ -90,8 +94,16 @@ TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent)
         label->setAutoFillBackground(true);
         label->adjustSize();
         label->raise();
+        // The design's colour, set by the label's style sheet.
+        if (label->styleSheet().contains(QLatin1String("color:")))
+            colouredCaptions.emplace_back(label, label->palette().color(QPalette::WindowText));
     }
     FitClientArea();
+    auto* ticks = new tessomir::SliderTicks;
+    ticks->setParent(this);
+    for (QSlider* slider : {ui->TrackBar1, ui->TrackBar2, ui->TrackBar3})
+        slider->setStyle(ticks);
+    ShowCaptionColours();
 
     for (QLineEdit* field : {ui->Edit4, ui->Edit7, ui->Edit5, ui->Edit8, ui->Edit6, ui->Edit9})
         field->installEventFilter(this);
@@ -116,6 +128,7 @@ TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent)
                              &TForm1::ReloadTable1Click);
     CopyResults1 =
         AddAction("CopyResults1", QStringLiteral("Copy Results"), {}, &TForm1::CopyResults1Click);
+    CopyResults1->setEnabled(false); // until there are results to copy
     PopupMenu1->addSeparator();
     AboutTessomir1 = AddAction("AboutTessomir1", QStringLiteral("About Tessomir"), {},
                                &TForm1::AboutTessomir1Click);
@@ -348,6 +361,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         decimalSeparator = DecimalSeparatorOf(locale());
+    if (event->type() == QEvent::PaletteChange && !repolishing) {
+        // The window's style sheet pins each control's palette when it is
+        // polished: applied again, it hands them the new one.
+        repolishing = true;
+        setStyleSheet(styleSheet());
+        repolishing = false;
+        ShowCaptionColours();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -409,6 +430,18 @@ void TForm1::EvaluatePlanet() {
         habitability::EvaluatePlanet(range, planet, table->Table(), decimalSeparator);
     SetCaption(ui->Label12, result.BoundsLine);
     SetCaption(ui->Label15, result.EstimateLine);
+    CopyResults1->setEnabled(true);
+}
+
+void TForm1::ShowCaptionColours() {
+    // Against the face the labels fill their background with.
+    const QColor face = palette().color(QPalette::Button);
+    for (const auto& [label, design] : colouredCaptions) {
+        const QString sheet =
+            QStringLiteral("color: %1;").arg(tessomir::CaptionColour(design, face).name());
+        if (label->styleSheet() != sheet)
+            label->setStyleSheet(sheet);
+    }
 }
 
 void TForm1::SetCaption(QLabel* label, const std::string& caption) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFocusEvent;
@@ -80,6 +82,9 @@ private:
     void SetCaption(QLabel* label, const std::string& caption);
     void SetReadout(QLabel* readout, QSlider* slider, const std::string& caption);
     void FitClientArea();
+    // The coloured captions in their design colours, or lightened enough to
+    // read on a dark button face.
+    void ShowCaptionColours();
     QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                        void (TForm1::*handler)());
     void TableInUseReplaced(const std::filesystem::path& path);
@@ -91,6 +96,9 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     TableInUse* table = nullptr;
     std::string decimalSeparator;
+    // The labels the design colours, each with its design colour.
+    std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
+    bool repolishing = false;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* OpenTable1 = nullptr;

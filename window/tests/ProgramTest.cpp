@@ -4,7 +4,9 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Action = tessomir::CommandLine::Action;
@@ -18,6 +20,10 @@ private slots:
     void commandLine();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
+    void noDisplayMessage_data();
+    void noDisplayMessage();
+    void withoutDisplayOneLineAndStatusOne_data();
+    void withoutDisplayOneLineAndStatusOne();
     void aboutSaysWhatWhoseAndWhere();
 };
 
@@ -112,6 +118,95 @@ void ProgramTest::helpAndVersionNeedNoDisplay() {
     QCOMPARE(program.exitCode(), exitCode);
     QVERIFY(program.readAllStandardOutput().startsWith(out));
     QVERIFY(program.readAllStandardError().startsWith(err));
+}
+
+void ProgramTest::noDisplayMessage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment"); // NAME=value
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("nothing set") << QStringList{} << QStringList{} << true;
+    QTest::newRow("set but empty")
+        << QStringList{} << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="} << true;
+    QTest::newRow("an X display") << QStringList{} << QStringList{"DISPLAY=:0"} << false;
+    QTest::newRow("a Wayland display")
+        << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-0"} << false;
+    QTest::newRow("a platform in the environment")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << QStringList{} << false;
+    QTest::newRow("--platform=") << QStringList{"--platform=vnc"} << QStringList{} << false;
+    QTest::newRow("-display") << QStringList{"-display", ":1"} << QStringList{} << false;
+    QTest::newRow("a table is no display") << QStringList{"t.dta"} << QStringList{} << true;
+}
+
+void ProgramTest::noDisplayMessage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(bool, refused);
+
+    QProcessEnvironment set;
+    for (const QString& entry : environment)
+        set.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    const tessomir::CommandLine run =
+        tessomir::ParseCommandLine(QStringList{"/usr/bin/tessomir"} + arguments);
+    QCOMPARE(run.What, Action::Run);
+    const QString message = tessomir::NoDisplayMessage(run, set);
+    QCOMPARE(!message.isEmpty(), refused);
+    if (refused) {
+        QCOMPARE(message.count(u'\n'), 1);
+        QVERIFY(message.endsWith(u'\n'));
+        QVERIFY(message.startsWith("tessomir: no display"));
+        QVERIFY(message.contains("'tessomir --help' works without one"));
+    }
+}
+
+void ProgramTest::withoutDisplayOneLineAndStatusOne_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("opens"); // the window opens instead
+    QTest::newRow("no display") << QStringList{} << false;
+    QTest::newRow("no display, a table") << QStringList{"planets.dta"} << false;
+    QTest::newRow("an explicit platform still opens")
+        << QStringList{"-platform", "offscreen", "planets.dta"} << true;
+}
+
+void ProgramTest::withoutDisplayOneLineAndStatusOne() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, opens);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile table(folder.filePath("planets.dta"));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("100 0 0 0\n");
+    table.close();
+
+    // An ssh session or a cron job: no display and no platform named; and
+    // a home of its own, so that Qt's start leaves the user's alone.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("HOME", folder.path());
+    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(TESSOMIR_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+    if (opens) {
+        // Still running with its window: it got past the check. Closed here.
+        QVERIFY(!program.waitForFinished(2000));
+        QVERIFY(!program.readAllStandardError().contains("no display"));
+        program.kill();
+        QVERIFY(program.waitForFinished());
+        return;
+    }
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    const QByteArray error = program.readAllStandardError();
+    QCOMPARE(error.count('\n'), 1);
+    QVERIFY2(error.startsWith("tessomir: no display to open the window on"), error.constData());
 }
 
 void ProgramTest::aboutSaysWhatWhoseAndWhere() {

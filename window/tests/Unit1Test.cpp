@@ -4,7 +4,9 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "CaptionColours.h"
 #include "ErrorBox.h"
+#include "Palettes.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -12,11 +14,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -28,6 +32,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -98,6 +103,10 @@ private slots:
     void loadFailureIsReportedOnceBeforeWindowOpens_data();
     void loadFailureIsReportedOnceBeforeWindowOpens();
     void scrollsInsteadOfClipping();
+    void longestCaptionsFitTheWindow_data();
+    void longestCaptionsFitTheWindow();
+    void captionsAndTicksReadOnThePalette_data();
+    void captionsAndTicksReadOnThePalette();
     void controlsHaveAccessibleNames();
     void newResultsAreAnnounced();
     void decimalSeparatorFollowsLocaleChange_data();
@@ -363,6 +372,8 @@ void Unit1Test::opensWithFocusInFirstFieldAndNoResults() {
     QCOMPARE(Find<QLineEdit>("Edit4")->selectedText(), QString("0.22"));
     QCOMPARE(Text("Label12"), QString("Value:"));
     QCOMPARE(Text("Label15"), QString());
+    // Nothing to copy yet.
+    QVERIFY(!Find<QAction>("CopyResults1")->isEnabled());
 
     // Credits: who, when, and where reports go: the tracker the README names.
     for (const char* line : {"Label18", "Label19", "Label20"})
@@ -380,6 +391,7 @@ void Unit1Test::typicalRoadEndToEnd() {
     QCOMPARE(Text("Edit4"), QString("0.31"));
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Edit7"));
     QCOMPARE(Text("Label12"), QString("Value: below Zero"));
+    QVERIFY(Find<QAction>("CopyResults1")->isEnabled());
 
     for (const char* field : {"Edit7", "Edit5", "Edit8", "Edit6", "Edit9"})
         Press(field, Qt::Key_Tab);
@@ -674,6 +686,132 @@ void Unit1Test::scrollsInsteadOfClipping() {
 
     form->resize(400, 300);
     QTRY_VERIFY(!box->verticalScrollBar()->isVisible());
+}
+
+void Unit1Test::longestCaptionsFitTheWindow_data() {
+    QTest::addColumn<QList<int>>("positions"); // of the three sliders
+    QTest::addColumn<QString>("bounds");
+    QTest::addColumn<QString>("estimate");
+    // An empty table: the single record 100 0 0 0.
+    QTest::newRow("the centre: the longest results")
+        << QList<int>{50, 50, 50} << "Value: 100<100<100"
+        << "Estimated Value:100%";
+    QTest::newRow("outside: below Zero, the lowest readouts")
+        << QList<int>{0, 0, 0} << "Value: below Zero"
+        << "Value: below Zero";
+    QTest::newRow("the highest readouts") << QList<int>{100, 100, 100} << "Value: below Zero"
+                                          << "Value: below Zero";
+}
+
+void Unit1Test::longestCaptionsFitTheWindow() {
+    QFETCH(QList<int>, positions);
+    QFETCH(QString, bounds);
+    QFETCH(QString, estimate);
+
+    Open(QByteArray());
+    SlideTo("TrackBar1", positions[0]);
+    SlideTo("TrackBar2", positions[1]);
+    SlideTo("TrackBar3", positions[2]);
+    QCOMPARE(Text("Label12"), bounds);
+    QCOMPARE(Text("Label15"), estimate);
+
+    // Each label whole inside the designed client area, on no other label
+    // and no field; the captions stand over the sliders' left ends by design.
+    auto* area = Find<QWidget>("ClientArea");
+    const QRect client(0, 0, 355, 249);
+    QCOMPARE(Find<QScrollArea>("ScrollBox")->viewport()->size(), client.size());
+    const QList<QLabel*> labels = area->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 21);
+    QStringList faults;
+    for (const QLabel* label : labels) {
+        const QRect shown = label->geometry();
+        if (!client.contains(shown))
+            faults << QStringLiteral("%1 (%2) ends at %3, %4")
+                          .arg(label->objectName(), label->text())
+                          .arg(shown.right())
+                          .arg(shown.bottom());
+        for (const QWidget* other : area->findChildren<QWidget*>()) {
+            if (other != label && !qobject_cast<const QSlider*>(other) &&
+                shown.intersects(other->geometry()) && !label->text().isEmpty())
+                faults << label->objectName() + " overlaps " + other->objectName();
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    auto* box = Find<QScrollArea>("ScrollBox");
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    QVERIFY(!box->verticalScrollBar()->isVisible());
+}
+
+void Unit1Test::captionsAndTicksReadOnThePalette_data() {
+    QTest::addColumn<QString>("atStart");   // the desktop's palette
+    QTest::addColumn<QString>("whileOpen"); // empty: unchanged
+    QTest::newRow("light: the design's colours") << "light"
+                                                 << "";
+    QTest::newRow("dark") << "dark"
+                          << "";
+    QTest::newRow("high contrast") << "high-contrast"
+                                   << "";
+    QTest::newRow("light, then dark") << "light"
+                                      << "dark";
+    QTest::newRow("dark, then high contrast") << "dark"
+                                              << "high-contrast";
+    QTest::newRow("dark, then light: the design's colours again") << "dark"
+                                                                  << "light";
+}
+
+void Unit1Test::captionsAndTicksReadOnThePalette() {
+    QFETCH(QString, atStart);
+    QFETCH(QString, whileOpen);
+
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+    QApplication::setPalette(DesktopPalette(atStart));
+    Open(ThreePlanets);
+    // A desktop's theme changed while the window is open.
+    if (!whileOpen.isEmpty())
+        QApplication::setPalette(DesktopPalette(whileOpen));
+    const QString palette = whileOpen.isEmpty() ? atStart : whileOpen;
+    const QColor face = DesktopPalette(palette).color(QPalette::Button);
+    // Every control takes it, not only the captions.
+    for (const char* name : {"ClientArea", "Label4", "Label12", "Edit4", "TrackBar1"})
+        QTRY_COMPARE(Find<QWidget>(name)->palette().color(QPalette::Button), face);
+
+    const std::pair<const char*, QColor> captions[] = {
+        {"Label1", Qt::blue}, {"Label2", Qt::red},  {"Label3", Qt::green},
+        {"Label6", Qt::blue}, {"Label7", Qt::red},  {"Label8", Qt::green},
+        {"Label9", Qt::blue}, {"Label10", Qt::red}, {"Label11", Qt::green},
+    };
+    for (const auto& [name, design] : captions) {
+        auto* label = Find<QLabel>(name);
+        const QColor shown = label->palette().color(QPalette::WindowText);
+        QCOMPARE(label->palette().color(label->backgroundRole()), face); // what it fills
+        if (palette == "light") {
+            QCOMPARE(shown, design);
+        } else {
+            QVERIFY2(
+                tessomir::ContrastRatio(shown, face) >= 4.5,
+                qPrintable(QStringLiteral("%1 in %2 on %3").arg(name, shown.name(), face.name())));
+            QCOMPARE(shown.toHsl().hslHue(), design.toHsl().hslHue());
+        }
+    }
+
+    // The ticks under each slider, as drawn, stand out from the face.
+    for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3"}) {
+        auto* slider = Find<QSlider>(name);
+        const QImage drawn = slider->grab().toImage();
+        const int tickSize = slider->style()->pixelMetric(QStyle::PM_SliderTickmarkOffset);
+        double least = 21;
+        int ticks = 0;
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, drawn.height() - 1 - (2 + tickSize) / 2);
+            if (pixel != face) {
+                ++ticks;
+                least = std::min(least, tessomir::ContrastRatio(pixel, face));
+            }
+        }
+        QVERIFY2(ticks >= 101, name);
+        QVERIFY2(least >= 3, qPrintable(QStringLiteral("%1: %2").arg(name).arg(least)));
+    }
 }
 
 void Unit1Test::controlsHaveAccessibleNames() {

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "DesignFonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTest>
+
+class DesignFontsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void closestInstalledFace_data();
+    void closestInstalledFace();
+};
+
+void DesignFontsTest::initTestCase() {
+    tessomir::SubstituteDesignFonts();
+}
+
+void DesignFontsTest::closestInstalledFace_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("the window's font") << "MS Sans Serif" << 11;
+    QTest::newRow("the estimate line") << "MS Sans Serif" << 16;
+    QTest::newRow("the bounds line") << "Times New Roman" << 19;
+}
+
+void DesignFontsTest::closestInstalledFace() {
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    const QString shown = QFontInfo(font).family();
+    if (shown == family)
+        QSKIP("the design's own face is installed");
+    // The first installed of the substitutes, never fontconfig's default
+    // sans; with fonts-liberation there is always one.
+    QString closest;
+    for (const QString& substitute : tessomir::DesignFontSubstitutes(family)) {
+        if (QFontDatabase::hasFamily(substitute)) {
+            closest = substitute;
+            break;
+        }
+    }
+    QVERIFY2(!closest.isEmpty(), "no substitute is installed: install fonts-liberation");
+    QCOMPARE(shown, closest);
+}
+
+QTEST_MAIN(DesignFontsTest)
+
+#include "DesignFontsTest.moc"

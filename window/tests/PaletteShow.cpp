@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+// The window as the program opens it, on a desktop palette of Palettes.h named
+// by the first argument ("light", "dark", "high-contrast"): what a desktop
+// with that theme shows. scripts/screenshot.sh captures it; the program
+// itself takes its palette from the desktop and chooses none.
+#include "Application.h"
+#include "Palettes.h"
+#include "Unit1.h"
+
+int main(int argc, char* argv[]) {
+    platform::Application application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    QApplication::setPalette(DesktopPalette(arguments.value(1, QStringLiteral("light"))));
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}
