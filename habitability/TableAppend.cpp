@@ -40,30 +40,6 @@ AppendedText Refused(AppendFailure kind, std::optional<LoadError> cause = std::n
     return refused;
 }
 
-std::optional<AppendError> ReadAll(const std::filesystem::path& file, std::string& bytes) {
-    SystemFile opened;
-    if (auto error = opened.Open(file)) {
-        return AppendError{AppendFailure::NotLoaded, std::move(error)};
-    }
-    constexpr std::size_t Chunk = 256 * 1024;
-    for (;;) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + Chunk);
-        const long got = opened.Read(reinterpret_cast<unsigned char*>(bytes.data() + had), Chunk);
-        bytes.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
-        if (got < 0) {
-            return AppendError{AppendFailure::NotLoaded, opened.ReadError()};
-        }
-        if (got == 0) {
-            break;
-        }
-    }
-    if (auto error = opened.Close()) {
-        return AppendError{AppendFailure::NotLoaded, std::move(error)};
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::string RecordText(const ReferenceRecord& record) {
@@ -150,8 +126,8 @@ std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
     }
     std::string bytes;
     if (before) {
-        if (auto error = ReadAll(target, bytes)) {
-            return error;
+        if (auto error = ReadTableBytes(target, bytes)) {
+            return AppendError{AppendFailure::NotLoaded, std::move(error)};
         }
     }
     const auto old = std::make_unique<ReferenceTable>();

@@ -3,6 +3,8 @@
 
 #include "habitability/TableLayout.h"
 
+#include "habitability/SystemFile.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -158,6 +160,36 @@ std::vector<std::int64_t> RecordLines(std::string_view text,
         }
     });
     return lines;
+}
+
+std::optional<LoadError> ReadTableBytes(const std::filesystem::path& file, std::string& bytes) {
+    SystemFile opened;
+    if (auto error = opened.Open(file)) {
+        return error;
+    }
+    constexpr std::size_t Chunk = 256 * 1024;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + Chunk);
+        const long got = opened.Read(reinterpret_cast<unsigned char*>(bytes.data() + had), Chunk);
+        bytes.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+        if (got < 0) {
+            return opened.ReadError();
+        }
+        if (got == 0) {
+            break;
+        }
+    }
+    return opened.Close();
+}
+
+std::optional<std::vector<std::int64_t>> RecordLinesOfFile(const std::filesystem::path& file,
+                                                           std::span<const std::int32_t> records) {
+    std::string bytes;
+    if (ReadTableBytes(file, bytes)) {
+        return std::nullopt;
+    }
+    return RecordLines(DecodeTable(bytes).Text, records);
 }
 
 } // namespace habitability

@@ -3,10 +3,13 @@
 
 #pragma once
 
+#include "habitability/LoadError.h"
 #include "habitability/TableEncoding.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,5 +52,14 @@ TableLayout LayoutOf(std::string_view text);
 // counted from 1; a line ends at CR LF, CR or LF, as the rules end one. 0 for
 // an index the text does not reach.
 std::vector<std::int64_t> RecordLines(std::string_view text, std::span<const std::int32_t> records);
+
+// Reads a table file's bytes whole, opened as the loader opens it; nothing
+// when all went well.
+std::optional<LoadError> ReadTableBytes(const std::filesystem::path& file, std::string& bytes);
+
+// The lines of the given records in the table file (RecordLines); none when
+// the file cannot be read.
+std::optional<std::vector<std::int64_t>> RecordLinesOfFile(const std::filesystem::path& file,
+                                                           std::span<const std::int32_t> records);
 
 } // namespace habitability
