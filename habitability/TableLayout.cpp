@@ -21,7 +21,7 @@ bool IsUtf16(TableEncoding encoding) {
 
 // Walks a text as ReadTableText does, byte by byte, counting lines as it goes.
 // The text ends at the end of data, so no 0x1A lies inside.
-class Walker {
+template <bool CountLines> class Walker {
 public:
     explicit Walker(std::string_view text) : text_(text) {}
 
@@ -29,6 +29,12 @@ public:
     std::int64_t Line() const { return line_; }
 
     void SkipSeparators() {
+        if constexpr (!CountLines) {
+            while (at_ < text_.size() && static_cast<unsigned char>(text_[at_]) <= 0x20) {
+                ++at_;
+            }
+            return;
+        }
         while (!AtEnd() && Byte() <= 0x20) {
             Step();
         }
@@ -72,6 +78,9 @@ private:
     void Step() {
         const unsigned char byte = Byte();
         ++at_;
+        if constexpr (!CountLines) {
+            return;
+        }
         if (byte == '\r' || (byte == '\n' && !afterCr_)) {
             ++line_;
         }
@@ -85,7 +94,8 @@ private:
 };
 
 // Walks every record; onRecord(index, line) at each one's start.
-template <class OnRecord> TableLayout Walk(std::string_view text, OnRecord onRecord) {
+template <bool CountLines, class OnRecord>
+TableLayout Walk(std::string_view text, OnRecord onRecord) {
     TableLayout layout;
     const std::size_t lineEnd = text.find_first_of("\r\n");
     if (lineEnd != std::string_view::npos) {
@@ -93,7 +103,7 @@ template <class OnRecord> TableLayout Walk(std::string_view text, OnRecord onRec
                          : lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n' ? "\r\n"
                                                                                   : "\r";
     }
-    Walker in(text);
+    Walker<CountLines> in(text);
     for (;;) {
         in.SkipSeparators();
         if (in.AtEnd()) {
@@ -146,13 +156,13 @@ DecodedTable DecodeTable(std::string_view bytes) {
 }
 
 TableLayout LayoutOf(std::string_view text) {
-    return Walk(text, [](std::int64_t, std::int64_t) {});
+    return Walk<false>(text, [](std::int64_t, std::int64_t) {});
 }
 
 std::vector<std::int64_t> RecordLines(std::string_view text,
                                       std::span<const std::int32_t> records) {
     std::vector<std::int64_t> lines(records.size(), 0);
-    Walk(text, [&](std::int64_t index, std::int64_t line) {
+    Walk<true>(text, [&](std::int64_t index, std::int64_t line) {
         for (std::size_t i = 0; i < records.size(); ++i) {
             if (records[i] == index) {
                 lines[i] = line;
