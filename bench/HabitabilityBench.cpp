@@ -14,6 +14,8 @@
 #include "habitability/ReferenceScan.h"
 #include "habitability/ReferenceTable.h"
 #include "habitability/ReferenceTableFile.h"
+#include "habitability/SystemFile.h"
+#include "habitability/TableAppend.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +28,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -149,6 +152,82 @@ void LoadReferenceTableFullFile(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadReferenceTableFullFile);
+
+// A table file of 100,000 records, one short of full, written afresh before
+// each timed step so that every append finds the same file.
+class AppendFile {
+public:
+    AppendFile() {
+        char folder[] = "/tmp/tessomir-bench-XXXXXX";
+        if (::mkdtemp(folder) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        folder_ = folder;
+        path_ = folder_ / "planets.dta";
+        auto table = std::make_unique<ReferenceTable>(FullTable());
+        table->LastIndex = MaxLastIndex - 1;
+        bench::WritePlanetsFile(path_, *table);
+    }
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+    ~AppendFile() { std::filesystem::remove_all(folder_); }
+
+    // The file back to its 100,000 records; its signature.
+    std::optional<FileSignature> Restore() const {
+        std::filesystem::copy_file(path_, Copy(), std::filesystem::copy_options::skip_existing);
+        std::filesystem::copy_file(Copy(), path_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return SignatureOf(path_);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path Copy() const { return folder_ / "original.dta"; }
+
+    std::filesystem::path folder_;
+    std::filesystem::path path_;
+};
+
+const AppendFile& HundredThousandFile() {
+    static const AppendFile file;
+    return file;
+}
+
+// Adding a record: read, written beside the old file and flushed, read back
+// with the loader, renamed over the old file, and swapped in as the table in
+// use.
+void AppendRecordHundredThousand(benchmark::State& state) {
+    const AppendFile& file = HundredThousandFile();
+    auto inUse = std::make_unique<ReferenceTable>();
+    auto spare = std::make_unique<ReferenceTable>();
+    std::optional<AppendError> error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto signature = file.Restore();
+        state.ResumeTiming();
+        error = AppendRecord(file.Path(), {77, 1, 2, 3}, signature, *spare);
+        std::swap(inUse, spare);
+    }
+    if (error || inUse->LastIndex != MaxLastIndex) {
+        state.SkipWithError("the record was not added");
+    }
+}
+BENCHMARK(AppendRecordHundredThousand);
+
+void LoadReferenceTableHundredThousand(benchmark::State& state) {
+    const AppendFile& file = HundredThousandFile();
+    file.Restore();
+    auto table = std::make_unique<ReferenceTable>();
+    for (auto _ : state) {
+        auto error = LoadReferenceTable(*table, file.Path());
+        benchmark::DoNotOptimize(error);
+    }
+    if (table->LastIndex != MaxLastIndex - 1) {
+        state.SkipWithError("the file did not load as written");
+    }
+}
+BENCHMARK(LoadReferenceTableHundredThousand);
 
 // The same file read whole into memory and every token converted, with no
 // checks beyond what std::from_chars does.
@@ -334,5 +413,7 @@ int main(int argc, char** argv) {
              "FromCharsIntegerTexts", 1.5, integers, "texts"},
             {"FormatGeneral / to_chars general 15, estimates", "FormatGeneralEstimates",
              "ToCharsGeneral15Estimates", 1.6, estimates, "numbers"},
+            {"AppendRecord, 100,000 records / LoadReferenceTable", "AppendRecordHundredThousand",
+             "LoadReferenceTableHundredThousand", 3, MaxLastIndex, "records"},
         });
 }

@@ -6,8 +6,10 @@
 #include "habitability/NumberText.h"
 #include "habitability/ReferenceScan.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,10 +90,14 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text.substr(0, end);
 }
 
-} // namespace
+// The score and the three percentages, worked out once for the evaluation and
+// for what the window shows of it.
+struct Measures {
+    double Score;
+    std::array<ParameterDeviation, 3> Deviations;
+};
 
-EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
-                                const ReferenceTable& table, std::string_view decimalSeparator) {
+Measures Measure(const HabitatRange& range, PlanetPosition planet) {
     const Steps gravity = GravitySteps(range);
     const Steps temperature = TemperatureSteps(range);
     const Steps radiation = RadiationSteps(range);
@@ -110,18 +116,49 @@ EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet
     const double relT = Relative(dT, temperature);
     const double relR = Relative(dR, radiation);
     score = (1 - (relG + relT + relR) / 3) * score;
-    double a = relG * 100;
-    double b = relT * 100;
-    double c = relR * 100;
+    return {score,
+            {{{relG * 100, dG.Zero, gravity.Low > gravity.High},
+              {relT * 100, dT.Zero, temperature.Low > temperature.High},
+              {relR * 100, dR.Zero, radiation.Low > radiation.High}}}};
+}
+
+std::optional<std::array<double, 3>> Sorted(const std::array<ParameterDeviation, 3>& deviations) {
+    double a = deviations[0].Percent;
+    double b = deviations[1].Percent;
+    double c = deviations[2].Percent;
 
     // Exactly on a bound (100 percent) is still in range.
     if (a > 100 || b > 100 || c > 100) {
-        return {std::string(BelowZero), std::string(BelowZero)};
+        return std::nullopt;
     }
 
     CompareAndSwap(a, b);
     CompareAndSwap(a, c);
     CompareAndSwap(b, c);
+    return std::array<double, 3>{a, b, c};
+}
+
+} // namespace
+
+std::array<ParameterDeviation, 3> ParameterDeviations(const HabitatRange& range,
+                                                      PlanetPosition planet) {
+    return Measure(range, planet).Deviations;
+}
+
+std::optional<std::array<double, 3>> SortedDeviations(const HabitatRange& range,
+                                                      PlanetPosition planet) {
+    return Sorted(Measure(range, planet).Deviations);
+}
+
+EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
+                                const ReferenceTable& table, std::string_view decimalSeparator) {
+    const Measures measures = Measure(range, planet);
+    const auto deviations = Sorted(measures.Deviations);
+    if (!deviations) {
+        return {std::string(BelowZero), std::string(BelowZero)};
+    }
+    const double score = measures.Score;
+    const auto [a, b, c] = *deviations;
 
     EvaluationResult result;
     result.BoundsLine = BoundsLine(ScanReferenceTable(table, a, b, c));

@@ -7,6 +7,8 @@
 #include "habitability/ParameterScales.h"
 #include "habitability/ReferenceTable.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,24 @@ struct PlanetPosition {
     ScaleIndex Temperature = 0;
     ScaleIndex Radiation = 0;
 };
+
+// Where the planet lies in one parameter's range.
+struct ParameterDeviation {
+    // From the centre, in percent of the half-range; over 100 is out of range
+    // (20000 for a range of no width).
+    double Percent = 0;
+    bool NoWidth = false;      // its low and high bound are the same step
+    bool LowAboveHigh = false; // its low bound is the higher step
+};
+
+// Gravity, temperature and radiation, in that order.
+std::array<ParameterDeviation, 3> ParameterDeviations(const HabitatRange& range,
+                                                      PlanetPosition planet);
+
+// The three deviations the bracket is looked up with, smallest first; none
+// when the result is "Value: below Zero". EvaluatePlanet uses these.
+std::optional<std::array<double, 3>> SortedDeviations(const HabitatRange& range,
+                                                      PlanetPosition planet);
 
 // Pure: reads the range, the position and records 0..LastIndex of the table;
 // the estimate is written with decimalSeparator (the user's, "," in many

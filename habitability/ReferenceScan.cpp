@@ -203,6 +203,40 @@ Bracket ScanRecordByRecord(const ReferenceTable& table, double a, double b, doub
     return bracket;
 }
 
+BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, double c) {
+    const std::size_t count = ConsultedCount(table);
+    BracketSources sources;
+    Bracket& bracket = sources.Values;
+    double best = 1000;
+    for (std::size_t k = 0; k < count; ++k) {
+        const ReferenceRecord& record = table.Records[k];
+        const double dev1 = record.Dev1;
+        const double dev2 = record.Dev2;
+        const double dev3 = record.Dev3;
+        const auto index = static_cast<std::int32_t>(k);
+        // A record gives a bound it reaches, the limit included: the first
+        // one at the final value.
+        if (dev1 <= a && dev2 <= b && dev3 <= c &&
+            (record.Value < bracket.Upper || (sources.Upper < 0 && record.Value == 100))) {
+            bracket.Upper = record.Value;
+            sources.Upper = index;
+        }
+        if (dev1 >= a && dev2 >= b && dev3 >= c &&
+            (record.Value > bracket.Lower || (sources.Lower < 0 && record.Value == 0))) {
+            bracket.Lower = record.Value;
+            sources.Lower = index;
+        }
+        const double distance = Distance(record, a, b, c);
+        if (distance < best) {
+            best = distance;
+            bracket.Nearest = record.Value;
+            sources.Nearest = index;
+        }
+    }
+    ClampNearest(bracket);
+    return sources;
+}
+
 Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, double c) {
     const std::size_t count = ConsultedCount(table);
     if (count > 0 && IsPercentage(a) && IsPercentage(b) && IsPercentage(c)) {

@@ -33,6 +33,20 @@ Bracket ScanRecordByRecord(const ReferenceTable& table, double a, double b, doub
 // ScanRecordByRecord otherwise.
 Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, double c);
 
+// The bracket and the records it came from: indexes into the table, -1 where
+// no record gave the value (0 and 100 are then the limits, and no record lies
+// nearer than 1000). Nearest is the nearest record before clamping.
+struct BracketSources {
+    Bracket Values;
+    std::int32_t Lower = -1;   // the first record with the highest value of those at least as bad
+    std::int32_t Nearest = -1; // the first record at the smallest distance
+    std::int32_t Upper = -1;   // the first record with the lowest value of those at least as good
+};
+
+// ScanRecordByRecord, telling which records gave the bracket: for the window's
+// explanation of a result, not for every evaluation.
+BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, double c);
+
 // "Value: 30<60<90": lower, nearest and upper as plain integers.
 std::string BoundsLine(const Bracket& bracket);
 

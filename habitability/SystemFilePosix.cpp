@@ -157,8 +157,13 @@ std::optional<LoadError> ReplacementFile::Create(const std::filesystem::path& ta
     std::mt19937_64 random(seed() ^ static_cast<std::uint64_t>(::getpid()));
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path candidate = target;
-        candidate.replace_filename("." + target.filename().string() + ".tessomir-" +
-                                   std::to_string(random() % 1'000'000'000));
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // about a chain of + on strings.
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".tessomir-";
+        name += std::to_string(random() % 1'000'000'000);
+        candidate.replace_filename(name);
         int fd;
         do {
             fd =

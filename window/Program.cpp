@@ -5,11 +5,16 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <utility>
 
 #ifndef TESSOMIR_VERSION
 #error "TESSOMIR_VERSION comes from CMake's project version"
+#endif
+#ifndef TESSOMIR_EXAMPLE_FROM_PROGRAM
+#error "TESSOMIR_EXAMPLE_FROM_PROGRAM comes from CMake's install folders"
 #endif
 
 namespace tessomir {
@@ -19,6 +24,12 @@ namespace {
 const QString Purpose = QStringLiteral(
     "Estimates the value of a planet, in percent, for a habitable range of gravity, "
     "temperature and radiation, and brackets it with the known values of a table of planets.");
+
+const QString Growing = QStringLiteral(
+    "Add Known Planet\u2026 (Insert) in the window's context menu adds the planet the window "
+    "shows, with the value you know it has, to the table file, and brackets with it at once. "
+    "Rest the pointer on the bracket for the known planets that gave it, and on \"below Zero\" "
+    "for the parameter that is out of its range.");
 
 // QApplication takes its own options out of the arguments, but this parser runs
 // before it exists. Accepted and hidden, so that they keep working as in any Qt
@@ -59,9 +70,15 @@ QIcon ProgramIcon() {
 }
 
 QString AboutText() {
-    return QStringLiteral("Tessomir %1\n\n%2\n\nReleased under the MIT licence.\n\n"
-                          "Reports and comments:\n%3")
-        .arg(ProgramVersion(), Purpose, QString::fromLatin1(ReportsAddress));
+    return QStringLiteral("Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT licence.\n\n"
+                          "Reports and comments:\n%4")
+        .arg(ProgramVersion(), Purpose, Growing, QString::fromLatin1(ReportsAddress));
+}
+
+QString InstalledExampleTable() {
+    const QString path = QDir(QCoreApplication::applicationDirPath())
+                             .absoluteFilePath(QStringLiteral(TESSOMIR_EXAMPLE_FROM_PROGRAM));
+    return QFileInfo(path).isFile() ? QDir::cleanPath(path) : QString();
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -74,7 +91,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         Purpose + QStringLiteral("\n\nReads the reference table FILE, or planets.dta in the "
-                                 "current folder when no FILE is given."));
+                                 "current folder when no FILE is given, or else the table "
+                                 "used last."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -20,6 +20,10 @@ QIcon ProgramIcon();
 // The About box's text: name, version, purpose, licence and where reports go.
 QString AboutText();
 
+// The example table installed with the program, when it is there; empty
+// otherwise (a program run from its build folder).
+QString InstalledExampleTable();
+
 // Where users send reports and comments.
 inline constexpr char ReportsAddress[] = "https://github.com/tessomir/tessomir/issues";
 

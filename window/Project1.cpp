@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Program.h"
+#include "RememberedTable.h"
 #include "Unit1.h"
 
 #include <cstdio>
@@ -50,7 +51,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(tessomir::ProgramVersion());
     QGuiApplication::setWindowIcon(tessomir::ProgramIcon());
 
-    TForm1 Form1(TablePath(command.TableFile, arguments, argv));
+    RememberedTable remembered;
+    TForm1 Form1(remembered.ForStartup(TablePath(command.TableFile, arguments, argv)), nullptr,
+                 &remembered);
     Form1.show();
     return application.exec();
 }

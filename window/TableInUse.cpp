@@ -4,6 +4,7 @@
 #include "TableInUse.h"
 
 #include "habitability/ReferenceTableFile.h"
+#include "habitability/TableLayout.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -88,6 +89,32 @@ void TableInUse::Replace(const std::filesystem::path& path) {
     emit Replaced(file);
 }
 
+std::optional<habitability::AppendError>
+TableInUse::Append(const habitability::ReferenceRecord& record) {
+    if (spare == nullptr)
+        spare = std::make_unique<habitability::ReferenceTable>();
+    spare->Records.fill({});
+    spare->LastIndex = 0;
+    if (auto error = habitability::AppendRecord(file, record, signature, *spare)) {
+        if (error->Kind == habitability::AppendFailure::ChangedSinceRead)
+            Replace(file);
+        return error;
+    }
+    std::swap(table, spare);
+    signature = habitability::SignatureOf(file);
+    written = signature;
+    Follow();
+    emit Replaced(file);
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::int64_t>>
+TableInUse::RecordLines(std::span<const std::int32_t> records) const {
+    if (!signature || habitability::SignatureOf(file) != signature)
+        return std::nullopt;
+    return habitability::RecordLinesOfFile(file, records);
+}
+
 void TableInUse::Follow() {
     const QString name = WatchedName(file);
     const QString folder = QFileInfo(name).absolutePath();
@@ -115,6 +142,10 @@ void TableInUse::FileChange() {
     // Mid-save, or deleted: the table in use stays until the file is back.
     if (!now)
         return;
+    if (now == written) {
+        forceReload = false;
+        return;
+    }
     if (!forceReload && now == signature)
         return;
     forceReload = false;

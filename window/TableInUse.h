@@ -6,11 +6,14 @@
 #include "habitability/LoadError.h"
 #include "habitability/ReferenceTable.h"
 #include "habitability/SystemFile.h"
+#include "habitability/TableAppend.h"
 
 #include <QObject>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -43,6 +46,17 @@ public:
     void Replace(const std::filesystem::path& path);
     void Reload() { Replace(file); }
 
+    // Adds record at the end of the table's file, or creates the file with
+    // the record alone when there is none, and puts the table read back from
+    // it in use (Replaced). On a failure the file and the table in use stay;
+    // a file changed on disk since it was read is read again first.
+    std::optional<habitability::AppendError> Append(const habitability::ReferenceRecord& record);
+
+    // The lines of the file on which the given records of the table in use
+    // start; none when the file is no longer the one they were read from.
+    std::optional<std::vector<std::int64_t>>
+    RecordLines(std::span<const std::int32_t> records) const;
+
 signals:
     // The table of path is now in use.
     void Replaced(const std::filesystem::path& path);
@@ -69,6 +83,9 @@ private:
     // reloads only when the file itself differs.
     std::optional<habitability::FileSignature> signature;
     bool forceReload = false;
+    // The file as this object last wrote it: its own write is no change to
+    // read again.
+    std::optional<habitability::FileSignature> written;
     // A failed load's report is open; changes wait until it is closed.
     bool replacing = false;
 };

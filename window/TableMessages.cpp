@@ -7,6 +7,8 @@
 #include "habitability/ReferenceTable.h"
 
 #include <QChar>
+#include <QStringList>
+#include <algorithm>
 
 namespace tessomir {
 
@@ -70,6 +72,14 @@ void AppendEscaped(QString& out, std::string_view bytes) {
 
 QString Records(std::int32_t count) {
     return count == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(count);
+}
+
+// A load error as the box shows it: its message and what the system said.
+QString ErrorText(const habitability::LoadError& error) {
+    QString text = QString::fromStdString(error.Message());
+    if (!error.SystemText.empty())
+        text += QStringLiteral(": ") + QString::fromStdString(error.SystemText);
+    return text;
 }
 
 QString SystemErrorText(const habitability::LoadError& error) {
@@ -190,6 +200,120 @@ QString TableDescription(const std::filesystem::path& path,
     return file + QStringLiteral("Not loaded: %1\n").arg(failure) +
            (empty ? QStringLiteral("The bounds come from one empty record: 0<0<0.")
                   : QStringLiteral("The bounds come from the file's first record alone."));
+}
+
+QString AppendErrorDetails(const habitability::AppendError& error,
+                           const std::filesystem::path& path) {
+    using habitability::AppendFailure;
+    QString why;
+    switch (error.Kind) {
+    case AppendFailure::NotLoaded:
+        why = QStringLiteral("The table file cannot be read as a table as it is%1. Correct it, "
+                             "reload it (F5), then add the planet again.")
+                  .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause))
+                                   : QString());
+        break;
+    case AppendFailure::TableFull:
+        why = QStringLiteral("The table already holds %1 records, as many as a table can.")
+                  .arg(habitability::ReferenceCapacity);
+        break;
+    case AppendFailure::IncompleteLastRecord:
+        why = QStringLiteral("The file's last record has fewer than four numbers, and the new "
+                             "planet's numbers would complete it. Finish or remove that last "
+                             "record in an editor, then add the planet again.");
+        break;
+    case AppendFailure::HalfUnitAtEnd:
+        why = QStringLiteral("The file is UTF-16 text that ends in half a character. Save it "
+                             "again in an editor, then add the planet again.");
+        break;
+    case AppendFailure::ChangedSinceRead:
+        why = QStringLiteral("The file changed on disk since Tessomir read it, so it has been read "
+                             "again. Look at the bracket, then add the planet again if it is "
+                             "still missing.");
+        break;
+    case AppendFailure::WriteFailed:
+        if (error.Cause && error.Cause->Kind == habitability::LoadFailure::AccessDenied)
+            why = QStringLiteral("You may not write into the table's folder, or replace the "
+                                 "file there.");
+        else
+            why = QStringLiteral("The new file could not be written beside the old one%1.")
+                      .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause))
+                                       : QString());
+        break;
+    case AppendFailure::CheckFailed:
+        why = QStringLiteral("Read back, the new file did not hold the old records and the new "
+                             "one, so it was not put in place.");
+        break;
+    }
+    const bool created = error.Kind != AppendFailure::ChangedSinceRead;
+    return QStringLiteral("File: %1\n\n%2%3")
+        .arg(ShownPath(path), why,
+             created ? QStringLiteral("\n\nThe file is as it was.") : QString());
+}
+
+QString BracketExplanation(const habitability::BracketSources& sources,
+                           const habitability::ReferenceTable& table,
+                           const std::optional<std::vector<std::int64_t>>& lines) {
+    const auto planet = [&](std::int32_t index, std::size_t which) {
+        const habitability::ReferenceRecord& r = table.Records[static_cast<std::size_t>(index)];
+        const QString numbers = QString::fromStdString(habitability::RecordText(r));
+        const std::int64_t line = lines && which < lines->size() ? (*lines)[which] : -1;
+        if (line > 0)
+            return QStringLiteral("line %1: %2").arg(line).arg(numbers);
+        if (line == 0)
+            return QStringLiteral("%1, not in the file").arg(numbers);
+        return QStringLiteral("record %1: %2").arg(index + 1).arg(numbers);
+    };
+    const habitability::Bracket& values = sources.Values;
+    QStringList out;
+    out << (sources.Lower >= 0
+                ? QStringLiteral("Low %1 from the known planet at %2")
+                      .arg(values.Lower)
+                      .arg(planet(sources.Lower, 0))
+                : QStringLiteral("Low %1: no known planet lies as far out in every deviation; 0 "
+                                 "is the limit")
+                      .arg(values.Lower));
+    const std::int32_t nearest =
+        sources.Nearest >= 0 ? table.Records[static_cast<std::size_t>(sources.Nearest)].Value : 0;
+    QString average = sources.Nearest >= 0
+                          ? QStringLiteral("Avg %1: the nearest known planet is at %2")
+                                .arg(values.Nearest)
+                                .arg(planet(sources.Nearest, 1))
+                          : QStringLiteral("Avg %1: no known planet lies near").arg(values.Nearest);
+    if (values.Nearest != nearest)
+        average += values.Nearest == values.Upper && nearest > values.Upper
+                       ? QStringLiteral(", kept down to the high")
+                       : QStringLiteral(", kept up to the low");
+    out << average;
+    out << (sources.Upper >= 0
+                ? QStringLiteral("High %1 from the known planet at %2")
+                      .arg(values.Upper)
+                      .arg(planet(sources.Upper, 2))
+                : QStringLiteral("High %1: no known planet lies as close in every deviation; 100 "
+                                 "is the limit")
+                      .arg(values.Upper));
+    return out.join(u'\n');
+}
+
+QString EstimateExplanation(const std::array<habitability::ParameterDeviation, 3>& deviations,
+                            const std::array<ParameterTexts, 3>& parameters) {
+    const bool belowZero = std::any_of(deviations.begin(), deviations.end(),
+                                       [](const auto& d) { return d.Percent > 100; });
+    QStringList out;
+    for (std::size_t i = 0; i < deviations.size(); ++i) {
+        const habitability::ParameterDeviation& d = deviations[i];
+        const ParameterTexts& p = parameters[i];
+        if (belowZero && d.NoWidth)
+            out << QStringLiteral("%1: the range %2 to %3 has no width.")
+                       .arg(p.Name, p.Low, p.High);
+        else if (belowZero && d.Percent > 100)
+            out << QStringLiteral("%1 %2 is outside its range %3 to %4.")
+                       .arg(p.Name, p.Value, p.Low, p.High);
+        if (d.LowAboveHigh)
+            out << QStringLiteral("%1: the low bound %2 lies above the high bound %3.")
+                       .arg(p.Name, p.Low, p.High);
+    }
+    return out.join(u'\n');
 }
 
 } // namespace tessomir

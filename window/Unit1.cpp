@@ -3,16 +3,19 @@
 
 #include "Unit1.h"
 
+#include "AddPlanetDialog.h"
 #include "CaptionColours.h"
 #include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "Program.h"
+#include "RememberedTable.h"
 #include "SliderTicks.h"
 #include "TableInUse.h"
 #include "TableMessages.h"
 #include "habitability/ParameterScales.h"
 #include "habitability/PlanetEvaluation.h"
 #include "habitability/RangeNormalisation.h"
+#include "habitability/ReferenceScan.h"
 #include "ui_Unit1.h"
 
 #include <QAccessible>
@@ -31,6 +34,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -77,9 +82,11 @@ bool IsSliderKey(int key) {
 
 } // namespace
 
-TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent)
+TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent,
+               RememberedTable* remembered)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
-      table(new TableInUse(startupTable, this)) {
+      table(new TableInUse(startupTable, this)), remembered(remembered),
+      namedAtStartup(!startupTable.empty()) {
     tessomir::SubstituteDesignFonts();
     ui->setupUi(this);
     move(DesignPosition);
@@ -129,6 +136,11 @@ TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent)
     CopyResults1 =
         AddAction("CopyResults1", QStringLiteral("Copy Results"), {}, &TForm1::CopyResults1Click);
     CopyResults1->setEnabled(false); // until there are results to copy
+    // Insert: a row more in the table. The fields and sliders give it no
+    // meaning of their own.
+    AddKnownPlanet1 = AddAction("AddKnownPlanet1", QStringLiteral("Add Known Planet\u2026"),
+                                {QKeySequence(Qt::Key_Insert)}, &TForm1::AddKnownPlanet1Click);
+    PopupMenu1->setToolTipsVisible(true);
     PopupMenu1->addSeparator();
     AboutTessomir1 = AddAction("AboutTessomir1", QStringLiteral("About Tessomir"), {},
                                &TForm1::AboutTessomir1Click);
@@ -140,6 +152,11 @@ TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent)
     // is not, on every platform.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, &TForm1::ContextMenuKey);
+
+    // The bounds line's explanation reads the table's file for the lines of
+    // its records: only when it is asked for.
+    ui->Label12->installEventFilter(this);
+    ShowWhatTheResultsMean();
 
     setAcceptDrops(true);
     connect(table, &TableInUse::Replaced, this, &TForm1::TableInUseReplaced);
@@ -158,11 +175,18 @@ void TForm1::FormCreate() {
     const auto error = table->LoadAtStartup();
     if (!error) {
         ShowTableInUse();
+        if (namedAtStartup && remembered != nullptr)
+            remembered->Set(table->File());
         return;
     }
     const QString message = QString::fromStdString(error->Message());
-    ShowTableInUse(platform::ErrorReportText(message));
-    platform::ShowErrorReport(message, tessomir::LoadErrorDetails(*error, table->File()));
+    startupFailure = platform::ErrorReportText(message);
+    ShowTableInUse(startupFailure);
+    QString details = tessomir::LoadErrorDetails(*error, table->File());
+    const QString example = tessomir::InstalledExampleTable();
+    if (error->Kind == habitability::LoadFailure::FileNotFound && !example.isEmpty())
+        details += QStringLiteral("\n\nAn example table came with Tessomir: %1").arg(example);
+    platform::ShowErrorReport(message, details);
 }
 
 void TForm1::OpenTable1Click() {
@@ -189,6 +213,33 @@ void TForm1::ReloadTable1Click() {
 
 void TForm1::CopyResults1Click() {
     QGuiApplication::clipboard()->setText(ui->Label12->text() + u'\n' + ui->Label15->text());
+}
+
+void TForm1::AddKnownPlanet1Click() {
+    const auto deviations = habitability::SortedDeviations(Range(), Planet());
+    if (!deviations || !ShowsBracket())
+        return;
+    // Whole percents, ties away from zero.
+    std::array<std::int32_t, 3> rounded{};
+    for (std::size_t i = 0; i < rounded.size(); ++i)
+        rounded[i] = static_cast<std::int32_t>(std::lround((*deviations)[i]));
+    const bool creates = !habitability::SignatureOf(table->File()).has_value();
+    auto* dialog =
+        new AddPlanetDialog({ui->Label9->text(), ui->Label10->text(), ui->Label11->text()}, rounded,
+                            tessomir::ShownPath(table->File()), creates, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Queued: the dialog is closed before a failure shows its box.
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const habitability::ReferenceRecord record = dialog->Record();
+        QTimer::singleShot(0, this, [this, record] { AddKnownPlanet(record); });
+    });
+    dialog->open();
+}
+
+void TForm1::AddKnownPlanet(const habitability::ReferenceRecord& record) {
+    if (const auto error = table->Append(record))
+        platform::ShowErrorReport(QStringLiteral("The planet was not added"),
+                                  tessomir::AppendErrorDetails(*error, table->File()));
 }
 
 void TForm1::AboutTessomir1Click() {
@@ -222,6 +273,9 @@ void TForm1::FormDragDrop(const QString& path) {
 }
 
 void TForm1::TableInUseReplaced(const std::filesystem::path& path) {
+    if (remembered != nullptr)
+        remembered->Set(path);
+    startupFailure.clear();
     ShowTableInUse();
     EvaluatePlanet();
     emit TableReplaced(QFileInfo(path).absoluteFilePath());
@@ -322,6 +376,10 @@ void TForm1::TrackBar3Change() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ToolTip:
+        if (watched == ui->Label12)
+            ExplainBounds();
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: {
@@ -421,16 +479,22 @@ bool TForm1::MovesWithinWindow(const QObject* field, const QFocusEvent& event) c
     return next != nullptr && next != field && next->window() == window();
 }
 
+habitability::HabitatRange TForm1::Range() const {
+    return {TextOf(ui->Edit4), TextOf(ui->Edit7), TextOf(ui->Edit5),
+            TextOf(ui->Edit8), TextOf(ui->Edit6), TextOf(ui->Edit9)};
+}
+
+habitability::PlanetPosition TForm1::Planet() const {
+    return {ui->TrackBar1->value(), ui->TrackBar2->value(), ui->TrackBar3->value()};
+}
+
 void TForm1::EvaluatePlanet() {
-    const habitability::HabitatRange range{TextOf(ui->Edit4), TextOf(ui->Edit7), TextOf(ui->Edit5),
-                                           TextOf(ui->Edit8), TextOf(ui->Edit6), TextOf(ui->Edit9)};
-    const habitability::PlanetPosition planet{ui->TrackBar1->value(), ui->TrackBar2->value(),
-                                              ui->TrackBar3->value()};
     const habitability::EvaluationResult result =
-        habitability::EvaluatePlanet(range, planet, table->Table(), decimalSeparator);
+        habitability::EvaluatePlanet(Range(), Planet(), table->Table(), decimalSeparator);
     SetCaption(ui->Label12, result.BoundsLine);
     SetCaption(ui->Label15, result.EstimateLine);
     CopyResults1->setEnabled(true);
+    ShowWhatTheResultsMean();
 }
 
 void TForm1::ShowCaptionColours() {
@@ -442,6 +506,57 @@ void TForm1::ShowCaptionColours() {
         if (label->styleSheet() != sheet)
             label->setStyleSheet(sheet);
     }
+}
+
+bool TForm1::ShowsBracket() const {
+    const QString bounds = ui->Label12->text();
+    return bounds.startsWith(QStringLiteral("Value: ")) &&
+           bounds != QLatin1StringView(habitability::BelowZero);
+}
+
+void TForm1::ShowWhatTheResultsMean() {
+    const bool noResult = !ShowsBracket();
+    QString why;
+    if (ui->Label15->text().isEmpty())
+        why = QStringLiteral("No result yet: move a slider or leave a field first.");
+    else if (noResult)
+        why = QStringLiteral("Not while the result is \"Value: below Zero\": only a planet "
+                             "inside the habitable range has deviations to record.");
+    else
+        why = QStringLiteral("Add the planet the window shows, with its known value, to the "
+                             "table file.");
+    AddKnownPlanet1->setEnabled(!noResult);
+    AddKnownPlanet1->setStatusTip(why);
+    AddKnownPlanet1->setToolTip(why);
+
+    QString estimate;
+    if (!ui->Label15->text().isEmpty())
+        estimate = tessomir::EstimateExplanation(
+            habitability::ParameterDeviations(Range(), Planet()),
+            {{{QStringLiteral("Gravity"), ui->Label9->text(), ui->Edit4->text(), ui->Edit7->text()},
+              {QStringLiteral("Temperature"), ui->Label10->text(), ui->Edit5->text(),
+               ui->Edit8->text()},
+              {QStringLiteral("Radiation"), ui->Label11->text(), ui->Edit6->text(),
+               ui->Edit9->text()}}});
+    ui->Label15->setToolTip(
+        estimate.isEmpty() ? QString() : Qt::convertFromPlainText(estimate, Qt::WhiteSpaceNormal));
+}
+
+void TForm1::ExplainBounds() {
+    const auto deviations = habitability::SortedDeviations(Range(), Planet());
+    if (!deviations || !ShowsBracket()) {
+        ShowTableInUse(startupFailure);
+        return;
+    }
+    const habitability::BracketSources sources = habitability::ScanWithSources(
+        table->Table(), (*deviations)[0], (*deviations)[1], (*deviations)[2]);
+    const std::array<std::int32_t, 3> records{sources.Lower, sources.Nearest, sources.Upper};
+    const QString explanation =
+        tessomir::BracketExplanation(sources, table->Table(), table->RecordLines(records));
+    ui->Label12->setToolTip(Qt::convertFromPlainText(
+        tessomir::TableDescription(table->File(), table->Table(), startupFailure) +
+            QStringLiteral("\n\n") + explanation,
+        Qt::WhiteSpaceNormal));
 }
 
 void TForm1::SetCaption(QLabel* label, const std::string& caption) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "habitability/PlanetEvaluation.h"
+
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QMimeData;
 class QSlider;
+class RememberedTable;
 class TableInUse;
 
 namespace Ui {
@@ -25,7 +28,8 @@ class TForm1;
 }
 namespace habitability {
 struct LoadError;
-}
+struct ReferenceRecord;
+} // namespace habitability
 
 // The one window: six bound fields, three sliders with their readouts and the
 // two result lines. The range lives in the fields' texts and the planet in the
@@ -33,14 +37,17 @@ struct LoadError;
 // decimal separator.
 //
 // Around that design: a context menu (PopupMenu1) whose actions also work by
-// their shortcuts, and opening, dropping and reloading a table.
+// their shortcuts, opening, dropping and reloading a table, adding a known
+// planet to it, and tooltips that say where the results come from.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Creates the window at its design values and loads the reference table
     // from startupTable, or from planets.dta in the current folder when it is
-    // empty; a failed load is reported before the window is shown.
-    explicit TForm1(const std::filesystem::path& startupTable = {}, QWidget* parent = nullptr);
+    // empty; a failed load is reported before the window is shown. A table
+    // the user names is kept in remembered, when given.
+    explicit TForm1(const std::filesystem::path& startupTable = {}, QWidget* parent = nullptr,
+                    RememberedTable* remembered = nullptr);
     ~TForm1() override;
 
 signals:
@@ -60,6 +67,8 @@ private:
     void OpenTable1Click();
     void ReloadTable1Click();
     void CopyResults1Click();
+    void AddKnownPlanet1Click();
+    void AddKnownPlanet(const habitability::ReferenceRecord& record);
     void AboutTessomir1Click();
     void Quit1Click();
     void ContextMenuKey();
@@ -79,6 +88,10 @@ private:
     void RunChangeHandler(const QObject* slider);
     bool MovesWithinWindow(const QObject* field, const QFocusEvent& event) const;
     void EvaluatePlanet();
+    habitability::HabitatRange Range() const;
+    habitability::PlanetPosition Planet() const;
+    // The bounds line holds a bracket: neither "Value:" alone nor below Zero.
+    bool ShowsBracket() const;
     void SetCaption(QLabel* label, const std::string& caption);
     void SetReadout(QLabel* readout, QSlider* slider, const std::string& caption);
     void FitClientArea();
@@ -90,11 +103,18 @@ private:
     void TableInUseReplaced(const std::filesystem::path& path);
     void TableInUseFailed(const habitability::LoadError& error, const std::filesystem::path& path);
     void ShowTableInUse(const QString& failure = {});
+    void ShowWhatTheResultsMean();
+    void ExplainBounds();
     static QString DroppedFile(const QMimeData* data);
 
     // The design, generated from Unit1.ui; kept out of this header.
     std::unique_ptr<Ui::TForm1> ui;
     TableInUse* table = nullptr;
+    RememberedTable* remembered = nullptr;
+    bool namedAtStartup = false;
+    // The report of a failed start-up load, which the bounds line's tooltip
+    // repeats until another table is in use.
+    QString startupFailure;
     std::string decimalSeparator;
     // The labels the design colours, each with its design colour.
     std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
@@ -104,6 +124,7 @@ private:
     QAction* OpenTable1 = nullptr;
     QAction* ReloadTable1 = nullptr;
     QAction* CopyResults1 = nullptr;
+    QAction* AddKnownPlanet1 = nullptr;
     QAction* AboutTessomir1 = nullptr;
     QAction* Quit1 = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "KnownPlanets.h"
 
 #include <cstdint>
+#include <array>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -193,6 +194,21 @@ TEST(EvaluatePlanet, EstimateUsesTheGivenSeparatorAndCutsWholeCharacters) {
               "Estimated Value:76,32%");
     EXPECT_EQ(EvaluatePlanet(DesignRange, {40, 55, 60}, *table, "\u066B").EstimateLine,
               "Estimated Value:76\u066B32%");
+}
+
+TEST(ParameterDeviations, NameWhatIsOutOfRange) {
+    const HabitatRange zeroWidth{"1.00", "1.00", "-144", "144", "85", "15"};
+    const auto d = ParameterDeviations(zeroWidth, {50, 50, 90});
+    EXPECT_TRUE(d[0].NoWidth);
+    EXPECT_GT(d[0].Percent, 100);
+    EXPECT_FALSE(d[1].NoWidth || d[1].LowAboveHigh);
+    EXPECT_EQ(d[1].Percent, 0);
+    EXPECT_TRUE(d[2].LowAboveHigh);
+    EXPECT_GT(d[2].Percent, 100);
+    EXPECT_FALSE(SortedDeviations(zeroWidth, {50, 50, 90}));
+    EXPECT_EQ(*SortedDeviations(DesignRange, {15, 36, 15}),
+              (std::array<double, 3>{ParameterDeviations(DesignRange, {15, 36, 15})[1].Percent, 100,
+                                     100}));
 }
 
 } // namespace

@@ -305,5 +305,68 @@ TEST(BlockScan, ExtremeDeviationsGiveTheModelBracket) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// Which records gave the bracket, for the window to name them.
+
+// The deviations the window shows are the ones the bracket is looked up with.
+TEST(SortedDeviations, AreTheOnesTheBracketUses) {
+    std::mt19937 random(16);
+    std::uniform_int_distribution<std::int32_t> percent(0, 100);
+    const auto table = std::make_unique<ReferenceTable>();
+    for (ReferenceRecord& r : table->Records) {
+        r = {percent(random), percent(random), percent(random), percent(random)};
+    }
+    table->LastIndex = 2000;
+    for (const StepRange& range : {DesignSteps, OddSteps}) {
+        for (const PlanetPosition planet : PlanetsIn(random, 200)) {
+            const auto deviations = SortedDeviations(range.Texts(), planet);
+            const EvaluationResult result = EvaluatePlanet(range.Texts(), planet, *table, ".");
+            ASSERT_EQ(deviations.has_value(), result.BoundsLine != BelowZero);
+            if (!deviations) {
+                continue;
+            }
+            const auto [a, b, c] = *deviations;
+            EXPECT_TRUE(a <= b && b <= c);
+            EXPECT_EQ(result.BoundsLine, BoundsLine(ScanRecordByRecord(*table, a, b, c)));
+            const BracketSources sources = ScanWithSources(*table, a, b, c);
+            EXPECT_EQ(sources.Values, ScanRecordByRecord(*table, a, b, c));
+            // Each source is the first record that reaches its value.
+            const auto first = [&](auto qualifies, std::int32_t value) {
+                for (std::int32_t k = 0; k <= table->LastIndex; ++k) {
+                    if (qualifies(table->Records[k]) && table->Records[k].Value == value) {
+                        return k;
+                    }
+                }
+                return -1;
+            };
+            EXPECT_EQ(sources.Upper, first(
+                                         [&](const ReferenceRecord& r) {
+                                             return r.Dev1 <= a && r.Dev2 <= b && r.Dev3 <= c;
+                                         },
+                                         sources.Values.Upper));
+            EXPECT_EQ(sources.Lower, first(
+                                         [&](const ReferenceRecord& r) {
+                                             return r.Dev1 >= a && r.Dev2 >= b && r.Dev3 >= c;
+                                         },
+                                         sources.Values.Lower));
+            ASSERT_GE(sources.Nearest, 0);
+        }
+    }
+}
+
+TEST(ScanWithSources, LimitsWhereNoRecordBounds) {
+    // At least as good but above the limit 100, at least as bad but below the
+    // limit 0: the limits stay, and no record gave them.
+    const auto table = TableOf({{120, 0, 0, 0}, {-5, 20, 20, 20}, {50, 5000, 0, 0}});
+    const BracketSources sources = ScanWithSources(*table, 10, 10, 10);
+    EXPECT_EQ(sources.Values, (Bracket{0, 100, 100}));
+    EXPECT_EQ(sources.Upper, -1);
+    EXPECT_EQ(sources.Lower, -1);
+    EXPECT_EQ(sources.Nearest, 0) << "the first of two at the same distance";
+    // A record at the limit itself gives it.
+    table->Records[2] = {100, 1, 1, 1};
+    EXPECT_EQ(ScanWithSources(*table, 10, 10, 10).Upper, 2);
+}
+
 } // namespace
 } // namespace habitability

@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "habitability/TableAppend.h"
+
+#include "habitability/NumberText.h"
+#include "habitability/ReferenceTableFile.h"
+#include "habitability/TableLayout.h"
+#include "habitability/TableText.h"
+
+#include <memory>
+#include <span>
+#include <system_error>
+
+namespace habitability {
+
+namespace {
+
+std::string Encoded(std::string_view ascii, TableEncoding encoding) {
+    if (encoding != TableEncoding::Utf16LE && encoding != TableEncoding::Utf16BE) {
+        return std::string(ascii);
+    }
+    std::string out;
+    out.reserve(2 * ascii.size());
+    for (const char c : ascii) {
+        if (encoding == TableEncoding::Utf16LE) {
+            out += c;
+            out += '\0';
+        } else {
+            out += '\0';
+            out += c;
+        }
+    }
+    return out;
+}
+
+AppendedText Refused(AppendFailure kind, std::optional<LoadError> cause = std::nullopt) {
+    AppendedText refused;
+    refused.Refusal = AppendError{kind, std::move(cause)};
+    return refused;
+}
+
+} // namespace
+
+std::string RecordText(const ReferenceRecord& record) {
+    return IntegerText(record.Value) + ' ' + IntegerText(record.Dev1) + ' ' +
+           IntegerText(record.Dev2) + ' ' + IntegerText(record.Dev3);
+}
+
+AppendedText AppendRecordText(std::string_view bytes, const ReferenceRecord& record,
+                              ReferenceTable& old) {
+    old.LastIndex = 0;
+    if (auto error = ReadTableText(old, bytes)) {
+        if (error->Kind == LoadFailure::TooManyRecords) {
+            return Refused(AppendFailure::TableFull);
+        }
+        return Refused(AppendFailure::NotLoaded, std::move(error));
+    }
+    const DecodedTable decoded = DecodeTable(bytes);
+    const TableLayout layout = LayoutOf(decoded.Text);
+    AppendedText appended;
+    appended.OldCount = layout.Records == 0 ? 0 : old.LastIndex + 1;
+    // The walk and the loader read the same rules; should they ever disagree,
+    // writing would be a guess.
+    if (layout.Records != appended.OldCount) {
+        return Refused(AppendFailure::CheckFailed);
+    }
+    if (appended.OldCount >= ReferenceCapacity) {
+        return Refused(AppendFailure::TableFull);
+    }
+    if (!layout.LastComplete) {
+        return Refused(AppendFailure::IncompleteLastRecord);
+    }
+    if (decoded.HalfUnitAtEnd) {
+        return Refused(AppendFailure::HalfUnitAtEnd);
+    }
+    // A last line without its line end gets one, so that the new record
+    // starts a line of its own.
+    std::string line = layout.Records > 0 && !layout.LastLineEnded ? layout.LineEnd : "";
+    line += RecordText(record);
+    line += layout.LineEnd;
+    const std::string added = Encoded(line, decoded.Encoding.Encoding);
+    appended.Bytes.reserve(bytes.size() + added.size());
+    appended.Bytes.append(bytes.substr(0, decoded.EndOfData));
+    appended.Bytes.append(added);
+    appended.Bytes.append(bytes.substr(decoded.EndOfData));
+    return appended;
+}
+
+bool HoldsAppended(const ReferenceTable& old, std::int32_t oldCount, const ReferenceTable& now,
+                   const ReferenceRecord& record) {
+    if (oldCount < 0 || oldCount >= ReferenceCapacity || now.LastIndex != oldCount) {
+        return false;
+    }
+    for (std::int32_t i = 0; i < oldCount; ++i) {
+        if (now.Records[i] != old.Records[i]) {
+            return false;
+        }
+    }
+    return now.Records[oldCount] == record;
+}
+
+std::filesystem::path LinkTarget(const std::filesystem::path& file) {
+    // As many links as the system itself follows before it gives up.
+    constexpr int MaxLinks = 40;
+    std::filesystem::path path = file;
+    std::error_code error;
+    for (int link = 0; link < MaxLinks && std::filesystem::is_symlink(path, error); ++link) {
+        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
+                                        const ReferenceRecord& record,
+                                        const std::optional<FileSignature>& readAt,
+                                        ReferenceTable& result) {
+    const std::filesystem::path target = LinkTarget(file);
+    const std::optional<FileSignature> before = SignatureOf(target);
+    if (before != readAt) {
+        return AppendError{AppendFailure::ChangedSinceRead};
+    }
+    std::string bytes;
+    if (before) {
+        if (auto error = ReadTableBytes(target, bytes)) {
+            return AppendError{AppendFailure::NotLoaded, std::move(error)};
+        }
+    }
+    const auto old = std::make_unique<ReferenceTable>();
+    const AppendedText appended = AppendRecordText(bytes, record, *old);
+    if (appended.Refusal) {
+        return appended.Refusal;
+    }
+
+    ReplacementFile replacement;
+    const auto written = [&]() -> std::optional<LoadError> {
+        if (auto error = replacement.Create(target)) {
+            return error;
+        }
+        const auto* data = reinterpret_cast<const unsigned char*>(appended.Bytes.data());
+        if (auto error = replacement.Write({data, appended.Bytes.size()})) {
+            return error;
+        }
+        return replacement.Finish();
+    }();
+    if (written) {
+        return AppendError{AppendFailure::WriteFailed, written};
+    }
+    result.LastIndex = 0;
+    if (auto error = LoadReferenceTable(result, replacement.Path())) {
+        return AppendError{AppendFailure::CheckFailed, std::move(error)};
+    }
+    if (!HoldsAppended(*old, appended.OldCount, result, record)) {
+        return AppendError{AppendFailure::CheckFailed};
+    }
+    // Another program may have saved the file while the new one was written.
+    if (SignatureOf(target) != before) {
+        return AppendError{AppendFailure::ChangedSinceRead};
+    }
+    if (auto error = replacement.Replace(target)) {
+        return AppendError{AppendFailure::WriteFailed, std::move(error)};
+    }
+    return std::nullopt;
+}
+
+} // namespace habitability

@@ -1,0 +1,391 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+// Growing the table from the window: Add Known Planet, the tooltips that say
+// where each result comes from, and the table remembered for the next start.
+#include "ErrorBox.h"
+#include "RememberedTable.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <memory>
+
+namespace {
+
+const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A tooltip's text as it reads, one line a line.
+QString PlainText(const QString& tooltip) {
+    QTextDocument shown;
+    shown.setHtml(tooltip);
+    return shown.toPlainText().replace(QChar(QChar::LineSeparator), u'\n');
+}
+
+// UTF-16LE with its mark, as Notepad saves "Unicode".
+QByteArray Utf16WithMark(const QString& text) {
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+} // namespace
+
+class AddKnownPlanetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void disabledUntilThereIsABracket();
+    void addsByKeyAndByMenu_data();
+    void addsByKeyAndByMenu();
+    void createsAMissingTable();
+    void refusalLeavesTheFile();
+    void boundsTooltipNamesTheKnownPlanets_data();
+    void boundsTooltipNamesTheKnownPlanets();
+    void estimateTooltipNamesWhatIsOut_data();
+    void estimateTooltipNamesWhatIsOut();
+    void rememberedTableAndItsPrecedence();
+
+private:
+    void Open(const std::optional<QByteArray>& planets, const QString& tableFile = {});
+    QString Write(const QString& name, const QByteArray& bytes);
+    template <typename T> T* Find(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            qFatal("no %s", name);
+        return found;
+    }
+    void SlideTo(const char* name, int position) { Find<QSlider>(name)->setValue(position); }
+    void SlideToExample();
+    // Opens the dialog (by the key or the menu), types value and presses OK.
+    void AddPlanet(const QString& value, bool byMenu);
+    QString BoundsTooltip();
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<QTemporaryDir> settingsFolder;
+    std::unique_ptr<RememberedTable> remembered;
+    std::unique_ptr<TForm1> form;
+    QStringList reports;
+    QStringList details;
+    QString startFolder;
+};
+
+void AddKnownPlanetTest::initTestCase() {
+    // Never the user's own settings or home.
+    QStandardPaths::setTestModeEnabled(true);
+    startFolder = QDir::currentPath();
+    platform::SetErrorObserver([this](const QString& text, const QString& informativeText) {
+        reports << text;
+        details << informativeText;
+    });
+}
+
+void AddKnownPlanetTest::init() {
+    reports.clear();
+    details.clear();
+    folder = std::make_unique<QTemporaryDir>();
+    settingsFolder = std::make_unique<QTemporaryDir>();
+    remembered = std::make_unique<RememberedTable>(settingsFolder->filePath("tessomir.conf"));
+}
+
+void AddKnownPlanetTest::cleanup() {
+    form.reset();
+    QDir::setCurrent(startFolder);
+    folder.reset();
+    remembered.reset();
+    settingsFolder.reset();
+}
+
+void AddKnownPlanetTest::Open(const std::optional<QByteArray>& planets, const QString& tableFile) {
+    if (planets)
+        Write("planets.dta", *planets);
+    QVERIFY(QDir::setCurrent(folder->path()));
+    form = std::make_unique<TForm1>(remembered->ForStartup(tableFile.toStdString()), nullptr,
+                                    remembered.get());
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+QString AddKnownPlanetTest::Write(const QString& name, const QByteArray& bytes) {
+    const QString path = folder->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void AddKnownPlanetTest::SlideToExample() {
+    SlideTo("TrackBar1", 60);
+    SlideTo("TrackBar2", 45);
+    SlideTo("TrackBar3", 70);
+}
+
+void AddKnownPlanetTest::AddPlanet(const QString& value, bool byMenu) {
+    auto* action = Find<QAction>("AddKnownPlanet1");
+    QVERIFY(action->isEnabled());
+    if (byMenu) {
+        auto* menu = Find<QMenu>("PopupMenu1");
+        menu->popup(form->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        // The window is active again once a dialog before has closed.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_Insert);
+    }
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = form->findChild<QDialog*>("AddPlanetDialog1")) != nullptr &&
+                dialog->isVisible());
+    auto* edit = dialog->findChild<QLineEdit*>("KnownValue");
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClicks(edit, value);
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
+}
+
+QString AddKnownPlanetTest::BoundsTooltip() {
+    auto* label = Find<QLabel>("Label12");
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(label, &event);
+    return PlainText(label->toolTip());
+}
+
+void AddKnownPlanetTest::disabledUntilThereIsABracket() {
+    Open(ThreePlanets);
+    auto* action = Find<QAction>("AddKnownPlanet1");
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_Insert));
+    QVERIFY(!action->isEnabled());
+    QVERIFY(action->statusTip().contains("No result yet"));
+    QTest::keyClick(form->focusWidget(), Qt::Key_Insert);
+    SlideTo("TrackBar1", 1); // below Zero
+    QVERIFY(!action->isEnabled());
+    QVERIFY(action->toolTip().contains("below Zero"));
+    QTest::keyClick(form->focusWidget(), Qt::Key_Insert);
+    QVERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
+    SlideToExample();
+    QVERIFY(action->isEnabled());
+    QCOMPARE(Bytes(folder->filePath("planets.dta")), ThreePlanets);
+}
+
+void AddKnownPlanetTest::addsByKeyAndByMenu_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("by its key") << false;
+    QTest::newRow("by the menu") << true;
+}
+
+void AddKnownPlanetTest::addsByKeyAndByMenu() {
+    QFETCH(bool, byMenu);
+    Open(ThreePlanets);
+    SlideToExample();
+    QCOMPARE(Find<QLabel>("Label12")->text(), QString("Value: 30<60<90"));
+    auto* action = Find<QAction>("AddKnownPlanet1");
+    if (byMenu) {
+        auto* menu = Find<QMenu>("PopupMenu1");
+        menu->popup(form->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::keyClick(form->focusWidget(), Qt::Key_Insert);
+    }
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = form->findChild<QDialog*>("AddPlanetDialog1")) != nullptr);
+    // The readouts as the window shows them, and the deviations 28.57, 13.89
+    // and 57.14 sorted and rounded.
+    QCOMPARE(dialog->findChild<QLabel*>("PlanetReadouts")->text(), QString("1.40g  -20C  70mr"));
+    QVERIFY(dialog->findChild<QLabel*>("PlanetDeviations")->text().startsWith("14  29  57"));
+    QVERIFY(dialog->findChild<QLabel*>("TableFileNote")->text().contains("adds this planet"));
+    dialog->reject();
+    QTRY_VERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
+
+    AddPlanet("75", byMenu);
+    // The new planet lies at the planet's rounded deviations, so it is the
+    // nearest at once.
+    QTRY_COMPARE(Find<QLabel>("Label12")->text(), QString("Value: 30<75<90"));
+    QCOMPARE(Bytes(folder->filePath("planets.dta")), ThreePlanets + "75 14 29 57\r\n");
+    QVERIFY(reports.isEmpty());
+    // Its own write is no change to read again.
+    QTest::qWait(400);
+    QCOMPARE(Find<QLabel>("Label12")->text(), QString("Value: 30<75<90"));
+}
+
+void AddKnownPlanetTest::createsAMissingTable() {
+    Open(std::nullopt);
+    QCOMPARE(reports, QStringList{"File not found."});
+    SlideToExample();
+    QCOMPARE(Find<QLabel>("Label12")->text(), QString("Value: 0<0<0"));
+    QTest::keyClick(form->focusWidget(), Qt::Key_Insert);
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = form->findChild<QDialog*>("AddPlanetDialog1")) != nullptr);
+    const QString note = dialog->findChild<QLabel*>("TableFileNote")->text();
+    QVERIFY2(note.contains("creates it") &&
+                 note.contains(QDir(folder->path()).absoluteFilePath("planets.dta")),
+             qPrintable(note));
+    dialog->reject();
+    QTRY_VERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
+    AddPlanet("40", false);
+    QTRY_COMPARE(Find<QLabel>("Label12")->text(), QString("Value: 0<40<100"));
+    QCOMPARE(Bytes(folder->filePath("planets.dta")), QByteArray("40 14 29 57\r\n"));
+    QCOMPARE(QString::fromStdString(remembered->Get().string()),
+             QDir(folder->path()).absoluteFilePath("planets.dta"));
+    // And the next one goes after it.
+    AddPlanet("-5", false);
+    QTRY_COMPARE(Bytes(folder->filePath("planets.dta")),
+                 QByteArray("40 14 29 57\r\n-5 14 29 57\r\n"));
+    QCOMPARE(reports, QStringList{"File not found."});
+}
+
+void AddKnownPlanetTest::refusalLeavesTheFile() {
+    const QByteArray incomplete = "90 5 10 20\n60 20 30";
+    Open(incomplete);
+    SlideToExample();
+    AddPlanet("75", false);
+    QTRY_COMPARE(reports, QStringList{"The planet was not added."});
+    QVERIFY(details.front().contains("fewer than four numbers"));
+    QVERIFY(details.front().contains("The file is as it was."));
+    QCOMPARE(Bytes(folder->filePath("planets.dta")), incomplete);
+}
+
+void AddKnownPlanetTest::boundsTooltipNamesTheKnownPlanets_data() {
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("one record a line")
+        << ThreePlanets
+        << QStringList{"Low 30 from the known planet at line 3: 30 40 60 80",
+                       "Avg 60: the nearest known planet is at line 2: 60 20 30 40",
+                       "High 90 from the known planet at line 1: 90 5 10 20"};
+    QTest::newRow("records over lines, blank lines, UTF-8 mark")
+        << QByteArray("\xEF\xBB\xBF\n\n90 5\n10 20\n\n60 20 30 40\n")
+        << QStringList{"Low 0: no known planet lies as far out in every deviation; 0 is the "
+                       "limit",
+                       "Avg 60: the nearest known planet is at line 6: 60 20 30 40",
+                       "High 90 from the known planet at line 3: 90 5 10 20"};
+    QTest::newRow("UTF-16, CR line ends")
+        << Utf16WithMark("95 1 1 1\r\r99 99 99 99\r")
+        << QStringList{
+               "Low 99 from the known planet at line 3: 99 99 99 99",
+               "Avg 99: the nearest known planet is at line 1: 95 1 1 1, kept up to the low",
+               "High 95 from the known planet at line 1: 95 1 1 1"}; // lower > upper
+    QTest::newRow("clamped to the high")
+        << QByteArray("50 1 1 1\r\n95 14 23 57\r\n")
+        << QStringList{"Low 0: no known planet lies as far out in every deviation; 0 is the "
+                       "limit",
+                       "Avg 50: the nearest known planet is at line 2: 95 14 23 57, kept down "
+                       "to the high",
+                       "High 50 from the known planet at line 1: 50 1 1 1"};
+}
+
+void AddKnownPlanetTest::boundsTooltipNamesTheKnownPlanets() {
+    QFETCH(QByteArray, table);
+    QFETCH(QStringList, lines);
+    Open(table);
+    SlideToExample();
+    const QString tooltip = BoundsTooltip();
+    QVERIFY2(tooltip.contains(QDir(folder->path()).absoluteFilePath("planets.dta")),
+             qPrintable(tooltip));
+    QCOMPARE(tooltip.split('\n').mid(2), lines);
+}
+
+void AddKnownPlanetTest::estimateTooltipNamesWhatIsOut_data() {
+    QTest::addColumn<QStringList>("bounds"); // Edit4, Edit7, Edit5, Edit8, Edit6, Edit9
+    QTest::addColumn<QList<int>>("sliders");
+    QTest::addColumn<QString>("tooltip");
+    const QStringList design{"0.22", "4.40", "-144", "144", "15", "85"};
+    QTest::newRow("in range") << design << QList<int>{60, 45, 70} << QString();
+    QTest::newRow("gravity out") << design << QList<int>{1, 45, 70}
+                                 << "Gravity 0.12g is outside its range 0.22 to 4.40.";
+    QTest::newRow("all three out") << design << QList<int>{0, 0, 100}
+                                   << "Gravity 0.12g is outside its range 0.22 to 4.40.\n"
+                                      "Temperature -200C is outside its range -144 to 144.\n"
+                                      "Radiation 100mr is outside its range 15 to 85.";
+    QTest::newRow("no width") << QStringList{"1.00", "1.00", "-144", "144", "15", "85"}
+                              << QList<int>{50, 45, 70}
+                              << "Gravity: the range 1.00 to 1.00 has no width.";
+    QTest::newRow("low above high, in range")
+        << QStringList{"4.40", "0.22", "-144", "144", "15", "85"} << QList<int>{50, 50, 50}
+        << "Gravity: the low bound 4.40 lies above the high bound 0.22.";
+    QTest::newRow("low above high, out")
+        << QStringList{"0.22", "4.40", "-144", "144", "85", "15"} << QList<int>{50, 50, 100}
+        << "Radiation 100mr is outside its range 85 to 15.\n"
+           "Radiation: the low bound 85 lies above the high bound 15.";
+}
+
+void AddKnownPlanetTest::estimateTooltipNamesWhatIsOut() {
+    QFETCH(QStringList, bounds);
+    QFETCH(QList<int>, sliders);
+    QFETCH(QString, tooltip);
+    Open(ThreePlanets);
+    const char* fields[] = {"Edit4", "Edit7", "Edit5", "Edit8", "Edit6", "Edit9"};
+    for (int i = 0; i < 6; ++i) {
+        auto* field = Find<QLineEdit>(fields[i]);
+        field->setFocus();
+        field->setText(bounds[i]);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    SlideTo("TrackBar1", sliders[0]);
+    SlideTo("TrackBar2", sliders[1]);
+    SlideTo("TrackBar3", sliders[2]);
+    QCOMPARE(PlainText(Find<QLabel>("Label15")->toolTip()), tooltip);
+}
+
+void AddKnownPlanetTest::rememberedTableAndItsPrecedence() {
+    const QString other = Write("other.dta", "70 1 2 3\r\n20 90 90 90\r\n");
+    // Named on the command line: remembered once it loads.
+    Open(std::nullopt, other);
+    QVERIFY(reports.isEmpty());
+    QCOMPARE(QString::fromStdString(remembered->Get().string()), other);
+    form.reset();
+
+    // No argument and no planets.dta here: the remembered table, followed.
+    Open(std::nullopt);
+    QVERIFY(reports.isEmpty());
+    SlideToExample();
+    QCOMPARE(Find<QLabel>("Label12")->text(), QString("Value: 20<70<70"));
+    form.reset();
+
+    // planets.dta in the current folder comes first, exactly as always.
+    Open(ThreePlanets);
+    SlideToExample();
+    QCOMPARE(Find<QLabel>("Label12")->text(), QString("Value: 30<60<90"));
+    form.reset();
+
+    // A remembered table that is gone: the usual box about planets.dta.
+    QVERIFY(QFile::remove(folder->filePath("planets.dta")));
+    QVERIFY(QFile::remove(other));
+    Open(std::nullopt);
+    QCOMPARE(reports, QStringList{"File not found."});
+    QVERIFY(details.front().contains(QDir(folder->path()).absoluteFilePath("planets.dta")));
+}
+
+QTEST_MAIN(AddKnownPlanetTest)
+#include "AddKnownPlanetTest.moc"
