@@ -194,22 +194,26 @@ const AppendFile& HundredThousandFile() {
     return file;
 }
 
-// Adding a record: read, written beside the old file and flushed, read back
-// with the loader, renamed over the old file, and swapped in as the table in
-// use.
+// Adding a record as the window does: the file read, written beside the old
+// one and flushed, read back with the loader and checked against the table in
+// use, then renamed over the old file.
 void AppendRecordHundredThousand(benchmark::State& state) {
     const AppendFile& file = HundredThousandFile();
     auto inUse = std::make_unique<ReferenceTable>();
-    auto spare = std::make_unique<ReferenceTable>();
+    auto result = std::make_unique<ReferenceTable>();
+    file.Restore();
+    if (LoadReferenceTable(*inUse, file.Path())) {
+        state.SkipWithError("the table did not load");
+        return;
+    }
     std::optional<AppendError> error;
     for (auto _ : state) {
         state.PauseTiming();
         const auto signature = file.Restore();
         state.ResumeTiming();
-        error = AppendRecord(file.Path(), {77, 1, 2, 3}, signature, *spare);
-        std::swap(inUse, spare);
+        error = AppendRecord(file.Path(), {77, 1, 2, 3}, signature, *result, inUse.get());
     }
-    if (error || inUse->LastIndex != MaxLastIndex) {
+    if (error || result->LastIndex != MaxLastIndex) {
         state.SkipWithError("the record was not added");
     }
 }

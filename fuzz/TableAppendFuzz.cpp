@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const AppendedText appended = AppendRecordText(bytes, record, *old);
     if (!appended.Refusal || appended.Refusal->Kind != AppendFailure::NotLoaded) {
         const DecodedTable decoded = DecodeTable(bytes);
-        const std::int64_t records = LayoutOf(decoded.Text).Records;
+        const std::int64_t records = LayoutOf(decoded.Text()).Records;
         FUZZ_CHECK(records == appended.OldCount || appended.Refusal,
                    "walk %lld records, loader %d", static_cast<long long>(records),
                    appended.OldCount);

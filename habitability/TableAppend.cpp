@@ -47,17 +47,13 @@ std::string RecordText(const ReferenceRecord& record) {
            IntegerText(record.Dev2) + ' ' + IntegerText(record.Dev3);
 }
 
-AppendedText AppendRecordText(std::string_view bytes, const ReferenceRecord& record,
-                              ReferenceTable& old) {
-    old.LastIndex = 0;
-    if (auto error = ReadTableText(old, bytes)) {
-        if (error->Kind == LoadFailure::TooManyRecords) {
-            return Refused(AppendFailure::TableFull);
-        }
-        return Refused(AppendFailure::NotLoaded, std::move(error));
-    }
+namespace {
+
+// The rest of AppendRecordText, once the old text's records are in old.
+AppendedText AppendAfter(std::string_view bytes, const ReferenceRecord& record,
+                         const ReferenceTable& old) {
     const DecodedTable decoded = DecodeTable(bytes);
-    const TableLayout layout = LayoutOf(decoded.Text);
+    const TableLayout layout = LayoutOf(decoded.Text());
     AppendedText appended;
     appended.OldCount = layout.Records == 0 ? 0 : old.LastIndex + 1;
     // The walk and the loader read the same rules; should they ever disagree,
@@ -85,6 +81,20 @@ AppendedText AppendRecordText(std::string_view bytes, const ReferenceRecord& rec
     appended.Bytes.append(added);
     appended.Bytes.append(bytes.substr(decoded.EndOfData));
     return appended;
+}
+
+} // namespace
+
+AppendedText AppendRecordText(std::string_view bytes, const ReferenceRecord& record,
+                              ReferenceTable& old) {
+    old.LastIndex = 0;
+    if (auto error = ReadTableText(old, bytes)) {
+        if (error->Kind == LoadFailure::TooManyRecords) {
+            return Refused(AppendFailure::TableFull);
+        }
+        return Refused(AppendFailure::NotLoaded, std::move(error));
+    }
+    return AppendAfter(bytes, record, old);
 }
 
 bool HoldsAppended(const ReferenceTable& old, std::int32_t oldCount, const ReferenceTable& now,
@@ -118,7 +128,7 @@ std::filesystem::path LinkTarget(const std::filesystem::path& file) {
 std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
                                         const ReferenceRecord& record,
                                         const std::optional<FileSignature>& readAt,
-                                        ReferenceTable& result) {
+                                        ReferenceTable& result, const ReferenceTable* known) {
     const std::filesystem::path target = LinkTarget(file);
     const std::optional<FileSignature> before = SignatureOf(target);
     if (before != readAt) {
@@ -130,8 +140,16 @@ std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
             return AppendError{AppendFailure::NotLoaded, std::move(error)};
         }
     }
-    const auto old = std::make_unique<ReferenceTable>();
-    const AppendedText appended = AppendRecordText(bytes, record, *old);
+    // The records the file held are read again only when the caller does not
+    // know them: the check after writing compares with them.
+    std::unique_ptr<ReferenceTable> readHere;
+    const ReferenceTable* old = known;
+    if (old == nullptr) {
+        readHere = std::make_unique<ReferenceTable>();
+        old = readHere.get();
+    }
+    const AppendedText appended = known != nullptr ? AppendAfter(bytes, record, *known)
+                                                   : AppendRecordText(bytes, record, *readHere);
     if (appended.Refusal) {
         return appended.Refusal;
     }

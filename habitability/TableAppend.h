@@ -61,11 +61,14 @@ std::string RecordText(const ReferenceRecord& record);
 // new file is written beside the old one, flushed, read back with the loader
 // into result, and takes the old one's place only if it holds the old records
 // and the new one; otherwise nothing changes on disk. A symbolic link stays
-// one: the file it leads to is replaced. Nothing when all went well.
+// one: the file it leads to is replaced. Nothing when all went well. known,
+// when given, holds the records the file gave when it loaded without error
+// at readAt, so that they need not be read again.
 std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
                                         const ReferenceRecord& record,
                                         const std::optional<FileSignature>& readAt,
-                                        ReferenceTable& result);
+                                        ReferenceTable& result,
+                                        const ReferenceTable* known = nullptr);
 
 // The file a path leads to, through symbolic links (also dangling ones).
 std::filesystem::path LinkTarget(const std::filesystem::path& file);

@@ -131,7 +131,7 @@ DecodedTable DecodeTable(std::string_view bytes) {
     if (!IsUtf16(decoded.Encoding.Encoding)) {
         const std::size_t end = bytes.find(static_cast<char>(EndOfDataMark), mark);
         decoded.EndOfData = end == std::string_view::npos ? bytes.size() : end;
-        decoded.Text = bytes.substr(mark, decoded.EndOfData - mark);
+        decoded.bytes_ = bytes.substr(mark, decoded.EndOfData - mark);
         return decoded;
     }
     // Only the code unit 0x001A decodes to 0x1A, so the data ends at the first.
@@ -151,7 +151,8 @@ DecodedTable DecodeTable(std::string_view bytes) {
     const auto out = std::make_unique<unsigned char[]>(Utf16Decoder::MaxOutput(size));
     std::size_t length = decoder.Decode(data + mark, size, out.get());
     length += decoder.Finish(out.get() + length);
-    decoded.Text.assign(reinterpret_cast<const char*>(out.get()), length);
+    decoded.utf8_.assign(reinterpret_cast<const char*>(out.get()), length);
+    decoded.utf16_ = true;
     return decoded;
 }
 
@@ -199,7 +200,7 @@ std::optional<std::vector<std::int64_t>> RecordLinesOfFile(const std::filesystem
     if (ReadTableBytes(file, bytes)) {
         return std::nullopt;
     }
-    return RecordLines(DecodeTable(bytes).Text, records);
+    return RecordLines(DecodeTable(bytes).Text(), records);
 }
 
 } // namespace habitability

@@ -24,13 +24,21 @@ namespace habitability {
 struct DecodedTable {
     DetectedEncoding Encoding;
     // The text the rules read, up to the end of data: the bytes after the
-    // mark, or for UTF-16 the text in UTF-8.
-    std::string Text;
+    // mark, viewed where DecodeTable found them (they must outlive it), or
+    // for UTF-16 the text in UTF-8, held here.
+    std::string_view Text() const { return utf16_ ? std::string_view(utf8_) : bytes_; }
     // In the file's bytes: where the end-of-data byte 0x1A lies (0x001A in
     // UTF-16), or the file's size when there is none.
     std::size_t EndOfData = 0;
     // UTF-16 whose last byte, before the end of data, is half a code unit.
     bool HalfUnitAtEnd = false;
+
+private:
+    friend DecodedTable DecodeTable(std::string_view bytes);
+    // An 8-bit text is a view of the file's bytes: no copy of a whole table.
+    std::string_view bytes_;
+    std::string utf8_;
+    bool utf16_ = false;
 };
 
 DecodedTable DecodeTable(std::string_view bytes);

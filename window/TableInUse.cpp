@@ -57,6 +57,7 @@ std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
     signature = habitability::SignatureOf(file);
     const auto error = startupFile.empty() ? habitability::LoadReferenceTable(*table)
                                            : habitability::LoadReferenceTable(*table, startupFile);
+    whole = !error;
     // A table named on the command line is one the user chose.
     if (!startupFile.empty())
         Follow();
@@ -83,6 +84,7 @@ void TableInUse::Replace(const std::filesystem::path& path) {
         return;
     }
     std::swap(table, spare);
+    whole = true;
     file = fresh;
     signature = freshSignature;
     Follow();
@@ -95,12 +97,14 @@ TableInUse::Append(const habitability::ReferenceRecord& record) {
         spare = std::make_unique<habitability::ReferenceTable>();
     spare->Records.fill({});
     spare->LastIndex = 0;
-    if (auto error = habitability::AppendRecord(file, record, signature, *spare)) {
+    if (auto error = habitability::AppendRecord(file, record, signature, *spare,
+                                                whole ? table.get() : nullptr)) {
         if (error->Kind == habitability::AppendFailure::ChangedSinceRead)
             Replace(file);
         return error;
     }
     std::swap(table, spare);
+    whole = true;
     signature = habitability::SignatureOf(file);
     written = signature;
     Follow();

@@ -82,6 +82,9 @@ private:
     // What the file looked like when last loaded: a change in the folder
     // reloads only when the file itself differs.
     std::optional<habitability::FileSignature> signature;
+    // The table in use holds all the file gave at that signature: it loaded
+    // without error.
+    bool whole = false;
     bool forceReload = false;
     // The file as this object last wrote it: its own write is no change to
     // read again.

@@ -236,6 +236,29 @@ TEST_F(TableAppend, TheFileMustBeAsItWasRead) {
     EXPECT_TRUE(Names(folder.Path()).empty());
 }
 
+// The table in use stands for the file's records when the caller knows them:
+// the same bytes result, and a table that is not the file's is caught by the
+// check after writing, with the file left alone.
+TEST_F(TableAppend, KnownRecordsStandForTheFilesOwn) {
+    const std::string path = folder.PathOf("planets.dta");
+    const std::string before = "90 5 10 20\n60 20 30 40\n";
+    folder.Write("planets.dta", before);
+    auto known = std::make_unique<ReferenceTable>();
+    ASSERT_FALSE(LoadReferenceTable(*known, path));
+    ASSERT_FALSE(AppendRecord(path, Added, SignatureOf(path), *result, known.get()));
+    EXPECT_EQ(ReadBytes(path), before + RecordText(Added) + "\n");
+    ExpectHolds(path, {{90, 5, 10, 20}, {60, 20, 30, 40}}, Added);
+
+    const std::string now = ReadBytes(path);
+    ASSERT_FALSE(LoadReferenceTable(*known, path));
+    known->Records[1].Value = 61;
+    const auto error = AppendRecord(path, Added, SignatureOf(path), *result, known.get());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Kind, AppendFailure::CheckFailed);
+    EXPECT_EQ(ReadBytes(path), now);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
+}
+
 TEST_F(TableAppend, CreatesAMissingFileWithTheRecordAlone) {
     const std::string path = folder.PathOf("planets.dta");
     ASSERT_FALSE(AppendRecord(path, {-5, 0, 100, 2147483647}, std::nullopt, *result));

@@ -42,9 +42,9 @@ TEST(RecordLines, WhereEachRecordStarts) {
         for (std::size_t i = 0; i < c.Lines.size(); ++i) {
             records.push_back(static_cast<std::int32_t>(i));
         }
-        EXPECT_EQ(RecordLines(DecodeTable(c.Bytes).Text, records), c.Lines);
+        EXPECT_EQ(RecordLines(DecodeTable(c.Bytes).Text(), records), c.Lines);
         // Asked out of order, and twice.
-        EXPECT_EQ(RecordLines(DecodeTable(c.Bytes).Text, std::vector<std::int32_t>{0, 0})[1],
+        EXPECT_EQ(RecordLines(DecodeTable(c.Bytes).Text(), std::vector<std::int32_t>{0, 0})[1],
                   c.Lines[0]);
     }
 }
@@ -75,7 +75,7 @@ TEST(TableLayout, LastRecordAndLineEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TableLayout layout = LayoutOf(DecodeTable(c.Bytes).Text);
+        const TableLayout layout = LayoutOf(DecodeTable(c.Bytes).Text());
         EXPECT_EQ(layout.Records, c.Records);
         EXPECT_EQ(layout.LastComplete, c.Complete);
         EXPECT_EQ(layout.LastLineEnded, c.Ended);
