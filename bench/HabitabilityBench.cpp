@@ -107,11 +107,11 @@ void ReadEveryField(benchmark::State& state) {
 }
 BENCHMARK(ReadEveryField);
 
-// A well-formed planets.dta of a full table, CR LF lines, in a folder of its own
-// that goes when the program ends.
+// A well-formed planets.dta of records 0 to last of the full table, CR LF
+// lines, in a folder of its own that goes when the program ends.
 class TableFile {
 public:
-    TableFile() {
+    explicit TableFile(std::int32_t last) {
         char folder[] = "/tmp/tessomir-bench-XXXXXX";
         if (::mkdtemp(folder) == nullptr) {
             std::perror("mkdtemp");
@@ -119,24 +119,37 @@ public:
         }
         folder_ = folder;
         path_ = folder_ / "planets.dta";
-        bench::WritePlanetsFile(path_, FullTable());
+        auto table = std::make_unique<ReferenceTable>(FullTable());
+        table->LastIndex = last;
+        bench::WritePlanetsFile(path_, *table);
         size_ = std::filesystem::file_size(path_);
     }
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
     ~TableFile() { std::filesystem::remove_all(folder_); }
 
-    const char* Path() const { return path_.c_str(); }
+    const std::filesystem::path& Path() const { return path_; }
     std::uintmax_t Size() const { return size_; }
 
+    // The file back to as it was written, after a record was added; its
+    // signature.
+    std::optional<FileSignature> Restore() const {
+        std::filesystem::copy_file(path_, Copy(), std::filesystem::copy_options::skip_existing);
+        std::filesystem::copy_file(Copy(), path_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return SignatureOf(path_);
+    }
+
 private:
+    std::filesystem::path Copy() const { return folder_ / "original.dta"; }
+
     std::filesystem::path folder_;
     std::filesystem::path path_;
     std::uintmax_t size_ = 0;
 };
 
 const TableFile& FullTableFile() {
-    static const TableFile file;
+    static const TableFile file(MaxLastIndex);
     return file;
 }
 
@@ -153,44 +166,10 @@ void LoadReferenceTableFullFile(benchmark::State& state) {
 }
 BENCHMARK(LoadReferenceTableFullFile);
 
-// A table file of 100,000 records, one short of full, written afresh before
-// each timed step so that every append finds the same file.
-class AppendFile {
-public:
-    AppendFile() {
-        char folder[] = "/tmp/tessomir-bench-XXXXXX";
-        if (::mkdtemp(folder) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        folder_ = folder;
-        path_ = folder_ / "planets.dta";
-        auto table = std::make_unique<ReferenceTable>(FullTable());
-        table->LastIndex = MaxLastIndex - 1;
-        bench::WritePlanetsFile(path_, *table);
-    }
-    AppendFile(const AppendFile&) = delete;
-    AppendFile& operator=(const AppendFile&) = delete;
-    ~AppendFile() { std::filesystem::remove_all(folder_); }
-
-    // The file back to its 100,000 records; its signature.
-    std::optional<FileSignature> Restore() const {
-        std::filesystem::copy_file(path_, Copy(), std::filesystem::copy_options::skip_existing);
-        std::filesystem::copy_file(Copy(), path_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        return SignatureOf(path_);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path Copy() const { return folder_ / "original.dta"; }
-
-    std::filesystem::path folder_;
-    std::filesystem::path path_;
-};
-
-const AppendFile& HundredThousandFile() {
-    static const AppendFile file;
+// One short of full, written afresh before each timed step so that every
+// append finds the same file.
+const TableFile& HundredThousandFile() {
+    static const TableFile file(MaxLastIndex - 1);
     return file;
 }
 
@@ -198,7 +177,7 @@ const AppendFile& HundredThousandFile() {
 // one and flushed, read back with the loader and checked against the table in
 // use, then renamed over the old file.
 void AppendRecordHundredThousand(benchmark::State& state) {
-    const AppendFile& file = HundredThousandFile();
+    const TableFile& file = HundredThousandFile();
     auto inUse = std::make_unique<ReferenceTable>();
     auto result = std::make_unique<ReferenceTable>();
     file.Restore();
@@ -220,7 +199,7 @@ void AppendRecordHundredThousand(benchmark::State& state) {
 BENCHMARK(AppendRecordHundredThousand);
 
 void LoadReferenceTableHundredThousand(benchmark::State& state) {
-    const AppendFile& file = HundredThousandFile();
+    const TableFile& file = HundredThousandFile();
     file.Restore();
     auto table = std::make_unique<ReferenceTable>();
     for (auto _ : state) {
@@ -240,7 +219,7 @@ void ReadFileAndFromChars(benchmark::State& state) {
     std::vector<char> text;
     std::vector<std::int32_t> fields(4 * static_cast<std::size_t>(ReferenceCapacity));
     for (auto _ : state) {
-        const int fd = ::open(file.Path(), O_RDONLY);
+        const int fd = ::open(file.Path().c_str(), O_RDONLY);
         struct stat status {};
         ::fstat(fd, &status);
         text.resize(static_cast<std::size_t>(status.st_size));

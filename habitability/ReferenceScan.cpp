@@ -178,31 +178,6 @@ bool IsPercentage(double x) {
 
 } // namespace
 
-Bracket ScanRecordByRecord(const ReferenceTable& table, double a, double b, double c) {
-    const std::size_t count = ConsultedCount(table);
-    Bracket bracket;
-    double best = 1000;
-    for (std::size_t k = 0; k < count; ++k) {
-        const ReferenceRecord& record = table.Records[k];
-        const double dev1 = record.Dev1;
-        const double dev2 = record.Dev2;
-        const double dev3 = record.Dev3;
-        if (dev1 <= a && dev2 <= b && dev3 <= c) {
-            bracket.Upper = std::min(bracket.Upper, record.Value);
-        }
-        if (dev1 >= a && dev2 >= b && dev3 >= c) {
-            bracket.Lower = std::max(bracket.Lower, record.Value);
-        }
-        const double distance = Distance(record, a, b, c);
-        if (distance < best) {
-            best = distance;
-            bracket.Nearest = record.Value;
-        }
-    }
-    ClampNearest(bracket);
-    return bracket;
-}
-
 BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, double c) {
     const std::size_t count = ConsultedCount(table);
     BracketSources sources;
@@ -235,6 +210,11 @@ BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, 
     }
     ClampNearest(bracket);
     return sources;
+}
+
+// The rules once: the record-by-record scan is the one that names its records.
+Bracket ScanRecordByRecord(const ReferenceTable& table, double a, double b, double c) {
+    return ScanWithSources(table, a, b, c).Values;
 }
 
 Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, double c) {

@@ -43,8 +43,8 @@ struct BracketSources {
     std::int32_t Upper = -1;   // the first record with the lowest value of those at least as good
 };
 
-// ScanRecordByRecord, telling which records gave the bracket: for the window's
-// explanation of a result, not for every evaluation.
+// The rules record by record, telling which records gave the bracket: for the
+// window's explanation of a result, and ScanRecordByRecord's own definition.
 BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, double c);
 
 // "Value: 30<60<90": lower, nearest and upper as plain integers.

@@ -329,7 +329,7 @@ TEST(SortedDeviations, AreTheOnesTheBracketUses) {
             EXPECT_TRUE(a <= b && b <= c);
             EXPECT_EQ(result.BoundsLine, BoundsLine(ScanRecordByRecord(*table, a, b, c)));
             const BracketSources sources = ScanWithSources(*table, a, b, c);
-            EXPECT_EQ(sources.Values, ScanRecordByRecord(*table, a, b, c));
+            EXPECT_EQ(sources.Values, ScanReferenceTable(*table, a, b, c));
             // Each source is the first record that reaches its value.
             const auto first = [&](auto qualifies, std::int32_t value) {
                 for (std::int32_t k = 0; k <= table->LastIndex; ++k) {

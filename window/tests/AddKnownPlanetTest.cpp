@@ -12,16 +12,19 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -83,6 +86,8 @@ private:
     void SlideTo(const char* name, int position) { Find<QSlider>(name)->setValue(position); }
     void SlideToExample();
     // Opens the dialog (by the key or the menu), types value and presses OK.
+    // Opens the dialog by its key or its menu item; none when it did not open.
+    QDialog* OpenDialog(bool byMenu);
     void AddPlanet(const QString& value, bool byMenu);
     QString BoundsTooltip();
 
@@ -146,24 +151,35 @@ void AddKnownPlanetTest::SlideToExample() {
     SlideTo("TrackBar3", 70);
 }
 
-void AddKnownPlanetTest::AddPlanet(const QString& value, bool byMenu) {
+QDialog* AddKnownPlanetTest::OpenDialog(bool byMenu) {
     auto* action = Find<QAction>("AddKnownPlanet1");
-    QVERIFY(action->isEnabled());
+    if (!action->isEnabled())
+        return nullptr;
     if (byMenu) {
         auto* menu = Find<QMenu>("PopupMenu1");
         menu->popup(form->mapToGlobal(QPoint(10, 10)));
-        QTRY_VERIFY(menu->isVisible());
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return nullptr;
         menu->setActiveAction(action);
         QTest::keyClick(menu, Qt::Key_Return);
     } else {
         // The window is active again once a dialog before has closed.
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return nullptr;
         QTest::keyClick(form.get(), Qt::Key_Insert);
     }
     QDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = form->findChild<QDialog*>("AddPlanetDialog1")) != nullptr &&
-                dialog->isVisible());
+    const bool shown = QTest::qWaitFor([&] {
+        dialog = form->findChild<QDialog*>("AddPlanetDialog1");
+        return dialog != nullptr && dialog->isVisible();
+    });
+    return shown ? dialog : nullptr;
+}
+
+void AddKnownPlanetTest::AddPlanet(const QString& value, bool byMenu) {
+    QDialog* dialog = OpenDialog(byMenu);
+    QVERIFY(dialog);
     auto* edit = dialog->findChild<QLineEdit*>("KnownValue");
     QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     QVERIFY(!ok->isEnabled());
@@ -208,18 +224,10 @@ void AddKnownPlanetTest::addsByKeyAndByMenu() {
     Open(ThreePlanets);
     SlideToExample();
     QCOMPARE(Find<QLabel>("Label12")->text(), QString("Value: 30<60<90"));
-    auto* action = Find<QAction>("AddKnownPlanet1");
-    if (byMenu) {
-        auto* menu = Find<QMenu>("PopupMenu1");
-        menu->popup(form->mapToGlobal(QPoint(10, 10)));
-        QTRY_VERIFY(menu->isVisible());
-        menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        QTest::keyClick(form->focusWidget(), Qt::Key_Insert);
-    }
-    QDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = form->findChild<QDialog*>("AddPlanetDialog1")) != nullptr);
+    // Followed from now on, so that its own write would be seen.
+    QTest::keyClick(form->focusWidget(), Qt::Key_F5);
+    QDialog* dialog = OpenDialog(byMenu);
+    QVERIFY(dialog);
     // The readouts as the window shows them, and the deviations 28.57, 13.89
     // and 57.14 sorted and rounded.
     QCOMPARE(dialog->findChild<QLabel*>("PlanetReadouts")->text(), QString("1.40g  -20C  70mr"));
@@ -228,15 +236,19 @@ void AddKnownPlanetTest::addsByKeyAndByMenu() {
     dialog->reject();
     QTRY_VERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
 
+    QSignalSpy seen(form->findChild<QFileSystemWatcher*>(), &QFileSystemWatcher::directoryChanged);
+    QSignalSpy replaced(form.get(), &TForm1::TableReplaced);
     AddPlanet("75", byMenu);
     // The new planet lies at the planet's rounded deviations, so it is the
     // nearest at once.
     QTRY_COMPARE(Find<QLabel>("Label12")->text(), QString("Value: 30<75<90"));
     QCOMPARE(Bytes(folder->filePath("planets.dta")), ThreePlanets + "75 14 29 57\r\n");
     QVERIFY(reports.isEmpty());
-    // Its own write is no change to read again.
-    QTest::qWait(400);
-    QCOMPARE(Find<QLabel>("Label12")->text(), QString("Value: 30<75<90"));
+    // Its own write is no change to read again: seen, settled, and not loaded.
+    QTRY_VERIFY(seen.count() > 0);
+    QTRY_VERIFY(!form->findChild<QTimer*>("ReloadTimer")->isActive());
+    QCoreApplication::processEvents();
+    QCOMPARE(replaced.count(), 1);
 }
 
 void AddKnownPlanetTest::createsAMissingTable() {
