@@ -132,6 +132,9 @@ QString LoadErrorDetails(const habitability::LoadError& error, const std::filesy
     case LoadFailure::NotAFolderOnTheWay:
         meaning = QStringLiteral("A part of the path that should be a folder is a file.");
         break;
+    case LoadFailure::FolderNotFound:
+        meaning = QStringLiteral("A folder on the way to it does not exist.");
+        break;
     case LoadFailure::TooManyOpenFiles:
         meaning = QStringLiteral("Too many files are open to open one more. Close some programs "
                                  "or windows and try again.");

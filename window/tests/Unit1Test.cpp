@@ -31,11 +31,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
+#include <filesystem>
 #include <memory>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -1113,7 +1117,11 @@ void Unit1Test::failedReplacementKeepsTheTable() {
     SlideToExample();
     const QString inUse = Tooltip();
     QString path = folder->filePath("bad.dta");
+#ifdef _WIN32
+    QFile writer; // another program writing the file
+#else
     int lockedFd = -1;
+#endif
     switch (Bad(bad)) {
     case Bad::Missing:
         break;
@@ -1121,7 +1129,11 @@ void Unit1Test::failedReplacementKeepsTheTable() {
         QVERIFY(QDir().mkdir(path));
         break;
     case Bad::Fifo:
+#ifdef _WIN32
+        QSKIP("Windows has no FIFOs; the loader's tests refuse a named pipe and NUL");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
         break;
     case Bad::NotAnInteger:
         Write("bad.dta", "90 5 10 20\r\n<b>6\xE9"
@@ -1129,8 +1141,14 @@ void Unit1Test::failedReplacementKeepsTheTable() {
         break;
     case Bad::InUse:
         Write("bad.dta", TwoPlanets);
+#ifdef _WIN32
+        // Open for writing, which the loader's share mode does not allow.
+        writer.setFileName(path);
+        QVERIFY(writer.open(QIODevice::ReadWrite));
+#else
         lockedFd = ::open(QFile::encodeName(path).constData(), O_RDWR);
         QCOMPARE(::flock(lockedFd, LOCK_EX), 0);
+#endif
         break;
     case Bad::TooManyRecords:
         Write("bad.dta", QByteArray("1 0 0 0\r\n").repeated(100002));
@@ -1139,20 +1157,32 @@ void Unit1Test::failedReplacementKeepsTheTable() {
         path = folder->filePath("planets.dta/bad.dta");
         break;
     case Bad::SymlinkLoop:
+#ifdef _WIN32
+        QSKIP("symbolic links need a privilege on Windows (QFile::link makes a shortcut)");
+#else
         QVERIFY(QFile::link(path, path));
+#endif
         break;
     case Bad::Unreadable:
+#ifdef _WIN32
+        QSKIP("Windows grants access by access lists, not by permission bits");
+#else
         Write("bad.dta", TwoPlanets);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
             QSKIP("this user reads any file (root)");
+#endif
         break;
     }
 
     QVERIFY(Drop(form.get(), {QUrl::fromLocalFile(path)}));
     QTRY_COMPARE(reports.size(), 1);
+#ifdef _WIN32
+    writer.close();
+#else
     if (lockedFd >= 0)
         ::close(lockedFd);
+#endif
     QCOMPARE(reports, QStringList{report});
     const QString shown = details.value(0);
     QVERIFY2(shown.startsWith("File: " + path + "\n\n"), qPrintable(shown));
@@ -1217,9 +1247,10 @@ void Unit1Test::reloadsWhenTheFileChanges() {
             break;
         case Save::RenameOver: {
             const QString fresh = Write(".planets.dta.swp", bytes);
-            QCOMPARE(std::rename(QFile::encodeName(fresh).constData(),
-                                 QFile::encodeName(path).constData()),
-                     0);
+            std::error_code error;
+            std::filesystem::rename(QFile(fresh).filesystemFileName(),
+                                    QFile(path).filesystemFileName(), error);
+            QVERIFY2(!error, error.message().c_str());
             break;
         }
         case Save::Burst: {
