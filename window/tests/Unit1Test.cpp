@@ -662,6 +662,10 @@ void Unit1Test::loadFailureIsReportedOnceBeforeWindowOpens() {
 }
 
 void Unit1Test::scrollsInsteadOfClipping() {
+#ifdef _WIN32
+    QSKIP("the offscreen platform of a Windows Qt finds no fonts (it looks in Qt's lib/fonts), "
+          "so the window's size is not the design's");
+#endif
     Open(ThreePlanets);
     auto* box = Find<QScrollArea>("ScrollBox");
     QVERIFY(!box->horizontalScrollBar()->isVisible());
@@ -906,6 +910,11 @@ void Unit1Test::contextMenuOnWindowEditMenuInFields() {
         break;
     }
     case MenuWay::RightClickField:
+#ifdef _WIN32
+        // Windows opens a context menu when the button is released.
+        QSKIP("a simulated right click on the offscreen platform of Windows reaches the window, "
+              "not the field");
+#endif
         RightClick(field);
         break;
     case MenuWay::ShiftF10InField:
