@@ -45,7 +45,7 @@ if [ -n "${TESSOMIR_QT_MINGW:-}" ]; then
         echo "Unpacked $given in $((SECONDS - start)) s." >&2
         touch "$unpacked/.complete"
     fi
-    found=$(find "$unpacked" -maxdepth 3 -path '*/lib/cmake/Qt6/Qt6Config.cmake' -print -quit)
+    found=$(find "$unpacked" -maxdepth 6 -path '*/lib/cmake/Qt6/Qt6Config.cmake' -print -quit)
     if [ -z "$found" ]; then
         echo "$given holds no Qt prefix (lib/cmake/Qt6/Qt6Config.cmake)." >&2
         exit 1
