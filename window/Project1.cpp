@@ -62,7 +62,18 @@ void Print(const QString& text, bool error) {
     if (console != INVALID_HANDLE_VALUE)
         ::CloseHandle(console);
 }
+
+// wine's GDI draws no text in line edits through Qt's Windows font engine;
+// FreeType draws the same fonts. Windows itself keeps the usual engine.
+void ChooseFontEngine() {
+    const HMODULE system = ::GetModuleHandleW(L"ntdll.dll");
+    if (system != nullptr && ::GetProcAddress(system, "wine_get_version") != nullptr &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+}
 #else
+void ChooseFontEngine() {}
+
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -98,6 +109,7 @@ int main(int argc, char* argv[]) {
         return command.ExitCode;
     }
 
+    ChooseFontEngine();
     platform::Application application(argc, argv);
     // The same id as the installed .desktop file, so a desktop shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOMIR_APP_ID));
