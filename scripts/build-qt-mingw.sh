@@ -68,6 +68,7 @@ fi
 
 # apt with a sources list, lists and archives of its own: the system's are
 # neither read nor changed, and no root is needed.
+# shellcheck source=/dev/null
 source /etc/os-release
 work=$cache/qt6-mingw-source
 apt_dir=$work/apt

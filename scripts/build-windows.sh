@@ -10,7 +10,7 @@
 # LICENSE, README.txt and the example table, planets.dta. Its last line is the zip's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-windows
+build="build-windows"
 
 timed() {
     local what=$1 start=$SECONDS
@@ -27,11 +27,12 @@ timed "Qt for Windows" bash scripts/build-qt-mingw.sh | tee "$qt_output"
 qt=$(tail -n 1 "$qt_output")
 rm -f "$qt_output"
 
+# -O2 as on Linux: at -O3 GCC 12 warns falsely about the fuzz replays.
 timed "Configure" cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release -DTESSOMIR_TESTS=ON
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTESSOMIR_TESTS=ON
 timed "Build" cmake --build "$build" --parallel "$(nproc)"
 
 # One wine server for the whole run, in a wine folder of this build's own,
