@@ -36,14 +36,15 @@ timed "Configure" cmake -G Ninja -S . -B "$build" \
 timed "Build" cmake --build "$build" --parallel "$(nproc)"
 
 # One wine server for the whole run, in a wine folder of this build's own,
-# ended by its process id.
+# ended by its process id. SIGINT makes it end the wine processes it serves
+# as well (SIGTERM would leave them running).
 export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEARCH=win64
 # No prompts to install wine's .NET or browser engine.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 wineserver -f -p &
 wineserver_pid=$!
-trap 'kill "$wineserver_pid" 2>/dev/null || true; wait "$wineserver_pid" 2>/dev/null || true' EXIT
+trap 'kill -INT "$wineserver_pid" 2>/dev/null || true; wait "$wineserver_pid" 2>/dev/null || true' EXIT
 timed "Wine set-up" wine wineboot --init
 timed "Tests under wine" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 

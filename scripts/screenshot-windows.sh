@@ -23,7 +23,8 @@ wineserver -f -p &
 server=$!
 (cd examples && exec wine "../$build/window/tessomir.exe") &
 program=$!
-trap 'kill "$program" 2>/dev/null || true; kill "$server" 2>/dev/null || true; wait' EXIT
+# SIGINT makes the server end the wine processes it serves.
+trap 'kill "$program" 2>/dev/null || true; kill -INT "$server" 2>/dev/null || true; wait' EXIT
 
 for _ in $(seq 240); do
     window=$(xdotool search --onlyvisible --name '^Tessomir$' 2>/dev/null | head -n 1) || true
