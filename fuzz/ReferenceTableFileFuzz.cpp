@@ -27,9 +27,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace {
 
@@ -209,18 +217,51 @@ std::string TextOf(std::string_view mark, bool hole, std::string_view data) {
     return encoding == Encoding::Bytes ? text : Utf16ToUtf8(text, encoding == Encoding::Utf16BE);
 }
 
+#ifdef _WIN32
+// Windows has no file in memory to name: a temporary file, written anew for
+// each input and removed at exit.
+std::filesystem::path fileName;
+
+void PutFile(std::string_view mark, std::size_t hole, std::string_view bytes) {
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    out << mark << std::string(hole, '\0') << bytes;
+    out.close();
+    FUZZ_CHECK(static_cast<bool>(out), "cannot write the file");
+}
+#else
 // The file lives in memory; the loader opens it by name like any other.
 int fileDescriptor = -1;
 std::string fileName;
+
+void PutFile(std::string_view mark, std::size_t hole, std::string_view bytes) {
+    const off_t start = static_cast<off_t>(mark.size() + hole);
+    FUZZ_CHECK(::ftruncate(fileDescriptor, 0) == 0 && ::ftruncate(fileDescriptor, start) == 0,
+               "cannot empty the file");
+    FUZZ_CHECK(::pwrite(fileDescriptor, mark.data(), mark.size(), 0) ==
+                       static_cast<ssize_t>(mark.size()) &&
+                   ::pwrite(fileDescriptor, bytes.data(), bytes.size(), start) ==
+                       static_cast<ssize_t>(bytes.size()),
+               "cannot write the file");
+}
+#endif
 // Exactly one table on the heap, so that a read or write past it is caught.
 std::unique_ptr<ReferenceTable> table;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+#ifdef _WIN32
+    fileName = std::filesystem::temp_directory_path() /
+               ("tessomir-fuzz-" + std::to_string(std::random_device()()) + ".dta");
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove(fileName, ignored);
+    });
+#else
     fileDescriptor = ::memfd_create("planets.dta", MFD_CLOEXEC);
     FUZZ_CHECK(fileDescriptor >= 0, "memfd_create failed");
     fileName = "/proc/self/fd/" + std::to_string(fileDescriptor);
+#endif
     table = std::make_unique<ReferenceTable>();
     return 0;
 }
@@ -233,18 +274,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view mark = Marks[layout & 3u];
     const std::size_t hole = layout >= 0xF0 ? 65504 + 2 * std::size_t{layout & 12u} : 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    const off_t start = static_cast<off_t>(mark.size() + hole);
 
-    FUZZ_CHECK(::ftruncate(fileDescriptor, 0) == 0 && ::ftruncate(fileDescriptor, start) == 0,
-               "cannot empty the file");
-    FUZZ_CHECK(::pwrite(fileDescriptor, mark.data(), mark.size(), 0) ==
-                       static_cast<ssize_t>(mark.size()) &&
-                   ::pwrite(fileDescriptor, bytes.data(), bytes.size(), start) ==
-                       static_cast<ssize_t>(bytes.size()),
-               "cannot write the file");
+    PutFile(mark, hole, bytes);
 
     table->LastIndex = Untouched;
-    const std::optional<LoadError> error = LoadReferenceTable(*table, fileName.c_str());
+    const std::optional<LoadError> error = LoadReferenceTable(*table, fileName);
     const Expectation expected = Read(TextOf(mark, hole != 0, bytes));
 
     const int code = error ? error->Code() : 0;

@@ -14,6 +14,7 @@ int LoadError::Code() const {
     case LoadFailure::InvalidFilename:
     case LoadFailure::NameTooLong:
     case LoadFailure::NotAFolderOnTheWay:
+    case LoadFailure::FolderNotFound:
         return 3;
     case LoadFailure::TooManyOpenFiles:
         return 4;
@@ -47,6 +48,7 @@ std::string LoadError::Message() const {
     case LoadFailure::InvalidFilename:
     case LoadFailure::NameTooLong:
     case LoadFailure::NotAFolderOnTheWay:
+    case LoadFailure::FolderNotFound:
         return "Invalid filename";
     case LoadFailure::TooManyOpenFiles:
         return "Too many open files";

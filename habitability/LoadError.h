@@ -15,6 +15,7 @@ enum class LoadFailure {
     InvalidFilename,    // not a name the file system takes
     NameTooLong,        // too long for the file system
     NotAFolderOnTheWay, // a part of the path that should be a folder is a file
+    FolderNotFound,     // a folder on the way does not exist (Windows tells it apart)
     TooManyOpenFiles,
     AccessDenied,
     InvalidNumericInput, // a token that is not an integer

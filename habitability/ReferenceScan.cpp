@@ -91,17 +91,9 @@ inline std::int32_t Estimate(const ReferenceRecord& record, const Limits& limits
            EstimateTerm(record.Dev3, limits.Scaled[2]);
 }
 
-// The hot loop is also built for AVX2 and AVX-512, chosen when the program
-// loads on a processor that has them: more lanes, the integer min, max and abs
-// that baseline x86-64 lacks, and compares straight into masks.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define ALSO_FOR_WIDER_VECTORS [[gnu::target_clones("arch=x86-64-v4", "avx2", "default")]]
-#else
-#define ALSO_FOR_WIDER_VECTORS
-#endif
-
-ALSO_FOR_WIDER_VECTORS BlockSummary SummariseBlock(const ReferenceRecord* records,
-                                                   const Limits& limits) {
+// The block loop's body, built once for each processor below.
+[[gnu::always_inline]] inline BlockSummary SummariseBlockBody(const ReferenceRecord* records,
+                                                              const Limits& limits) {
     BlockSummary summary;
     for (std::size_t i = 0; i < Block; ++i) {
         const ReferenceRecord& record = records[i];
@@ -118,6 +110,50 @@ ALSO_FOR_WIDER_VECTORS BlockSummary SummariseBlock(const ReferenceRecord* record
     }
     return summary;
 }
+
+using BlockSummariser = BlockSummary (*)(const ReferenceRecord*, const Limits&);
+
+BlockSummary SummariseBlockBaseline(const ReferenceRecord* records, const Limits& limits) {
+    return SummariseBlockBody(records, limits);
+}
+
+// The hot loop is also built for AVX2 and AVX-512, and the build for the
+// processor is chosen once, at start-up: more lanes, the integer min, max and
+// abs that baseline x86-64 lacks, and compares straight into masks. The choice
+// is made here rather than by the loader (target_clones), which Windows lacks.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("avx2")]] BlockSummary SummariseBlockAvx2(const ReferenceRecord* records,
+                                                        const Limits& limits) {
+    return SummariseBlockBody(records, limits);
+}
+
+[[gnu::target("arch=x86-64-v4")]] BlockSummary SummariseBlockV4(const ReferenceRecord* records,
+                                                                const Limits& limits) {
+    return SummariseBlockBody(records, limits);
+}
+
+// x86-64-v4 by its features, which every compiler names.
+BlockSummariser ChooseSummariser() {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq") &&
+        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx2") &&
+        __builtin_cpu_supports("fma") && __builtin_cpu_supports("bmi") &&
+        __builtin_cpu_supports("bmi2")) {
+        return SummariseBlockV4;
+    }
+    if (__builtin_cpu_supports("avx2")) {
+        return SummariseBlockAvx2;
+    }
+    return SummariseBlockBaseline;
+}
+#else
+BlockSummariser ChooseSummariser() {
+    return SummariseBlockBaseline;
+}
+#endif
+
+const BlockSummariser SummariseBlock = ChooseSummariser();
 
 Bracket ScanPercentages(const ReferenceRecord* records, std::size_t count, double a, double b,
                         double c) {

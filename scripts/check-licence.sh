@@ -17,7 +17,7 @@ fi
 missing=()
 while IFS= read -r file; do
     case "$file" in
-    LICENSE | *.md | *.png | *.dta | fuzz/corpus/*) continue ;;
+    LICENSE | *.md | *.png | *.ico | *.dta | fuzz/corpus/*) continue ;;
     esac
     if ! head -n 5 -- "$file" | grep -q 'SPDX-License-Identifier: MIT'; then
         missing+=("$file")

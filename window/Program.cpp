@@ -70,9 +70,16 @@ QIcon ProgramIcon() {
 }
 
 QString AboutText() {
-    return QStringLiteral("Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT licence.\n\n"
-                          "Reports and comments:\n%4")
-        .arg(ProgramVersion(), Purpose, Growing, QString::fromLatin1(ReportsAddress));
+    QString text = QStringLiteral("Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT licence.\n\n"
+                                  "Reports and comments:\n%4")
+                       .arg(ProgramVersion(), Purpose, Growing, QString::fromLatin1(ReportsAddress));
+#ifdef QT_STATIC
+    // Qt is linked in, and its licence asks that the program say so.
+    text += QStringLiteral("\n\nContains Qt %1 (https://www.qt.io), linked statically, under "
+                           "the GNU LGPL 3.")
+                .arg(QString::fromLatin1(qVersion()));
+#endif
+    return text;
 }
 
 QString InstalledExampleTable() {
@@ -85,6 +92,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     QString program = QFileInfo(arguments.value(0)).fileName();
     if (program.isEmpty())
         program = QStringLiteral("tessomir");
+#ifdef _WIN32
+    // Typed without its extension.
+    if (program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        program.chop(4);
+#endif
 
     QCommandLineParser parser;
     // Qt's options have one dash ("-platform xcb"); so "-hv" is no pair of flags.

@@ -114,9 +114,10 @@ QString ShownBytes(std::string_view bytes, std::size_t maxBytes) {
 
 QString ShownPath(const std::filesystem::path& path) {
     // The file system's own bytes where it keeps bytes, UTF-8 where it keeps
-    // UTF-16. Long enough for any real path; a name is never cut short of its
-    // end.
-    const std::u8string bytes = path.u8string();
+    // UTF-16, with / between folders as Qt shows paths (a \ would be
+    // escaped). Long enough for any real path; a name is never cut short of
+    // its end.
+    const std::u8string bytes = path.generic_u8string();
     return ShownBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                       64 * 1024);
 }
@@ -141,6 +142,9 @@ QString LoadErrorDetails(const habitability::LoadError& error, const std::filesy
         break;
     case LoadFailure::NotAFolderOnTheWay:
         meaning = QStringLiteral("A part of the path that should be a folder is a file.");
+        break;
+    case LoadFailure::FolderNotFound:
+        meaning = QStringLiteral("A folder on the way to it does not exist.");
         break;
     case LoadFailure::TooManyOpenFiles:
         meaning = QStringLiteral("Too many files are open to open one more. Close some programs "

@@ -23,6 +23,8 @@ TEST(LoadError, CodesAndMessagesAsTheUserSeesThem) {
         {3, "Invalid filename", LoadError(LoadFailure::InvalidFilename)},
         {3, "Invalid filename", LoadError(LoadFailure::NotAFolderOnTheWay, 20)},
         {3, "Invalid filename", LoadError(LoadFailure::NameTooLong, 36)},
+        // Windows tells a missing folder on the way from a missing file.
+        {3, "Invalid filename", LoadError(LoadFailure::FolderNotFound, 3)},
         {4, "Too many open files", LoadError(LoadFailure::TooManyOpenFiles, 24)},
         {5, "File access denied", LoadError(LoadFailure::AccessDenied, 13)},
         {106, "Invalid numeric input", LoadError(LoadFailure::InvalidNumericInput)},

@@ -447,8 +447,10 @@ TEST(FormatGeneral, WritesTheGivenSeparator) {
 
 // No locale changes what the conversions accept or write.
 TEST(NumberTexts, IgnoreTheProcessLocale) {
-    const char* const names[] = {"de_DE.UTF-8", "de_DE.utf8",  "fr_FR.UTF-8", "fr_FR.utf8",
-                                 "ru_RU.UTF-8", "nl_NL.UTF-8", "ar_SA.UTF-8"};
+    // POSIX names, then Windows' own.
+    const char* const names[] = {"de_DE.UTF-8", "de_DE.utf8",  "fr_FR.UTF-8",
+                                 "fr_FR.utf8",  "ru_RU.UTF-8", "nl_NL.UTF-8",
+                                 "ar_SA.UTF-8", "de-DE",       "German_Germany"};
     const std::string before = std::setlocale(LC_ALL, nullptr);
     const char* found = nullptr;
     for (const char* name : names) {
@@ -470,11 +472,17 @@ TEST(NumberTexts, IgnoreTheProcessLocale) {
 
 // ============================================================ Differential
 
-// strtod bound to the "C" locale, whatever the process locale is.
+// strtod bound to the "C" locale, whatever the process locale is. Windows'
+// own strtod_l is not correctly rounded; mingw-w64's strtod is, and reads the
+// process locale, which the tests leave at "C".
 class COracle {
 public:
+#ifdef _WIN32
+    COracle() = default;
+#else
     COracle() : locale_(newlocale(LC_ALL_MASK, "C", nullptr)) {}
     ~COracle() { freelocale(locale_); }
+#endif
     COracle(const COracle&) = delete;
     COracle& operator=(const COracle&) = delete;
 
@@ -492,7 +500,11 @@ public:
             probe.insert(std::min(start, probe.size()), "0");
         }
         char* end = nullptr;
+#ifdef _WIN32
+        const double value = __mingw_strtod(probe.c_str(), &end);
+#else
         const double value = strtod_l(probe.c_str(), &end, locale_);
+#endif
         consumedAll = end == probe.c_str() + probe.size();
         if (std::isinf(value)) {
             return std::nullopt;
@@ -500,8 +512,10 @@ public:
         return value;
     }
 
+#ifndef _WIN32
 private:
     locale_t locale_;
+#endif
 };
 
 class TextMaker {

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +22,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+// Windows keeps its own counterparts of the POSIX facilities the tests below
+// rest on: share modes for locks, named pipes for FIFOs, NUL for devices.
+#ifdef _WIN32
+#include "habitability/SystemFile.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <psapi.h>
+#else
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -30,8 +45,7 @@
 #include <sys/statvfs.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <utility>
-#include <vector>
+#endif
 
 namespace habitability {
 
@@ -89,9 +103,20 @@ TEST_F(OpenFailure, BadPathIsInvalidFilename) {
                   Load(folder.PathOf("plain/planets.dta")));
     ExpectOutcome({"a name too long", "", Untouched, {Zero}, LoadFailure::NameTooLong},
                   Load(folder.PathOf(std::string(300, 'p'))));
+#ifdef _WIN32
+    // Windows says 3 for a folder that is missing too, and refuses some
+    // characters in a name.
+    ExpectOutcome({"a missing folder", "", Untouched, {Zero}, LoadFailure::FolderNotFound},
+                  Load(folder.PathOf("missing/planets.dta")));
+    ExpectOutcome({"a name with a wildcard", "", Untouched, {Zero}, LoadFailure::InvalidFilename},
+                  Load(folder.PathOf("planets?.dta")));
+#endif
 }
 
 TEST_F(OpenFailure, NoDescriptorLeftIsTooManyOpenFiles) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows sets no limit of open handles that a test could lower";
+#else
     const std::string path = Write("1 2 3 4\r\n");
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -118,6 +143,7 @@ TEST_F(OpenFailure, NoDescriptorLeftIsTooManyOpenFiles) {
     ::setrlimit(RLIMIT_NOFILE, &saved);
     ASSERT_EQ(openErrno, EMFILE);
     ExpectOutcome({"no descriptor", "", Untouched, {Zero}, LoadFailure::TooManyOpenFiles}, error);
+#endif
 }
 
 // ---------------------------------------------------------------------------
@@ -139,7 +165,7 @@ protected:
 };
 
 TEST_F(NotAFile, DirectoryIsRefused) {
-    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    ASSERT_TRUE(fs::create_directory(path));
     ExpectRefused("an empty directory", LoadFailure::IsAFolder);
     folder.Write("planets.dta/planets.dta", "1 2 3 4\r\n");
     ExpectRefused("a directory holding a planets.dta", LoadFailure::IsAFolder);
@@ -148,6 +174,9 @@ TEST_F(NotAFile, DirectoryIsRefused) {
 // A FIFO could block the open until a writer comes, or the reads until it
 // writes, or feed the loader for ever.
 TEST_F(NotAFile, FifoIsRefusedWithOrWithoutWriter) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs; NamedPipeIsRefused is its counterpart";
+#else
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     ExpectRefused("a FIFO without a writer", LoadFailure::NotARegularFile);
 
@@ -159,19 +188,28 @@ TEST_F(NotAFile, FifoIsRefusedWithOrWithoutWriter) {
     ASSERT_EQ(::write(writer, record.data(), record.size()), static_cast<ssize_t>(record.size()));
     ExpectRefused("a FIFO with a record waiting", LoadFailure::NotARegularFile);
     ::close(writer);
+#endif
 }
 
 // Endless devices: a loader that read them would never end.
 TEST_F(NotAFile, DeviceIsRefused) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "no /dev/zero or /dev/urandom on Windows; NulDeviceIsRefused is its counterpart";
+#else
     for (const char* device : {"/dev/zero", "/dev/urandom"}) {
         ASSERT_EQ(::symlink(device, path.c_str()), 0);
         ExpectRefused(device, LoadFailure::NotARegularFile);
         ASSERT_EQ(::unlink(path.c_str()), 0);
     }
+#endif
 }
 
 // A socket cannot even be opened (ENXIO).
 TEST_F(NotAFile, SocketIsRefused) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no Unix domain sockets in the file system";
+#else
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(listener, 0);
     sockaddr_un address{};
@@ -185,9 +223,13 @@ TEST_F(NotAFile, SocketIsRefused) {
     ASSERT_EQ(::listen(listener, 1), 0);
     ExpectRefused("a listening socket", LoadFailure::SystemError);
     ::close(listener);
+#endif
 }
 
 TEST_F(NotAFile, BrokenOrLoopingLinkIsRefused) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#else
     ASSERT_EQ(::symlink(folder.PathOf("missing").c_str(), path.c_str()), 0);
     ExpectRefused("a link to nothing", LoadFailure::FileNotFound);
     ASSERT_EQ(::unlink(path.c_str()), 0);
@@ -199,11 +241,16 @@ TEST_F(NotAFile, BrokenOrLoopingLinkIsRefused) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Code(), ELOOP);
     EXPECT_EQ(error->SystemText, std::strerror(ELOOP));
+#endif
 }
 
 // Root reads every file whatever its permissions, so as root the load runs in
 // a child process that first becomes the user nobody.
 TEST_F(NotAFile, UnreadableFileIsFileAccessDenied) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "Windows grants access by access lists, not by the permission bits this test takes away";
+#else
     struct Case {
         const char* Name;
         fs::perms FilePerms;
@@ -235,11 +282,94 @@ TEST_F(NotAFile, UnreadableFileIsFileAccessDenied) {
         ASSERT_TRUE(loaded);
         ExpectOutcome({c.Name, "", Untouched, {Zero}, LoadFailure::AccessDenied}, error);
     }
+#endif
 }
+
+#ifdef _WIN32
+// A named pipe with a server waiting: a loader that read it would block.
+TEST_F(NotAFile, NamedPipeIsRefused) {
+    const std::wstring name =
+        L"\\\\.\\pipe\\tessomir-test-" + std::to_wstring(::GetCurrentProcessId());
+    const HANDLE server = ::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_OUTBOUND,
+                                             PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE) << "error " << ::GetLastError();
+    path = fs::path(name).string();
+    ExpectRefused("a named pipe", LoadFailure::NotARegularFile);
+    ::CloseHandle(server);
+}
+
+// The endless device of Windows, by its bare name and by its device path.
+TEST_F(NotAFile, NulDeviceIsRefused) {
+    for (const char* device : {"NUL", "\\\\.\\NUL"}) {
+        path = device;
+        ExpectRefused(device, LoadFailure::NotARegularFile);
+    }
+}
+#endif
 
 // ---------------------------------------------------------------------------
 // Sharing the file with other programs.
 
+#ifdef _WIN32
+// Another program is another handle with its own access and share mode.
+class Sharing : public TableFileTest {
+protected:
+    HANDLE OpenOther(DWORD access, DWORD share) {
+        const HANDLE other = ::CreateFileW(fs::path(path).c_str(), access, share, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(other, INVALID_HANDLE_VALUE) << "error " << ::GetLastError();
+        return other;
+    }
+
+    std::string path = Write(ThreeLines);
+};
+
+// A writer that lets others read and write still keeps the loader out: the
+// loader shares the file with readers only. Windows' own code reaches the user.
+TEST_F(Sharing, ExclusiveHolderMakesOpenFail) {
+    const HANDLE other = OpenOther(GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+
+    const auto error = Load(path);
+    ::CloseHandle(other);
+
+    ExpectOutcome({"held", "", Untouched, {Zero}, LoadFailure::InUse}, error);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code(), 32);
+    EXPECT_EQ(error->SystemCode, ERROR_SHARING_VIOLATION);
+    EXPECT_FALSE(error->SystemText.empty());
+    ExpectOutcome({"let go", "", 2, ThreeRecords}, Load(path));
+}
+
+TEST_F(Sharing, OtherReadersShareTheFile) {
+    const HANDLE other = OpenOther(GENERIC_READ, FILE_SHARE_READ);
+
+    const auto error = Load(path);
+    ::CloseHandle(other);
+
+    ExpectOutcome({"shared", "", 2, ThreeRecords}, error);
+}
+
+// Whatever the outcome, the loader closes the file: each file opens
+// exclusively afterwards, which no handle left open would allow.
+TEST_F(Sharing, EveryOutcomeClosesTheFile) {
+    const std::string bad = folder.Write("bad.dta", "1 2 3 4\r\nx\r\n");
+    ASSERT_TRUE(fs::create_directory(folder.PathOf("folder")));
+    for (const std::string& name :
+         {path, bad, folder.PathOf("missing"), folder.PathOf("folder"), std::string("NUL")}) {
+        Load(name);
+    }
+    const HANDLE other = OpenOther(GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    Load(path);
+    ::CloseHandle(other);
+
+    for (const std::string& name : {path, bad}) {
+        const HANDLE alone = ::CreateFileW(fs::path(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(alone, INVALID_HANDLE_VALUE) << name << " is still open";
+        ::CloseHandle(alone);
+    }
+}
+#else
 class Sharing : public TableFileTest {
 protected:
     // A second open file description stands for another program: flock locks
@@ -302,6 +432,7 @@ TEST_F(Sharing, EveryOutcomeClosesTheFile) {
         ::close(fd);
     }
 }
+#endif
 
 // ---------------------------------------------------------------------------
 // The table's capacity.
@@ -328,6 +459,22 @@ TEST_F(Capacity, LoadsAFullTableAndIgnoresWhatFollows) {
 // ---------------------------------------------------------------------------
 // Huge files: read piece by piece, never held in memory.
 
+#ifdef _WIN32
+// How much the peak working set rose above the working set before the call,
+// in KiB; Windows cannot reset the peak, so only a rise above the earlier
+// peak shows.
+long GrowthKiB(const std::function<void()>& action) {
+    PROCESS_MEMORY_COUNTERS before{};
+    PROCESS_MEMORY_COUNTERS after{};
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &before, sizeof before);
+    action();
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &after, sizeof after);
+    if (after.PeakWorkingSetSize <= before.PeakWorkingSetSize) {
+        return 0;
+    }
+    return static_cast<long>((after.PeakWorkingSetSize - before.WorkingSetSize) / 1024);
+}
+#else
 // A field of /proc/self/status in KiB ("VmRSS:", the resident memory, or
 // "VmHWM:", its peak); 0 without it.
 long StatusKiB(std::string_view field) {
@@ -358,6 +505,7 @@ long GrowthKiB(const std::function<void()>& action) {
     action();
     return StatusKiB("VmHWM:") - before;
 }
+#endif
 
 constexpr long MemoryAllowanceKiB = 8 * 1024;
 
@@ -368,6 +516,34 @@ using HugeFile = TableFileTest;
 // in pieces; elsewhere the file is sparse and its bytes are zero, a separator
 // too, so that it takes no disk space.
 TEST_F(HugeFile, GigabyteOfSeparatorsNeedsLittleMemory) {
+#ifdef _WIN32
+    // A file whose end is set a gigabyte on: its bytes read as zero, a
+    // separator, and take no disk space where the file system can leave
+    // them out.
+    constexpr LONGLONG Size = Sanitized ? LONGLONG{64} << 20 : LONGLONG{1} << 30;
+    const std::string path = folder.PathOf("planets.dta");
+    const HANDLE file = ::CreateFileW(fs::path(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                      nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER end{};
+    end.QuadPart = Size;
+    ASSERT_TRUE(::SetFilePointerEx(file, end, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(::SetEndOfFile(file));
+    ::CloseHandle(file);
+    std::optional<LoadError> error;
+
+    long growth = GrowthKiB([&] { error = Load(path); });
+
+    ExpectOutcome({"separators only", "", 0, {Default, Zero}}, error);
+    EXPECT_LT(growth, MemoryAllowanceKiB) << "KiB more resident memory while loading";
+
+    std::ofstream(path, std::ios::binary | std::ios::app) << "1 2 3 4\r\n";
+
+    growth = GrowthKiB([&] { error = Load(path); });
+
+    ExpectOutcome({"separators, then a record", "", 0, {{1, 2, 3, 4}, Zero}}, error);
+    EXPECT_LT(growth, MemoryAllowanceKiB) << "KiB more resident memory while loading";
+#else
     // Under AddressSanitizer a gigabyte takes most of a minute to scan; a sixteenth
     // of it shows the same.
     constexpr off_t Size = Sanitized ? off_t{64} << 20 : off_t{1} << 30;
@@ -404,6 +580,7 @@ TEST_F(HugeFile, GigabyteOfSeparatorsNeedsLittleMemory) {
 
     ExpectOutcome({"separators, then a record", "", 0, {{1, 2, 3, 4}, Zero}}, error);
     EXPECT_LT(growth, MemoryAllowanceKiB) << "KiB more resident memory while loading";
+#endif
 }
 
 // Lines of many megabytes: each is read through, never held.
@@ -444,6 +621,7 @@ TEST_F(HugeFile, MegabyteLinesNeedLittleMemory) {
 
 using ChangedWhileRead = TableFileTest;
 
+#ifndef _WIN32
 // The records that end within the first bytes of a text: a line ends at LF, at
 // CR LF, or at a CR that is not followed by LF.
 std::int64_t RecordsEndingWithin(std::string_view text, std::size_t bytes) {
@@ -453,12 +631,17 @@ std::int64_t RecordsEndingWithin(std::string_view text, std::size_t bytes) {
     }
     return count;
 }
+#endif
 
 // The file is cut short while it is read. The loader sees the file up to the
 // cut, or further where it had already read past it: the records it keeps are
 // the file's own, in order, none of those before the cut is lost, and only the
 // last one may be cut in two.
 TEST_F(ChangedWhileRead, TruncatedFileGivesAPrefixOfItsRecords) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file is shared for reading only on Windows: no one can change it while it "
+                    "is read (WritersAreKeptOutWhileRead)";
+#else
     constexpr std::int32_t Count = 100000;
     const std::string text = RecordsText(Count);
     for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{40000} + 3,
@@ -483,11 +666,16 @@ TEST_F(ChangedWhileRead, TruncatedFileGivesAPrefixOfItsRecords) {
         EXPECT_EQ(Table().Records[static_cast<std::size_t>(last) + 1], Zero);
         ExpectGuardIntact();
     }
+#endif
 }
 
 // The name is given to a new file, or taken away, while the old file is read:
 // the loader goes on with the file it opened and loads it whole.
 TEST_F(ChangedWhileRead, ReplacedOrRemovedFileLoadsAsOpened) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file is shared for reading only on Windows: no one can change it while it "
+                    "is read (WritersAreKeptOutWhileRead)";
+#else
     constexpr std::int32_t Count = 100000;
     const LoadCase whole{"the whole file", RecordsText(Count), Count - 1, RecordList(Count)};
     const std::string replacement = folder.PathOf("new.dta");
@@ -509,11 +697,16 @@ TEST_F(ChangedWhileRead, ReplacedOrRemovedFileLoadsAsOpened) {
 
         ExpectOutcome(whole, error);
     }
+#endif
 }
 
 // The file is emptied and written anew while it is read: what the loader sees
 // is part old and part new, and any mixture still loads safely.
 TEST_F(ChangedWhileRead, RewrittenFileLoadsSafely) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file is shared for reading only on Windows: no one can change it while it "
+                    "is read (WritersAreKeptOutWhileRead)";
+#else
     constexpr std::int32_t Count = 100000;
     const std::string other = RecordsText(Count / 2);
     const std::string path = Write(RecordsText(Count));
@@ -534,6 +727,7 @@ TEST_F(ChangedWhileRead, RewrittenFileLoadsSafely) {
         EXPECT_LT(Table().LastIndex, Count);
     }
     ExpectGuardIntact();
+#endif
 }
 
 // A writer appends while the file loads: it completes the last line, which
@@ -543,6 +737,10 @@ TEST_F(ChangedWhileRead, RewrittenFileLoadsSafely) {
 // it says so and keeps the table; a writer that comes only after the load has
 // ended leaves nothing to say.
 TEST_F(ChangedWhileRead, AppendedBytesNeverJoinARecord) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file is shared for reading only on Windows: no one can change it while it "
+                    "is read (WritersAreKeptOutWhileRead)";
+#else
     constexpr std::int32_t Count = 90000;
     // Blanks make the load long enough for the writer to come during it.
     const std::string text =
@@ -575,7 +773,44 @@ TEST_F(ChangedWhileRead, AppendedBytesNeverJoinARecord) {
     const std::vector<ReferenceRecord> more = RecordList(100);
     whole.insert(whole.end(), more.begin(), more.end());
     ExpectOutcome({"whole", "", Count + 100, whole}, Load(path));
+#endif
 }
+
+#ifdef _WIN32
+// While the table is open, writing it, cutting it, renaming another file over
+// it or deleting it fails with a sharing violation; once it is closed, they
+// all work.
+TEST_F(ChangedWhileRead, WritersAreKeptOutWhileRead) {
+    const fs::path path = fs::path(Write(ThreeLines));
+    const fs::path other = fs::path(folder.Write("new.dta", "5 5 5 5\r\n"));
+    const auto openForWriting = [&] {
+        const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD err = ::GetLastError();
+        if (file != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(file);
+            return DWORD{ERROR_SUCCESS};
+        }
+        return err;
+    };
+    const auto outcome = [](BOOL done) { return done ? DWORD{ERROR_SUCCESS} : ::GetLastError(); };
+    {
+        SystemFile opened;
+        ASSERT_FALSE(opened.Open(path));
+        EXPECT_EQ(openForWriting(), DWORD{ERROR_SHARING_VIOLATION});
+        // Windows calls this one access denied.
+        EXPECT_NE(outcome(::MoveFileExW(other.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)),
+                  DWORD{ERROR_SUCCESS});
+        EXPECT_EQ(outcome(::DeleteFileW(path.c_str())), DWORD{ERROR_SHARING_VIOLATION});
+        EXPECT_FALSE(opened.Close());
+    }
+    EXPECT_EQ(openForWriting(), DWORD{ERROR_SUCCESS});
+    EXPECT_EQ(outcome(::MoveFileExW(other.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)),
+              DWORD{ERROR_SUCCESS});
+    ExpectOutcome({"the new file", "", 0, {{5, 5, 5, 5}, Zero}}, Load(path.string()));
+}
+#endif
 
 // ---------------------------------------------------------------------------
 // The program's own call: the bare name in the current directory.

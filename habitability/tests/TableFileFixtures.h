@@ -20,20 +20,27 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <poll.h>
 #include <string>
 #include <string_view>
-#include <sys/inotify.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
+
+#ifdef _WIN32
+#include <cstdio>
+#include <future>
+#include <random>
+#else
+#include <grp.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace habitability {
 
@@ -41,11 +48,25 @@ namespace habitability {
 class TempFolder {
 public:
     explicit TempFolder(const std::filesystem::path& parent = ::testing::TempDir()) {
+#ifdef _WIN32
+        std::random_device random;
+        std::error_code error;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const auto candidate = parent / ("tessomir-table-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate, error)) {
+                path_ = candidate;
+            }
+        }
+        if (path_.empty()) {
+            ADD_FAILURE() << "no new folder in " << parent << ": " << error.message();
+        }
+#else
         std::string pattern = (parent / "tessomir-table-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             ADD_FAILURE() << "mkdtemp in " << parent << " failed, errno " << errno;
         }
         path_ = pattern;
+#endif
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -90,6 +111,31 @@ protected:
         ExpectOutcome(c, Load(Write(c.Bytes)));
     }
 
+#ifdef _WIN32
+    // Windows has no fork: the load runs in a thread, and one that does not end
+    // in time fails the test and ends the test program, as the thread may
+    // still write to the table. There is no user nobody to become (skipReason
+    // then says so).
+    [[nodiscard]] bool LoadInChild(const std::string& path, bool asNobody,
+                                   std::optional<LoadError>& error,
+                                   std::string* skipReason = nullptr) {
+        constexpr int SecondsAllowed = 10;
+        if (asNobody) {
+            if (skipReason != nullptr) {
+                *skipReason = "Windows has no user nobody to switch to";
+            }
+            return false;
+        }
+        auto loaded = std::async(std::launch::async, [this, &path] { return Load(path); });
+        if (loaded.wait_for(std::chrono::seconds(SecondsAllowed)) != std::future_status::ready) {
+            ADD_FAILURE() << "loading " << path << " did not end within " << SecondsAllowed << " s";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
+        error = loaded.get();
+        return true;
+    }
+#else
     // Loads in a child process, so that a loader that blocks or spins ends as
     // a failure of this test instead of a test run that never ends; the child
     // may first give up root for the user nobody. The child's error, LastIndex
@@ -167,10 +213,12 @@ protected:
         }
         return true;
     }
+#endif
 
     TempFolder folder;
 };
 
+#ifndef _WIN32
 // Runs an action in a thread as soon as the file is first read (inotify's
 // IN_ACCESS), while the loader goes on reading it.
 class OnFirstRead {
@@ -215,5 +263,6 @@ private:
     std::atomic<bool> fired_{false};
     std::thread thread_;
 };
+#endif
 
 } // namespace habitability

@@ -7,12 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -22,7 +23,12 @@ const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
 const QByteArray TwoPlanets = "70 1 2 3\r\n20 90 90 90\r\n";
 
 std::filesystem::path PathOf(const QString& path) {
-    return path.toStdString();
+    return QFile(path).filesystemFileName();
+}
+
+// A path as Qt writes it, with / between folders on every system.
+QString NameOf(const std::filesystem::path& path) {
+    return QFileInfo(path).absoluteFilePath();
 }
 
 enum class Save { InPlace, RenameOver, Burst };
@@ -76,7 +82,7 @@ void TableInUseTest::cleanup() {
 void TableInUseTest::Make(const QString& name) {
     table = std::make_unique<TableInUse>(PathOf(name));
     connect(table.get(), &TableInUse::Replaced, this, [this](const std::filesystem::path& path) {
-        replaced << QString::fromStdString(path.string());
+        replaced << NameOf(path);
     });
     connect(table.get(), &TableInUse::Failed, this,
             [this](const habitability::LoadError& error, const std::filesystem::path&) {
@@ -102,7 +108,7 @@ void TableInUseTest::startupLoadKeepsWhatItRead() {
     QCOMPARE(error->Kind, habitability::LoadFailure::InvalidNumericInput);
     QCOMPARE(table->Table().Records[0], (habitability::ReferenceRecord{90, 5, 10, 20}));
     QCOMPARE(table->Table().LastIndex, 0);
-    QCOMPARE(QString::fromStdString(table->File().string()), folder->filePath("planets.dta"));
+    QCOMPARE(NameOf(table->File()), folder->filePath("planets.dta"));
     QVERIFY(replaced.isEmpty());
     QVERIFY(failed.isEmpty());
 }
@@ -157,7 +163,7 @@ void TableInUseTest::failedReplacementKeepsTheTable() {
         QCOMPARE(&table->Table(), inUse);
         QCOMPARE(Records(), 3);
         QCOMPARE(table->Table().Records[2], (habitability::ReferenceRecord{30, 40, 60, 80}));
-        QCOMPARE(QString::fromStdString(table->File().string()), folder->filePath("planets.dta"));
+        QCOMPARE(NameOf(table->File()), folder->filePath("planets.dta"));
     }
     QCOMPARE(failed, (QStringList{"Invalid numeric input", "File not found"}));
     QVERIFY(replaced.isEmpty());
@@ -197,6 +203,11 @@ void TableInUseTest::reloadsWhenTheFileChanges_data() {
 void TableInUseTest::reloadsWhenTheFileChanges() {
     QFETCH(int, save);
     QFETCH(bool, namedAtStartup);
+#ifdef _WIN32
+    if (Save(save) == Save::Burst)
+        QSKIP("Qt on Windows tells a change by the file's time and size, which writes of the "
+              "same bytes within a moment leave alone");
+#endif
 
     const QString path = Write("planets.dta", ThreePlanets);
     Make(namedAtStartup ? "planets.dta" : "");
@@ -214,8 +225,9 @@ void TableInUseTest::reloadsWhenTheFileChanges() {
             break;
         case Save::RenameOver: {
             const QString fresh = Write(".planets.dta.swp", bytes);
-            QCOMPARE(std::rename(fresh.toLocal8Bit().constData(), path.toLocal8Bit().constData()),
-                     0);
+            std::error_code error;
+            std::filesystem::rename(PathOf(fresh), PathOf(path), error);
+            QVERIFY2(!error, error.message().c_str());
             break;
         }
         case Save::Burst: {

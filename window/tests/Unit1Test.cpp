@@ -35,11 +35,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
+#include <filesystem>
 #include <memory>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -668,6 +672,10 @@ void Unit1Test::loadFailureIsReportedOnceBeforeWindowOpens() {
 }
 
 void Unit1Test::scrollsInsteadOfClipping() {
+#ifdef _WIN32
+    QSKIP("the offscreen platform of a Windows Qt finds no fonts (it looks in Qt's lib/fonts), "
+          "so the window's size is not the design's");
+#endif
     Open(ThreePlanets);
     auto* box = Find<QScrollArea>("ScrollBox");
     QVERIFY(!box->horizontalScrollBar()->isVisible());
@@ -1038,6 +1046,11 @@ void Unit1Test::contextMenuOnWindowEditMenuInFields() {
         break;
     }
     case MenuWay::RightClickField:
+#ifdef _WIN32
+        // Windows opens a context menu when the button is released.
+        QSKIP("a simulated right click on the offscreen platform of Windows reaches the window, "
+              "not the field");
+#endif
         RightClick(field);
         break;
     case MenuWay::ShiftF10InField:
@@ -1240,7 +1253,11 @@ void Unit1Test::failedReplacementKeepsTheTable() {
     SlideToExample();
     const QString inUse = Tooltip();
     QString path = folder->filePath("bad.dta");
+#ifdef _WIN32
+    QFile writer; // another program writing the file
+#else
     int lockedFd = -1;
+#endif
     switch (Bad(bad)) {
     case Bad::Missing:
         break;
@@ -1248,7 +1265,11 @@ void Unit1Test::failedReplacementKeepsTheTable() {
         QVERIFY(QDir().mkdir(path));
         break;
     case Bad::Fifo:
+#ifdef _WIN32
+        QSKIP("Windows has no FIFOs; the loader's tests refuse a named pipe and NUL");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
         break;
     case Bad::NotAnInteger:
         Write("bad.dta", "90 5 10 20\r\n<b>6\xE9"
@@ -1256,8 +1277,14 @@ void Unit1Test::failedReplacementKeepsTheTable() {
         break;
     case Bad::InUse:
         Write("bad.dta", TwoPlanets);
+#ifdef _WIN32
+        // Open for writing, which the loader's share mode does not allow.
+        writer.setFileName(path);
+        QVERIFY(writer.open(QIODevice::ReadWrite));
+#else
         lockedFd = ::open(QFile::encodeName(path).constData(), O_RDWR);
         QCOMPARE(::flock(lockedFd, LOCK_EX), 0);
+#endif
         break;
     case Bad::TooManyRecords:
         Write("bad.dta", QByteArray("1 0 0 0\r\n").repeated(100002));
@@ -1266,20 +1293,32 @@ void Unit1Test::failedReplacementKeepsTheTable() {
         path = folder->filePath("planets.dta/bad.dta");
         break;
     case Bad::SymlinkLoop:
+#ifdef _WIN32
+        QSKIP("symbolic links need a privilege on Windows (QFile::link makes a shortcut)");
+#else
         QVERIFY(QFile::link(path, path));
+#endif
         break;
     case Bad::Unreadable:
+#ifdef _WIN32
+        QSKIP("Windows grants access by access lists, not by permission bits");
+#else
         Write("bad.dta", TwoPlanets);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
             QSKIP("this user reads any file (root)");
+#endif
         break;
     }
 
     QVERIFY(Drop(form.get(), {QUrl::fromLocalFile(path)}));
     QTRY_COMPARE(reports.size(), 1);
+#ifdef _WIN32
+    writer.close();
+#else
     if (lockedFd >= 0)
         ::close(lockedFd);
+#endif
     QCOMPARE(reports, QStringList{report});
     const QString shown = details.value(0);
     QVERIFY2(shown.startsWith("File: " + path + "\n\n"), qPrintable(shown));
