@@ -9,9 +9,11 @@
 #include "TableFileFixtures.h"
 #include "habitability/TableText.h"
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 namespace habitability {
 namespace {
@@ -272,6 +274,23 @@ TEST_F(TableAppend, CreatesAMissingFileWithTheRecordAlone) {
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
 
+#ifdef _WIN32
+// Symbolic links need a privilege, permission bits, file size limits and other
+// users do not exist as on POSIX systems. What does: a read-only file, which
+// cannot be replaced; the refusal leaves it as it was and nothing beside it.
+TEST_F(TableAppend, AReadOnlyFileLeavesItAndNoTemporaryFile) {
+    const std::string before = "90 5 10 20\r\n";
+    const std::string path = folder.Write("planets.dta", before);
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const auto error = Append(path, Added);
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Kind, AppendFailure::WriteFailed);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
+}
+#else
 TEST_F(TableAppend, KeepsTheLinkAndThePermissions) {
     fs::create_directory(folder.Path() / "tables");
     const std::string real = folder.Write("tables/real.dta", "90 5 10 20\n");
@@ -364,6 +383,8 @@ TEST_F(TableAppend, AFolderThatMayNotBeWrittenLeavesTheFile) {
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
+
+#endif
 
 } // namespace
 } // namespace habitability

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHelpEvent>
 #include <QLabel>
@@ -268,7 +269,7 @@ void AddKnownPlanetTest::createsAMissingTable() {
     AddPlanet("40", false);
     QTRY_COMPARE(Find<QLabel>("Label12")->text(), QString("Value: 0<40<100"));
     QCOMPARE(Bytes(folder->filePath("planets.dta")), QByteArray("40 14 29 57\r\n"));
-    QCOMPARE(QString::fromStdString(remembered->Get().string()),
+    QCOMPARE(QFileInfo(remembered->Get()).absoluteFilePath(),
              QDir(folder->path()).absoluteFilePath("planets.dta"));
     // And the next one goes after it.
     AddPlanet("-5", false);
@@ -375,7 +376,7 @@ void AddKnownPlanetTest::rememberedTableAndItsPrecedence() {
     // Named on the command line: remembered once it loads.
     Open(std::nullopt, other);
     QVERIFY(reports.isEmpty());
-    QCOMPARE(QString::fromStdString(remembered->Get().string()), other);
+    QCOMPARE(QFileInfo(remembered->Get()).absoluteFilePath(), other);
     form.reset();
 
     // No argument and no planets.dta here: the remembered table, followed.

@@ -30,6 +30,9 @@ void DesignFontsTest::closestInstalledFace_data() {
 }
 
 void DesignFontsTest::closestInstalledFace() {
+#ifdef _WIN32
+    QSKIP("the offscreen platform of a Windows Qt finds no fonts (it looks in Qt's lib/fonts)");
+#endif
     QFETCH(QString, family);
     QFETCH(int, pixelSize);
 

@@ -140,6 +140,9 @@ void ProgramTest::noDisplayMessage_data() {
 }
 
 void ProgramTest::noDisplayMessage() {
+#ifdef _WIN32
+    QSKIP("Windows always has a desktop to show the window on");
+#endif
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
     QFETCH(bool, refused);
@@ -170,6 +173,9 @@ void ProgramTest::withoutDisplayOneLineAndStatusOne_data() {
 }
 
 void ProgramTest::withoutDisplayOneLineAndStatusOne() {
+#ifdef _WIN32
+    QSKIP("Windows always has a desktop to show the window on");
+#endif
     QFETCH(QStringList, arguments);
     QFETCH(bool, opens);
 

@@ -713,6 +713,10 @@ void Unit1Test::longestCaptionsFitTheWindow_data() {
 }
 
 void Unit1Test::longestCaptionsFitTheWindow() {
+#ifdef _WIN32
+    QSKIP("the offscreen platform of a Windows Qt finds no fonts (it looks in Qt's lib/fonts), "
+          "so the captions are not measured in the design's");
+#endif
     QFETCH(QList<int>, positions);
     QFETCH(QString, bounds);
     QFETCH(QString, estimate);
