@@ -41,18 +41,13 @@ xdotool windowfocus --sync "$window" || true
 xdotool mousemove --window "$window" 60 45 click 1 # into the gravity low field
 sleep 0.5
 
-keys() { xdotool key --delay 40 "$@"; }
-repeat() { for ((i = 0; i < $2; i++)); do printf '%s ' "$1"; done; }
+# shellcheck source=scripts/worked-example.sh
+. scripts/worked-example.sh
+# The program runs under wine, which takes keys more slowly.
+KEY_DELAY=40 TYPE_DELAY=80
 
 keys ctrl+a
-xdotool type --delay 80 0.3
-keys Tab Tab Tab Tab Tab Tab # through the other fields to the gravity slider
-# shellcheck disable=SC2046
-keys $(repeat Prior 30) Tab # gravity to 60, a page is 2 steps
-# shellcheck disable=SC2046
-keys $(repeat Prior 22) Right Tab # temperature to 45
-# shellcheck disable=SC2046
-keys $(repeat Prior 35) # radiation to 70
+type_worked_example
 sleep 2
 
 mkdir -p docs

@@ -53,19 +53,12 @@ close() {
     wait "$program" 2>/dev/null || true
 }
 
-keys() { xdotool key --delay 15 "$@"; }
-repeat() { for ((i = 0; i < $2; i++)); do printf '%s ' "$1"; done; }
+# shellcheck source=scripts/worked-example.sh
+. scripts/worked-example.sh
 
 open examples "$PWD/build/window/tessomir"
 
-xdotool type --delay 60 0.3
-keys Tab Tab Tab Tab Tab Tab # through the other fields to the gravity slider
-# shellcheck disable=SC2046
-keys $(repeat Prior 30) Tab # gravity to 60, a page is 2 steps
-# shellcheck disable=SC2046
-keys $(repeat Prior 22) Right Tab # temperature to 45
-# shellcheck disable=SC2046
-keys $(repeat Prior 35) # radiation to 70
+type_worked_example
 sleep 1
 
 mkdir -p docs
