@@ -28,16 +28,19 @@ RememberedTable::RememberedTable(const QString& settingsFile) : settingsFile(set
 
 std::filesystem::path RememberedTable::Get() const {
     const std::unique_ptr<QSettings> settings(Open(settingsFile));
+    // UTF-8 where the system names files in UTF-16; its own bytes elsewhere.
     const QByteArray bytes = settings->value(Key).toByteArray();
-    return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(bytes.constData()),
+                                               std::size_t(bytes.size())));
 }
 
 void RememberedTable::Set(const std::filesystem::path& table) {
     std::error_code ignored;
     const std::filesystem::path absolute = std::filesystem::absolute(table, ignored);
-    const std::string bytes = (absolute.empty() ? table : absolute).lexically_normal().string();
+    const std::u8string bytes = (absolute.empty() ? table : absolute).lexically_normal().u8string();
     const std::unique_ptr<QSettings> settings(Open(settingsFile));
-    settings->setValue(Key, QByteArray(bytes.data(), qsizetype(bytes.size())));
+    settings->setValue(
+        Key, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
 }
 
 std::filesystem::path RememberedTable::ForStartup(const std::filesystem::path& named) const {
