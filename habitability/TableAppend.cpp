@@ -8,6 +8,7 @@
 #include "habitability/TableLayout.h"
 #include "habitability/TableText.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <system_error>
@@ -80,6 +81,16 @@ AppendedText AppendAfter(std::string_view bytes, const ReferenceRecord& record,
     appended.Bytes.append(bytes.substr(0, decoded.EndOfData));
     appended.Bytes.append(added);
     appended.Bytes.append(bytes.substr(decoded.EndOfData));
+    // An 8-bit text with zero bytes in it can look all but UTF-16: a first
+    // line that its end of data cut short may become plainly UTF-16 with the
+    // new line end, and the whole file would then read otherwise.
+    const auto* start = reinterpret_cast<const unsigned char*>(appended.Bytes.data());
+    const DetectedEncoding now =
+        DetectEncoding({start, std::min(appended.Bytes.size(), EncodingSniffLength)});
+    if (now.Encoding != decoded.Encoding.Encoding ||
+        now.MarkLength != decoded.Encoding.MarkLength) {
+        return Refused(AppendFailure::EncodingWouldChange);
+    }
     return appended;
 }
 

@@ -25,6 +25,7 @@ enum class AppendFailure {
     ChangedSinceRead,     // the file is not the one the table in use was read from
     WriteFailed,          // the new file could not be made or put in place (Cause says why)
     CheckFailed,          // read back, the new file was not the old records and the new one
+    EncodingWouldChange,  // with the record added, its start would read as another encoding
 };
 
 struct AppendError {

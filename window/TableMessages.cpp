@@ -248,6 +248,12 @@ QString AppendErrorDetails(const habitability::AppendError& error,
         why = QStringLiteral("Read back, the new file did not hold the old records and the new "
                              "one, so it was not put in place.");
         break;
+    case AppendFailure::EncodingWouldChange:
+        why = QStringLiteral("With the new record, the start of the file would read as another "
+                             "encoding: it holds zero bytes beside its characters, as UTF-16 "
+                             "does. Save it as plain text or UTF-8 in an editor, then add the "
+                             "planet again.");
+        break;
     }
     const bool created = error.Kind != AppendFailure::ChangedSinceRead;
     return QStringLiteral("File: %1\n\n%2%3")

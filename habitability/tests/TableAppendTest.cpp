@@ -196,6 +196,17 @@ TEST_F(TableAppend, RefusesAndLeavesTheBytes) {
         {"UTF-16 ending in half a character", Utf16("1 2 3 4 x", false, true) + "5",
          AppendFailure::HalfUnitAtEnd},
         {"a word", "1 2 3 four\r\n", AppendFailure::NotLoaded},
+        // 8-bit, its zero bytes separating: "2 0", a line end, "6 1", then
+        // the end of data. With the new line end after "\0" the first line
+        // would read as UTF-16, and the records otherwise.
+        {"a start that would become UTF-16",
+         std::string("\0"
+                     "2\0"
+                     "0\0\n\0\r\0"
+                     "6\0"
+                     "1\0\x1A",
+                     14),
+         AppendFailure::EncodingWouldChange},
     };
     const std::string path = folder.PathOf("planets.dta");
     for (const Case& c : cases) {
