@@ -26,23 +26,15 @@ program=$!
 # SIGINT makes the server end the wine processes it serves.
 trap 'kill "$program" 2>/dev/null || true; kill -INT "$server" 2>/dev/null || true; wait' EXIT
 
-for _ in $(seq 240); do
-    window=$(xdotool search --onlyvisible --name '^Tessomir$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.5
-done
-if [ -z "$window" ]; then
-    echo "The window did not open." >&2
-    exit 1
-fi
+# shellcheck source=scripts/worked-example.sh
+. scripts/worked-example.sh
+wait_for_window 240
 sleep 2
 xdotool mousemove --window "$window" 340 150
 xdotool windowfocus --sync "$window" || true
 xdotool mousemove --window "$window" 60 45 click 1 # into the gravity low field
 sleep 0.5
 
-# shellcheck source=scripts/worked-example.sh
-. scripts/worked-example.sh
 # The program runs under wine, which takes keys more slowly.
 KEY_DELAY=40 TYPE_DELAY=80
 

@@ -27,22 +27,16 @@ empty=$(mktemp -d)
 : >"$empty/planets.dta"
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$empty"' EXIT
 
+# shellcheck source=scripts/worked-example.sh
+. scripts/worked-example.sh
+
 # open FOLDER COMMAND...: starts the window in FOLDER and sets $window.
 open() {
     local folder=$1
     shift
     (cd "$folder" && exec "$@") &
     program=$!
-    window=""
-    for _ in $(seq 120); do
-        window=$(xdotool search --onlyvisible --name '^Tessomir$' 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        sleep 0.5
-    done
-    if [ -z "$window" ]; then
-        echo "The window did not open." >&2
-        exit 1
-    fi
+    wait_for_window 120
     # With no window manager the keyboard follows the pointer; park it on a
     # label so that it clicks nothing.
     xdotool mousemove --window "$window" 340 150
@@ -52,9 +46,6 @@ close() {
     kill "$program"
     wait "$program" 2>/dev/null || true
 }
-
-# shellcheck source=scripts/worked-example.sh
-. scripts/worked-example.sh
 
 open examples "$PWD/build/window/tessomir"
 
