@@ -19,6 +19,7 @@ int LoadError::Code() const {
     case LoadFailure::TooManyOpenFiles:
         return 4;
     case LoadFailure::AccessDenied:
+    case LoadFailure::ReadOnly:
         return 5;
     case LoadFailure::InvalidNumericInput:
         return 106;
@@ -53,6 +54,7 @@ std::string LoadError::Message() const {
     case LoadFailure::TooManyOpenFiles:
         return "Too many open files";
     case LoadFailure::AccessDenied:
+    case LoadFailure::ReadOnly:
         return "File access denied";
     case LoadFailure::InvalidNumericInput:
         return "Invalid numeric input";

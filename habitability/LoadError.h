@@ -24,6 +24,7 @@ enum class LoadFailure {
     InUse,           // another program holds it exclusively (it is being written)
     TooManyRecords,  // more records than the table holds; the table is full
     GrewWhileRead,   // written to while it was read; the table holds what it held at the open
+    ReadOnly,        // it may not be written: its permissions, attribute or file system
     SystemError,     // any other failure of the operating system
 };
 

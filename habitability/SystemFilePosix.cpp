@@ -6,13 +6,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace habitability {
 
@@ -44,6 +50,31 @@ int Descriptor(std::intptr_t handle) {
     return static_cast<int>(handle);
 }
 
+// Takes the lock how (LOCK_SH, LOCK_EX) on fd, waiting a moment for another
+// holder to let go; false when it does not. A file system without locks
+// (ENOLCK, EINVAL) counts as locked: the lock guards against writers that
+// cooperate, and refusing would lose the whole table.
+bool TakeLock(int fd, int how) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(LockPatienceMilliseconds);
+    for (;;) {
+        if (::flock(fd, how | LOCK_NB) == 0) {
+            return true;
+        }
+        const int err = errno;
+        if (err == EINTR) {
+            continue;
+        }
+        if (err != EWOULDBLOCK) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 std::int64_t Nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
@@ -68,7 +99,7 @@ SystemFile::~SystemFile() {
 }
 
 // O_NONBLOCK keeps a FIFO from blocking the open. The shared lock lets other
-// readers in but fails while a writer holds the file exclusively.
+// readers in but waits while a writer holds the file exclusively.
 std::optional<LoadError> SystemFile::Open(const std::filesystem::path& path) {
     int fd;
     do {
@@ -90,14 +121,9 @@ std::optional<LoadError> SystemFile::Open(const std::filesystem::path& path) {
     }
     sizeAtOpen_ = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
     remaining_ = sizeAtOpen_;
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_SH | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    // Only a conflicting lock stops the load. A file system without locks
-    // (ENOLCK, EINVAL) still gets read: the lock guards against writers that
-    // cooperate, and refusing would lose the whole table.
-    if (locked != 0 && errno == EWOULDBLOCK) {
+    // A change in progress is waited for; only a lock held beyond that stops
+    // the load.
+    if (!TakeLock(fd, LOCK_SH)) {
         return LoadError(LoadFailure::InUse);
     }
     return std::nullopt;
@@ -138,98 +164,501 @@ std::optional<LoadError> SystemFile::Close() {
     return std::nullopt;
 }
 
-ReplacementFile::~ReplacementFile() {
-    if (handle_ >= 0) {
-        ::close(Descriptor(handle_));
-    }
-    if (!placed_ && !path_.empty()) {
-        ::unlink(path_.c_str());
-    }
-}
+namespace {
 
-// A hidden name of its own beside the target, never one that exists: the
-// open fails rather than write into a file that is there already.
-std::optional<LoadError> ReplacementFile::Create(const std::filesystem::path& target) {
-    struct stat status {};
-    const bool exists = ::stat(target.c_str(), &status) == 0;
-    const mode_t mode = exists ? (status.st_mode & 07777) : 0666;
-    std::random_device seed;
-    std::mt19937_64 random(seed() ^ static_cast<std::uint64_t>(::getpid()));
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path candidate = target;
-        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
-        // about a chain of + on strings.
-        std::string name = ".";
-        name += target.filename().string();
-        name += ".tessomir-";
-        name += std::to_string(random() % 1'000'000'000);
-        candidate.replace_filename(name);
-        int fd;
-        do {
-            fd =
-                ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0 && errno == EEXIST) {
-            continue;
-        }
-        if (fd < 0) {
-            return Failure(errno);
-        }
-        handle_ = fd;
-        path_ = std::move(candidate);
-        // The umask took bits away from the old file's permissions.
-        if (exists && ::fchmod(fd, mode) != 0) {
-            return Failure(errno);
-        }
-        return std::nullopt;
-    }
-    return Failure(EEXIST);
-}
-
-std::optional<LoadError> ReplacementFile::Write(std::span<const unsigned char> bytes) {
+// The whole of bytes at offset, however the system splits the write.
+int WriteAt(int fd, std::string_view bytes, off_t offset) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(Descriptor(handle_), bytes.data(), bytes.size());
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
         if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written <= 0) {
-            return Failure(written < 0 ? errno : ENOSPC);
+            return written < 0 ? errno : ENOSPC;
         }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
     }
-    return std::nullopt;
+    return 0;
 }
 
-std::optional<LoadError> ReplacementFile::Finish() {
-    const int fd = Descriptor(handle_);
-    handle_ = -1;
-    int err = 0;
-    if (::fsync(fd) != 0) {
-        err = errno;
+// The file's bytes from offset to its end as it is now.
+int ReadFrom(int fd, off_t offset, std::string& bytes) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return errno;
     }
-    if (::close(fd) != 0 && errno != EINTR && err == 0) {
-        err = errno;
+    bytes.assign(static_cast<std::size_t>(std::max<off_t>(status.st_size - offset, 0)), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done,
+                                    offset + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
     }
-    return err == 0 ? std::nullopt : std::optional<LoadError>(Failure(err));
+    bytes.resize(done);
+    return 0;
 }
 
-// The rename is the one step that replaces the file; syncing the folder
-// makes it survive a crash.
-std::optional<LoadError> ReplacementFile::Replace(const std::filesystem::path& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) {
-        return Failure(errno);
+int Sync(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
     }
-    placed_ = true;
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty()) {
-        folder = ".";
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return 0;
+}
+
+// Makes a rename or a new name in folder last through a crash.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        Sync(fd);
         ::close(fd);
     }
+}
+
+std::string RandomNumber() {
+    static std::mt19937_64 random(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()));
+    return std::to_string(random() % 1'000'000'000);
+}
+
+// A name for a replacement of file, beside it, that no file has yet.
+std::filesystem::path ReplacementName(const std::filesystem::path& file) {
+    std::filesystem::path name = file;
+    std::filesystem::path filename = ReplacementPrefix(file.filename());
+    filename += RandomNumber();
+    name.replace_filename(filename);
+    return name;
+}
+
+// A new file in folder for reading and writing. Without a name where the file
+// system allows it, so that nothing is left behind however the program ends;
+// otherwise under a fresh name beside file, returned in named. -1 and errno
+// when none can be made.
+int NewFile(const std::filesystem::path& file, mode_t mode, std::filesystem::path& named) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    named.clear();
+#ifdef O_TMPFILE
+    int fd;
+    do {
+        fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    // Kernels and file systems without it say so in one of these ways.
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
+        return fd;
+    }
+#endif
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate = ReplacementName(file);
+        int fd;
+        do {
+            fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            named = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Gives the file without a name at fd the name at; fails with EEXIST rather
+// than replace a file there.
+int Name(int fd, const std::filesystem::path& at) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, at.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return 0;
+    }
+    const int err = errno;
+    // Without /proc mounted, only a privileged process may name a descriptor.
+    if (err == ENOENT && ::linkat(fd, "", AT_FDCWD, at.c_str(), AT_EMPTY_PATH) == 0) {
+        return 0;
+    }
+    return err;
+}
+
+std::vector<std::string> AttributeNames(int fd) {
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size <= 0) {
+            return {};
+        }
+        std::string list(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = ::flistxattr(fd, list.data(), list.size());
+        if (got < 0 && errno == ERANGE) {
+            continue; // one was added meanwhile
+        }
+        std::vector<std::string> names;
+        for (std::size_t at = 0; got > 0 && at < static_cast<std::size_t>(got);) {
+            names.emplace_back(list.c_str() + at);
+            at += names.back().size() + 1;
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+}
+
+std::optional<std::string> Attribute(int fd, const std::string& name) {
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
+        if (size < 0) {
+            return std::nullopt;
+        }
+        std::string value(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+        if (got < 0 && errno == ERANGE) {
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        value.resize(static_cast<std::size_t>(got));
+        return value;
+    }
+}
+
+// Gives the new file at to everything the file at from has beyond its bytes:
+// owner and group, permissions, and every extended attribute, ACLs included.
+// Whether it now has them all, as far as this process can see.
+bool CarryOver(int from, const struct stat& status, int to) {
+    struct stat now {};
+    if (::fstat(to, &now) != 0) {
+        return false;
+    }
+    if ((now.st_uid != status.st_uid || now.st_gid != status.st_gid) &&
+        ::fchown(to, status.st_uid, status.st_gid) != 0) {
+        return false;
+    }
+    const std::vector<std::string> names = AttributeNames(from);
+    for (const std::string& name : names) {
+        const auto value = Attribute(from, name);
+        if (!value || ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0) {
+            return false;
+        }
+    }
+    // What the folder handed down (a default ACL, a security label) and the
+    // old file lacks.
+    for (const std::string& name : AttributeNames(to)) {
+        if (!std::binary_search(names.begin(), names.end(), name) &&
+            ::fremovexattr(to, name.c_str()) != 0) {
+            return false;
+        }
+    }
+    // After the ACL, whose mask the group bits then set as they were.
+    if (::fchmod(to, status.st_mode & 07777) != 0 || ::fstat(to, &now) != 0) {
+        return false;
+    }
+    if (now.st_uid != status.st_uid || now.st_gid != status.st_gid ||
+        (now.st_mode & 07777) != (status.st_mode & 07777) || AttributeNames(to) != names) {
+        return false;
+    }
+    return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+        return Attribute(to, name) == Attribute(from, name);
+    });
+}
+
+} // namespace
+
+struct FileChange::State {
+    // The file, open for reading and writing, and locked; -1 for a new file.
+    int file = -1;
+    struct stat status {};
+    // The file's own path, through symbolic links, or the new file's.
+    std::filesystem::path path;
+    bool creating = false;
+    // The new content's file when it is not written in place, and its name
+    // while it has one.
+    int replacement = -1;
+    std::filesystem::path replacementName;
+    bool inPlace = false;
+    bool committed = false;
+    // Written in place: the size and the bytes from kept on that the file had,
+    // to put back unless the change is committed.
+    off_t oldSize = 0;
+    off_t kept = 0;
+    std::string oldTail;
+    bool extended = false;
+    bool overwritten = false;
+
+    void DropReplacement() {
+        if (replacement >= 0) {
+            ::close(replacement);
+            replacement = -1;
+        }
+        if (!replacementName.empty()) {
+            ::unlink(replacementName.c_str());
+            replacementName.clear();
+        }
+    }
+
+    // The old bytes back where they were, as far as the system lets it.
+    void Restore() {
+        if (overwritten) {
+            WriteAt(file, oldTail, kept);
+        }
+        if (overwritten || extended) {
+            while (::ftruncate(file, oldSize) != 0 && errno == EINTR) {
+            }
+            Sync(file);
+        }
+        overwritten = extended = false;
+    }
+
+    int WriteInPlace(std::string_view content, std::size_t keep) {
+        inPlace = true;
+        struct stat now {};
+        if (::fstat(file, &now) != 0) {
+            return errno;
+        }
+        oldSize = now.st_size;
+        kept = std::min<off_t>(static_cast<off_t>(keep), oldSize);
+        if (const int err = ReadFrom(file, kept, oldTail)) {
+            return err;
+        }
+        const auto size = static_cast<off_t>(content.size());
+        // The part beyond the old end first: when it does not fit, nothing
+        // of the old bytes has been touched.
+        int err = 0;
+        if (size > oldSize) {
+            extended = true;
+            err = WriteAt(file, content.substr(static_cast<std::size_t>(oldSize)), oldSize);
+        }
+        if (err == 0 && oldSize > kept) {
+            overwritten = true;
+            const std::size_t end = static_cast<std::size_t>(std::min(size, oldSize));
+            err = WriteAt(file,
+                          content.substr(static_cast<std::size_t>(kept),
+                                         end - static_cast<std::size_t>(kept)),
+                          kept);
+        }
+        if (err == 0 && size < oldSize) {
+            overwritten = true;
+            while (::ftruncate(file, size) != 0) {
+                if (errno != EINTR) {
+                    err = errno;
+                    break;
+                }
+            }
+        }
+        if (err == 0) {
+            err = Sync(file);
+        }
+        if (err != 0) {
+            Restore();
+        }
+        return err;
+    }
+};
+
+FileChange::FileChange() : state_(std::make_unique<State>()) {
+    // A file size limit is a failed write, as a full disk is, not the end of
+    // the program: write then fails with EFBIG. A handler of the program's
+    // own stays.
+    static const bool ignored = [] {
+        struct sigaction current {};
+        return ::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+               ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    }();
+    static_cast<void>(ignored);
+}
+
+FileChange::~FileChange() {
+    if (!state_->committed) {
+        state_->DropReplacement();
+        if (state_->inPlace) {
+            state_->Restore();
+        }
+    }
+    if (state_->replacement >= 0) {
+        ::close(state_->replacement);
+    }
+    if (state_->file >= 0) {
+        ::close(state_->file); // and with it the lock
+    }
+}
+
+std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
+    // A file renamed over the one just locked is opened and locked afresh.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fd;
+        do {
+            fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            const int err = errno;
+            struct stat status {};
+            const bool exists = ::stat(path.c_str(), &status) == 0;
+            if (err == EISDIR || (exists && S_ISDIR(status.st_mode))) {
+                return LoadError(LoadFailure::IsAFolder);
+            }
+            if (exists && (err == EACCES || err == EPERM || err == EROFS || err == ETXTBSY)) {
+                return LoadError(LoadFailure::ReadOnly, err, std::strerror(err));
+            }
+            return Failure(err);
+        }
+        struct stat status {};
+        if (::fstat(fd, &status) != 0) {
+            const int err = errno;
+            ::close(fd);
+            return Failure(err);
+        }
+        if (!S_ISREG(status.st_mode)) {
+            ::close(fd);
+            return LoadError(LoadFailure::NotARegularFile);
+        }
+        // Marked read-only for everyone: root, who may write it all the same,
+        // respects the mark as the file's owner meant it.
+        if ((status.st_mode & 0222) == 0) {
+            ::close(fd);
+            return LoadError(LoadFailure::ReadOnly, EACCES, std::strerror(EACCES));
+        }
+        if (!TakeLock(fd, LOCK_EX)) {
+            ::close(fd);
+            return LoadError(LoadFailure::InUse);
+        }
+        struct stat named {};
+        if (::stat(path.c_str(), &named) != 0 || named.st_dev != status.st_dev ||
+            named.st_ino != status.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        // As it is now that no other change can touch it.
+        ::fstat(fd, &state_->status);
+        state_->file = fd;
+        char* real = ::realpath(path.c_str(), nullptr);
+        state_->path = real != nullptr ? std::filesystem::path(real) : path;
+        std::free(real);
+        return std::nullopt;
+    }
+    return LoadError(LoadFailure::InUse);
+}
+
+void FileChange::Create(const std::filesystem::path& path) {
+    state_->creating = true;
+    state_->path = path;
+}
+
+std::optional<LoadError> FileChange::Read(std::string& bytes) {
+    if (const int err = ReadFrom(state_->file, 0, bytes)) {
+        return Failure(err);
+    }
     return std::nullopt;
 }
 
+std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t kept) {
+    State& state = *state_;
+    state.DropReplacement();
+    if (state.creating) {
+        // The user's usual permissions: the umask applies.
+        state.replacement = NewFile(state.path, 0666, state.replacementName);
+        if (state.replacement < 0) {
+            return Failure(errno);
+        }
+    } else if (state.status.st_nlink == 1) {
+        // Private until it carries the old file's permissions.
+        state.replacement = NewFile(state.path, 0600, state.replacementName);
+        if (state.replacement >= 0 && !CarryOver(state.file, state.status, state.replacement)) {
+            state.DropReplacement();
+        }
+    }
+    if (state.replacement < 0) {
+        if (const int err = state.WriteInPlace(content, kept)) {
+            return Failure(err);
+        }
+        return std::nullopt;
+    }
+    int err = WriteAt(state.replacement, content, 0);
+    if (err == 0) {
+        err = Sync(state.replacement);
+    }
+    if (err != 0) {
+        state.DropReplacement();
+        return Failure(err);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadError> FileChange::ReadBack(std::string& bytes) {
+    const int fd = state_->replacement >= 0 ? state_->replacement : state_->file;
+    if (const int err = ReadFrom(fd, 0, bytes)) {
+        return Failure(err);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadError> FileChange::Commit() {
+    State& state = *state_;
+    if (state.inPlace) {
+        state.committed = true;
+        return std::nullopt;
+    }
+    const std::filesystem::path folder = state.path.parent_path();
+    if (state.creating) {
+        // Never over a file that another program made meanwhile.
+        int err = 0;
+        if (state.replacementName.empty()) {
+            err = Name(state.replacement, state.path);
+        } else if (::link(state.replacementName.c_str(), state.path.c_str()) != 0) {
+            err = errno;
+        }
+        if (err != 0) {
+            state.DropReplacement();
+            return Failure(err);
+        }
+        state.committed = true;
+        state.DropReplacement(); // the temporary name only; the file has its own
+        SyncFolder(folder);
+        return std::nullopt;
+    }
+    if (state.replacementName.empty()) {
+        const std::filesystem::path name = ReplacementName(state.path);
+        if (const int err = Name(state.replacement, name)) {
+            state.DropReplacement();
+            return Failure(err);
+        }
+        state.replacementName = name;
+    }
+    if (::rename(state.replacementName.c_str(), state.path.c_str()) == 0) {
+        state.replacementName.clear();
+        state.committed = true;
+        SyncFolder(folder);
+        return std::nullopt;
+    }
+    // A file that cannot be replaced (a mount of its own, a folder that
+    // refuses the rename) takes the same verified bytes in place.
+    std::string content;
+    int err = ReadFrom(state.replacement, 0, content);
+    state.DropReplacement();
+    if (err == 0) {
+        err = state.WriteInPlace(content, 0);
+    }
+    std::string back;
+    if (err == 0 && (err = ReadFrom(state.file, 0, back)) == 0 && back != content) {
+        state.Restore();
+        err = EIO;
+    }
+    if (err != 0) {
+        return Failure(err);
+    }
+    state.committed = true;
+    return std::nullopt;
+}
+
+bool FileChange::InPlace() const {
+    return state_->inPlace;
+}
 } // namespace habitability

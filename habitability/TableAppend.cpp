@@ -4,7 +4,6 @@
 #include "habitability/TableAppend.h"
 
 #include "habitability/NumberText.h"
-#include "habitability/ReferenceTableFile.h"
 #include "habitability/TableLayout.h"
 #include "habitability/TableText.h"
 
@@ -77,6 +76,7 @@ AppendedText AppendAfter(std::string_view bytes, const ReferenceRecord& record,
     line += RecordText(record);
     line += layout.LineEnd;
     const std::string added = Encoded(line, decoded.Encoding.Encoding);
+    appended.Kept = decoded.EndOfData;
     appended.Bytes.reserve(bytes.size() + added.size());
     appended.Bytes.append(bytes.substr(0, decoded.EndOfData));
     appended.Bytes.append(added);
@@ -136,20 +136,62 @@ std::filesystem::path LinkTarget(const std::filesystem::path& file) {
     return path;
 }
 
+namespace {
+
+// Files left beside the table by a change that was stopped before it was put
+// in place. A change that holds the table is the only one that makes them, so
+// any there now is left over.
+void RemoveLeftovers(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
+    const std::filesystem::path::string_type prefix = ReplacementPrefix(file.filename()).native();
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& name = entry->path();
+        if (name.filename().native().starts_with(prefix) &&
+            entry->symlink_status(error).type() == std::filesystem::file_type::regular) {
+            std::filesystem::remove(name, error);
+        }
+        error.clear();
+    }
+}
+
+} // namespace
+
 std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
                                         const ReferenceRecord& record,
                                         const std::optional<FileSignature>& readAt,
                                         ReferenceTable& result, const ReferenceTable* known) {
+    FileChange change;
+    bool exists = true;
+    if (auto error = change.Open(file)) {
+        switch (error->Kind) {
+        case LoadFailure::FileNotFound:
+            exists = false;
+            break;
+        case LoadFailure::ReadOnly:
+            return AppendError{AppendFailure::ReadOnly, std::move(error)};
+        case LoadFailure::InUse:
+            return AppendError{AppendFailure::Busy};
+        default:
+            return AppendError{AppendFailure::NotLoaded, std::move(error)};
+        }
+    }
+    // From here on no other change of the file can come between the check
+    // and the new content.
     const std::filesystem::path target = LinkTarget(file);
-    const std::optional<FileSignature> before = SignatureOf(target);
+    const std::optional<FileSignature> before = exists ? SignatureOf(file) : std::nullopt;
     if (before != readAt) {
         return AppendError{AppendFailure::ChangedSinceRead};
     }
     std::string bytes;
-    if (before) {
-        if (auto error = ReadTableBytes(target, bytes)) {
+    if (exists) {
+        if (auto error = change.Read(bytes)) {
             return AppendError{AppendFailure::NotLoaded, std::move(error)};
         }
+        RemoveLeftovers(target);
+    } else {
+        change.Create(target);
     }
     // The records the file held are read again only when the caller does not
     // know them: the check after writing compares with them.
@@ -165,32 +207,28 @@ std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
         return appended.Refusal;
     }
 
-    ReplacementFile replacement;
-    const auto written = [&]() -> std::optional<LoadError> {
-        if (auto error = replacement.Create(target)) {
-            return error;
-        }
-        const auto* data = reinterpret_cast<const unsigned char*>(appended.Bytes.data());
-        if (auto error = replacement.Write({data, appended.Bytes.size()})) {
-            return error;
-        }
-        return replacement.Finish();
-    }();
-    if (written) {
-        return AppendError{AppendFailure::WriteFailed, written};
+    if (auto error = change.Write(appended.Bytes, appended.Kept)) {
+        return AppendError{AppendFailure::WriteFailed, std::move(error)};
+    }
+    std::string back;
+    if (auto error = change.ReadBack(back)) {
+        return AppendError{AppendFailure::CheckFailed, std::move(error)};
     }
     result.LastIndex = 0;
-    if (auto error = LoadReferenceTable(result, replacement.Path())) {
+    if (back != appended.Bytes) {
+        return AppendError{AppendFailure::CheckFailed};
+    }
+    if (auto error = ReadTableText(result, back)) {
         return AppendError{AppendFailure::CheckFailed, std::move(error)};
     }
     if (!HoldsAppended(*old, appended.OldCount, result, record)) {
         return AppendError{AppendFailure::CheckFailed};
     }
-    // Another program may have saved the file while the new one was written.
-    if (SignatureOf(target) != before) {
-        return AppendError{AppendFailure::ChangedSinceRead};
-    }
-    if (auto error = replacement.Replace(target)) {
+    if (auto error = change.Commit()) {
+        // A file made by another program since the table was found missing.
+        if (!exists && SignatureOf(file)) {
+            return AppendError{AppendFailure::ChangedSinceRead};
+        }
         return AppendError{AppendFailure::WriteFailed, std::move(error)};
     }
     return std::nullopt;

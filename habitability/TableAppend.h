@@ -19,11 +19,13 @@ namespace habitability {
 
 enum class AppendFailure {
     NotLoaded,            // the file cannot be read, or does not load as it is (Cause says why)
+    ReadOnly,             // the user may not write the file (Cause says how the system put it)
+    Busy,                 // another change of the file held it beyond a moment
     TableFull,            // it holds as many records as a table can
     IncompleteLastRecord, // its last record lacks numbers: the new ones would complete it
     HalfUnitAtEnd,        // UTF-16 whose last byte is half a character
     ChangedSinceRead,     // the file is not the one the table in use was read from
-    WriteFailed,          // the new file could not be made or put in place (Cause says why)
+    WriteFailed,          // the new content could not be written or put in place (Cause says why)
     CheckFailed,          // read back, the new file was not the old records and the new one
     EncodingWouldChange,  // with the record added, its start would read as another encoding
 };
@@ -40,6 +42,8 @@ struct AppendedText {
     // The records the old text gives: 0 for a text without any, whose one
     // default record the new one takes the place of.
     std::int32_t OldCount = 0;
+    // How many bytes at the start are the old text's own.
+    std::size_t Kept = 0;
 };
 
 // Pure: the table's bytes with record added after its last record, in the
@@ -58,13 +62,15 @@ std::string RecordText(const ReferenceRecord& record);
 
 // Adds record at the end of the table file, which must still be as it was
 // when its table was read: with the signature readAt, or absent when readAt
-// is none (the file is then created, with the record as its only one). The
-// new file is written beside the old one, flushed, read back with the loader
-// into result, and takes the old one's place only if it holds the old records
-// and the new one; otherwise nothing changes on disk. A symbolic link stays
-// one: the file it leads to is replaced. Nothing when all went well. known,
-// when given, holds the records the file gave when it loaded without error
-// at readAt, so that they need not be read again.
+// is none (the file is then created, with the record as its only one, unless
+// another program creates it first). Other changes of the file wait while
+// this one checks, writes and reads back. The new content goes where it keeps
+// the file the same file for everyone (FileChange), is read back with the
+// loader into result, and is kept only if it holds the old records and the
+// new one; otherwise nothing changes on disk. A symbolic link stays one: the
+// file it leads to changes. Nothing when all went well. known, when given,
+// holds the records the file gave when it loaded without error at readAt, so
+// that they need not be read again.
 std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
                                         const ReferenceRecord& record,
                                         const std::optional<FileSignature>& readAt,

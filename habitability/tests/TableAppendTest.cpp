@@ -11,8 +11,15 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #endif
 
 namespace habitability {
@@ -287,8 +294,8 @@ TEST_F(TableAppend, CreatesAMissingFileWithTheRecordAlone) {
 
 #ifdef _WIN32
 // Symbolic links need a privilege, permission bits, file size limits and other
-// users do not exist as on POSIX systems. What does: a read-only file, which
-// cannot be replaced; the refusal leaves it as it was and nothing beside it.
+// users do not exist as on POSIX systems. What does: the read-only attribute,
+// which refuses the change and leaves the file as it was and nothing beside it.
 TEST_F(TableAppend, AReadOnlyFileLeavesItAndNoTemporaryFile) {
     const std::string before = "90 5 10 20\r\n";
     const std::string path = folder.Write("planets.dta", before);
@@ -297,59 +304,77 @@ TEST_F(TableAppend, AReadOnlyFileLeavesItAndNoTemporaryFile) {
     const auto error = Append(path, Added);
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Kind, AppendFailure::WriteFailed);
+    EXPECT_EQ(error->Kind, AppendFailure::ReadOnly);
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
 #else
-TEST_F(TableAppend, KeepsTheLinkAndThePermissions) {
-    fs::create_directory(folder.Path() / "tables");
-    const std::string real = folder.Write("tables/real.dta", "90 5 10 20\n");
-    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    const fs::path link = folder.Path() / "planets.dta";
-    fs::create_symlink("tables/real.dta", link);
-    const fs::path chain = folder.Path() / "chain.dta";
-    fs::create_symlink("planets.dta", chain);
+// What makes a file the same file for everyone, beyond its bytes.
+struct Identity {
+    uid_t Owner = 0;
+    gid_t Group = 0;
+    mode_t Mode = 0;
+    nlink_t Links = 0;
+    std::map<std::string, std::string> Attributes; // ACLs among them
 
-    ASSERT_FALSE(Append(chain, Added));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_TRUE(fs::is_symlink(chain));
-    EXPECT_EQ(fs::read_symlink(link), "tables/real.dta");
-    EXPECT_EQ(ReadBytes(real), "90 5 10 20\n77 1 2 3\n");
-    EXPECT_EQ(fs::status(real).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(Names(folder.Path() / "tables"), std::vector<std::string>{"real.dta"});
+    bool operator==(const Identity&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Identity& identity) {
+    out << identity.Owner << ':' << identity.Group << " mode " << std::oct << identity.Mode
+        << std::dec << ", " << identity.Links << " name(s)";
+    for (const auto& [name, value] : identity.Attributes) {
+        out << ", " << name << " (" << value.size() << " bytes)";
+    }
+    return out;
 }
 
-// Runs the append in a child process, so that a file size limit or another
-// user stays there; the failure's kind and cause come back as its exit code.
-// -1 when the child could not become the user nobody.
-int AppendInChild(const std::string& path, bool asNobody, rlim_t sizeLimit) {
-    constexpr int CannotDropRoot = 100;
+Identity IdentityOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    Identity identity{status.st_uid, status.st_gid, status.st_mode & 07777, status.st_nlink, {}};
+    std::string names(64 * 1024, '\0');
+    const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
+    for (ssize_t at = 0; at < size;) {
+        const std::string name(names.c_str() + at);
+        std::string value(64 * 1024, '\0');
+        const ssize_t got = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        value.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        identity.Attributes[name] = value;
+        at += static_cast<ssize_t>(name.size()) + 1;
+    }
+    return identity;
+}
+
+// Who adds: a user by number and its groups. None of them need exist.
+struct Actor {
+    uid_t User;
+    gid_t Group;
+    std::vector<gid_t> Groups;
+};
+
+constexpr uid_t Alice = 4242;
+constexpr uid_t Bob = 4444;
+constexpr gid_t Astro = 4343;
+const Actor Root{0, 0, {}};
+const Actor AsBob{Bob, Bob, {}};
+const Actor AsBobInAstro{Bob, Bob, {Astro}};
+
+constexpr int CannotSwitch = 250;
+
+// Runs work in a child process as actor, so that another user, a file size
+// limit or a storm of signals stays there; its exit code, or -1 when this
+// process cannot become actor.
+int InChild(const Actor& actor, const std::function<int()>& work) {
     const pid_t child = ::fork();
     if (child == 0) {
-        ::alarm(20);
-        if (asNobody) {
-            constexpr uid_t Nobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) {
-                ::_exit(CannotDropRoot);
-            }
+        ::alarm(120);
+        if (actor.User != ::geteuid() &&
+            (::setgroups(actor.Groups.size(), actor.Groups.data()) != 0 ||
+             ::setgid(actor.Group) != 0 || ::setuid(actor.User) != 0)) {
+            ::_exit(CannotSwitch);
         }
-        if (sizeLimit != RLIM_INFINITY) {
-            // A full disk, as far as this process can tell.
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{sizeLimit, sizeLimit};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-                ::_exit(CannotDropRoot + 1);
-            }
-        }
-        auto result = std::make_unique<ReferenceTable>();
-        const auto error = AppendRecord(path, Added, SignatureOf(path), *result);
-        if (!error) {
-            ::_exit(0);
-        }
-        const int cause = error->Cause ? static_cast<int>(error->Cause->Kind) : 0;
-        ::_exit(1 + static_cast<int>(error->Kind) * 16 + cause);
+        ::_exit(work());
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -357,44 +382,337 @@ int AppendInChild(const std::string& path, bool asNobody, rlim_t sizeLimit) {
         ADD_FAILURE() << "the child ended abnormally, status " << status;
         return -2;
     }
-    return WEXITSTATUS(status) == CannotDropRoot ? -1 : WEXITSTATUS(status);
+    return WEXITSTATUS(status) == CannotSwitch ? -1 : WEXITSTATUS(status);
+}
+
+// An append's outcome as an exit code: 0 when it went well.
+int Outcome(const std::optional<AppendError>& error) {
+    if (!error) {
+        return 0;
+    }
+    const int cause = error->Cause ? static_cast<int>(error->Cause->Kind) : 0;
+    return 1 + static_cast<int>(error->Kind) * 16 + cause;
 }
 
 int Outcome(AppendFailure kind, LoadFailure cause) {
     return 1 + static_cast<int>(kind) * 16 + static_cast<int>(cause);
 }
 
-TEST_F(TableAppend, AFullDiskLeavesTheFileAndNoTemporaryFile) {
-    const std::string before = RecordsText(1000);
-    const std::string path = folder.Write("planets.dta", before);
-    for (const rlim_t limit : {rlim_t{0}, rlim_t{10}, static_cast<rlim_t>(before.size())}) {
-        SCOPED_TRACE("file size limit " + std::to_string(limit));
-        EXPECT_EQ(AppendInChild(path, false, limit),
-                  Outcome(AppendFailure::WriteFailed, LoadFailure::SystemError));
-        EXPECT_TRUE(ReadBytes(path) == before);
+int AppendAt(const fs::path& path) {
+    auto result = std::make_unique<ReferenceTable>();
+    return Outcome(AppendRecord(path, Added, SignatureOf(path), *result));
+}
+
+// A POSIX access ACL as the system.posix_acl_access attribute holds it.
+struct AclEntry {
+    std::uint16_t Tag;
+    std::uint16_t Permissions;
+    std::uint32_t Id = 0xFFFFFFFF;
+};
+
+std::string Acl(std::initializer_list<AclEntry> entries) {
+    std::string out;
+    const auto put = [&out](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    put(2, 4); // the format's version
+    for (const AclEntry& entry : entries) {
+        put(entry.Tag, 2);
+        put(entry.Permissions, 2);
+        put(entry.Id, 4);
+    }
+    return out;
+}
+
+constexpr std::uint16_t UserObj = 0x01, User = 0x02, GroupObj = 0x04, Mask = 0x10, Other = 0x20;
+
+// One table file of one kind, made in a folder of its own.
+struct Scene {
+    fs::path Folder;
+    std::string Skip;             // why this machine cannot make it
+    std::vector<fs::path> Mounts; // to undo afterwards
+    fs::path Table() const { return Folder / "planets.dta"; }
+};
+
+const std::string OneRecord = "90 5 10 20\n";
+
+struct FileKind {
+    const char* Name;
+    // Makes the table; the path the append is given.
+    fs::path (*Make)(Scene&);
+    Actor By;
+    std::optional<AppendFailure> Refusal = std::nullopt;
+};
+
+void Check(bool ok, Scene& scene, const std::string& what) {
+    if (!ok && scene.Skip.empty()) {
+        scene.Skip = what + ": " + std::strerror(errno);
+    }
+}
+
+fs::path Owned(Scene& scene, uid_t owner, gid_t group, mode_t mode, mode_t folderMode = 0777) {
+    const fs::path table = scene.Table();
+    Check(::chown(table.c_str(), owner, group) == 0, scene, "chown");
+    Check(::chmod(table.c_str(), mode) == 0, scene, "chmod");
+    Check(::chmod(scene.Folder.c_str(), folderMode) == 0, scene, "chmod of the folder");
+    return table;
+}
+
+fs::path WithAcl(Scene& scene) {
+    const fs::path table = Owned(scene, Alice, Astro, 0660);
+    const std::string acl =
+        Acl({{UserObj, 6}, {User, 6, Bob}, {GroupObj, 4}, {Mask, 6}, {Other, 0}});
+    Check(::setxattr(table.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0,
+          scene, "setting an ACL");
+    return table;
+}
+
+const FileKind FileKinds[] = {
+    {"another owner and group, root adds", [](Scene& s) { return Owned(s, Alice, Astro, 0600); },
+     Root},
+    {"a colleague's table, a member of its group adds",
+     [](Scene& s) { return Owned(s, Alice, Astro, 0664); }, AsBobInAstro},
+    {"the user's own table in another of its groups",
+     [](Scene& s) { return Owned(s, Bob, Astro, 0664); }, AsBobInAstro},
+    {"an ACL that lets one user write, that user adds", WithAcl, AsBob},
+    {"an ACL that lets one user write, root adds", WithAcl, Root},
+    {"an extended attribute",
+     [](Scene& s) {
+         Check(::setxattr(s.Table().c_str(), "user.note", "kept", 4, 0) == 0, s,
+               "setting user.note");
+         return s.Table();
+     },
+     Root},
+    {"a second name",
+     [](Scene& s) {
+         fs::create_hard_link(s.Table(), s.Folder / "other.dta");
+         return s.Table();
+     },
+     Root},
+    {"a setgid folder of another group",
+     [](Scene& s) {
+         Check(::chown(s.Folder.c_str(), 0, Astro) == 0, s, "chown of the folder");
+         return Owned(s, 0, 0, 0644, 02777);
+     },
+     Root},
+    {"a folder the user may not write", [](Scene& s) { return Owned(s, 0, 0, 0666, 0755); }, AsBob},
+    {"read-only for everyone", [](Scene& s) { return Owned(s, 0, 0, 0444); }, Root,
+     AppendFailure::ReadOnly},
+    {"read-only for this user", [](Scene& s) { return Owned(s, 0, 0, 0644); }, AsBob,
+     AppendFailure::ReadOnly},
+    {"a chain of symbolic links",
+     [](Scene& s) {
+         fs::create_directory(s.Folder / "tables");
+         fs::rename(s.Table(), s.Folder / "tables" / "real.dta");
+         fs::create_symlink("tables/real.dta", s.Table());
+         fs::create_symlink("planets.dta", s.Folder / "chain.dta");
+         return s.Folder / "chain.dta";
+     },
+     Root},
+    {"a path through a linked folder and ..",
+     [](Scene& s) {
+         // x/lnk/.. is y, where lnk leads; x/planets.dta must not appear.
+         fs::create_directories(s.Folder / "x");
+         fs::create_directories(s.Folder / "y" / "sub");
+         fs::rename(s.Table(), s.Folder / "y" / "planets.dta");
+         fs::create_directory_symlink("../y/sub", s.Folder / "x" / "lnk");
+         return s.Folder / "x" / "lnk" / ".." / "planets.dta";
+     },
+     Root},
+    {"a file mounted over another",
+     [](Scene& s) {
+         const fs::path source = s.Folder / "mounted.dta";
+         fs::rename(s.Table(), source);
+         std::ofstream(s.Table()).close();
+         if (::mount(source.c_str(), s.Table().c_str(), nullptr, MS_BIND, nullptr) != 0) {
+             s.Skip = std::string("cannot bind-mount a file here: ") + std::strerror(errno);
+         } else {
+             s.Mounts.push_back(s.Table());
+         }
+         return s.Table();
+     },
+     Root},
+    {"a replacement left over beside it",
+     [](Scene& s) {
+         std::ofstream(s.Folder / ".planets.dta.tessomir-123456") << "half a table";
+         return s.Table();
+     },
+     Root},
+};
+
+// Every kind of file: after an add, the record is there and the file is the
+// same file for everyone; or the add is refused and not a byte has changed.
+// Nothing is left beside it either way.
+TEST(TableAppendFileKinds, StayTheSameFileOrAreRefused) {
+    for (const FileKind& kind : FileKinds) {
+        SCOPED_TRACE(kind.Name);
+        TempFolder folder;
+        Scene scene{folder.Path(), {}, {}};
+        folder.Write("planets.dta", OneRecord);
+        const fs::path through = kind.Make(scene);
+        const auto unmount = [&scene] {
+            for (const fs::path& mount : scene.Mounts) {
+                ::umount2(mount.c_str(), MNT_DETACH);
+            }
+        };
+        if (!scene.Skip.empty()) {
+            unmount();
+            std::cout << "[ SKIPPED  ] " << kind.Name << ": " << scene.Skip << '\n';
+            continue;
+        }
+        const fs::path real = fs::canonical(through);
+        const Identity before = IdentityOf(real);
+        std::vector<std::string> names = Names(folder.Path());
+        std::erase_if(names, [](const std::string& n) { return n.starts_with(".planets"); });
+
+        const int outcome = InChild(kind.By, [&through] { return AppendAt(through); });
+        const Identity after = IdentityOf(real);
+        const std::string bytes = ReadBytes(real);
+        unmount();
+        if (outcome == -1) {
+            std::cout << "[ SKIPPED  ] " << kind.Name << ": cannot switch to user " << kind.By.User
+                      << '\n';
+            continue;
+        }
+        if (kind.Refusal) {
+            EXPECT_EQ(outcome, Outcome(*kind.Refusal, LoadFailure::ReadOnly));
+            EXPECT_EQ(bytes, OneRecord);
+        } else {
+            EXPECT_EQ(outcome, 0);
+            EXPECT_EQ(bytes, OneRecord + "77 1 2 3\n");
+        }
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(Names(folder.Path()), names);
+        if (fs::exists(folder.Path() / "other.dta")) {
+            EXPECT_EQ(ReadBytes(folder.Path() / "other.dta"), bytes) << "the second name";
+        }
+        if (fs::exists(folder.Path() / "chain.dta")) {
+            EXPECT_TRUE(fs::is_symlink(folder.Path() / "chain.dta"));
+            EXPECT_TRUE(fs::is_symlink(folder.Path() / "planets.dta"));
+        }
+    }
+}
+
+// Processes that add to one table at once, each reading it again when it
+// changed under it, keep every record of every one of them, on the machine's
+// own file system and in memory.
+TEST(TableAppendTogether, KeepEveryRecordOfEveryProcess) {
+    constexpr int Writers = 4;
+    constexpr int Each = 150;
+    for (const fs::path& parent : {fs::path(::testing::TempDir()), fs::path("/dev/shm")}) {
+        if (!fs::is_directory(parent)) {
+            continue;
+        }
+        SCOPED_TRACE(parent);
+        TempFolder folder(parent);
+        const fs::path path = folder.Write("planets.dta", "90 5 10 20\r\n60 20 30 40\r\n");
+        std::vector<pid_t> children;
+        for (int writer = 1; writer <= Writers; ++writer) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::alarm(120);
+                auto table = std::make_unique<ReferenceTable>();
+                auto result = std::make_unique<ReferenceTable>();
+                for (int i = 0; i < Each;) {
+                    const auto readAt = SignatureOf(path);
+                    table->LastIndex = 0;
+                    if (LoadReferenceTable(*table, path)) {
+                        continue; // mid-change: read again
+                    }
+                    const auto error =
+                        AppendRecord(path, {writer, i, 0, 0}, readAt, *result, table.get());
+                    if (!error) {
+                        ++i;
+                    } else if (error->Kind != AppendFailure::ChangedSinceRead &&
+                               error->Kind != AppendFailure::Busy) {
+                        ::_exit(1 + static_cast<int>(error->Kind));
+                    }
+                }
+                ::_exit(0);
+            }
+            children.push_back(child);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        }
+        auto table = std::make_unique<ReferenceTable>();
+        ASSERT_FALSE(LoadReferenceTable(*table, path));
+        ASSERT_EQ(table->LastIndex, 1 + Writers * Each);
+        std::set<std::pair<int, int>> added;
+        for (std::int32_t i = 2; i <= table->LastIndex; ++i) {
+            added.emplace(table->Records[i].Value, table->Records[i].Dev1);
+        }
+        EXPECT_EQ(added.size(), static_cast<std::size_t>(Writers * Each));
+        EXPECT_EQ(added.begin()->first, 1);
+        EXPECT_EQ(added.rbegin()->first, Writers);
         EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
     }
 }
 
-// Root may write into any folder, so as root the append runs as the user
-// nobody, who may read the file but not write into its folder.
-TEST_F(TableAppend, AFolderThatMayNotBeWrittenLeavesTheFile) {
-    const std::string before = "90 5 10 20\r\n";
-    const std::string path = folder.Write("planets.dta", before);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::others_read);
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
-                                       fs::perms::group_exec | fs::perms::others_exec);
-    const int outcome = AppendInChild(path, ::geteuid() == 0, RLIM_INFINITY);
-    fs::permissions(folder.Path(), fs::perms::owner_all);
-    if (outcome == -1) {
-        GTEST_SKIP() << "cannot switch from root to the user nobody";
+// A replaced file and one changed in place (it has a second name), each under
+// a file size limit that stops the write at its start, within the old size,
+// and between the old size and the new one: a write error, the bytes as they
+// were, nothing beside them, and no signal that ends the process.
+TEST(TableAppendLimits, AFileSizeLimitLeavesTheFileAndNoTemporaryFile) {
+    const std::string before = RecordsText(1000);
+    for (const bool linked : {false, true}) {
+        for (const rlim_t limit :
+             {rlim_t{0}, rlim_t{10}, rlim_t{before.size()}, rlim_t{before.size() + 3}}) {
+            SCOPED_TRACE(std::string(linked ? "in place" : "replaced") + ", file size limit " +
+                         std::to_string(limit));
+            TempFolder folder;
+            const std::string path = folder.Write("planets.dta", before);
+            if (linked) {
+                fs::create_hard_link(path, folder.Path() / "other.dta");
+            }
+            const int outcome = InChild(Root, [&] {
+                const rlimit fileSize{limit, limit};
+                return ::setrlimit(RLIMIT_FSIZE, &fileSize) == 0 ? AppendAt(path) : 200;
+            });
+            EXPECT_EQ(outcome, Outcome(AppendFailure::WriteFailed, LoadFailure::SystemError));
+            EXPECT_TRUE(ReadBytes(path) == before);
+            const std::vector<std::string> names =
+                linked ? std::vector<std::string>{"other.dta", "planets.dta"}
+                       : std::vector<std::string>{"planets.dta"};
+            EXPECT_EQ(Names(folder.Path()), names);
+        }
     }
-    EXPECT_EQ(outcome, Outcome(AppendFailure::WriteFailed, LoadFailure::AccessDenied));
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
 
+// Signals that arrive all through the write (a handler without SA_RESTART,
+// every 50 us) cut calls short; the record still goes in whole, either way.
+TEST(TableAppendLimits, SignalsThatInterruptTheWriteLoseNothing) {
+    const std::string before = RecordsText(100'000);
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "in place" : "replaced");
+        TempFolder folder;
+        const std::string path = folder.Write("planets.dta", before);
+        if (linked) {
+            fs::create_hard_link(path, folder.Path() / "other.dta");
+        }
+        const int outcome = InChild(Root, [&] {
+            struct sigaction interrupt {};
+            interrupt.sa_handler = [](int) {};
+            ::sigaction(SIGUSR1, &interrupt, nullptr);
+            sigevent event{};
+            event.sigev_notify = SIGEV_SIGNAL;
+            event.sigev_signo = SIGUSR1;
+            timer_t timer{};
+            const itimerspec often{{0, 50'000}, {0, 50'000}};
+            if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 ||
+                ::timer_settime(timer, 0, &often, nullptr) != 0) {
+                return 200;
+            }
+            return AppendAt(path);
+        });
+        EXPECT_EQ(outcome, 0);
+        EXPECT_TRUE(ReadBytes(path) == before + "77 1 2 3\r\n");
+    }
+}
 #endif
 
 } // namespace
