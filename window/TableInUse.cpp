@@ -22,14 +22,13 @@ constexpr char DefaultTableName[] = "planets.dta";
 // long enough to take a save's writes together, short enough to feel at once.
 constexpr int SettleMilliseconds = 150;
 
+// Taken once, when the table is named, and never tidied: "lnk/.." is the
+// folder that holds lnk only when lnk is no symbolic link, so the path stays
+// as the system resolved it when the table loaded.
 std::filesystem::path Absolute(const std::filesystem::path& path) {
     std::error_code ignored;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
-    return (absolute.empty() ? path : absolute).lexically_normal();
-}
-
-QString WatchedName(const std::filesystem::path& path) {
-    return QFileInfo(path).absoluteFilePath();
+    return absolute.empty() ? path : absolute;
 }
 
 } // namespace
@@ -66,9 +65,14 @@ std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
 
 void TableInUse::Replace(const std::filesystem::path& path) {
     const std::filesystem::path fresh = Absolute(path);
-    const auto freshSignature = habitability::SignatureOf(fresh);
     replacing = true;
     const auto done = qScopeGuard([this] { replacing = false; });
+    if (const auto error = Load(fresh))
+        emit Failed(*error, fresh);
+}
+
+std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::path& fresh) {
+    const auto freshSignature = habitability::SignatureOf(fresh);
     if (spare == nullptr)
         spare = std::make_unique<habitability::ReferenceTable>();
     // Every record zero, as in a table never used: the spare may hold the
@@ -80,8 +84,7 @@ void TableInUse::Replace(const std::filesystem::path& path) {
         if (fresh == file)
             signature = freshSignature;
         Follow();
-        emit Failed(*error, fresh);
-        return;
+        return error;
     }
     std::swap(table, spare);
     whole = true;
@@ -89,6 +92,7 @@ void TableInUse::Replace(const std::filesystem::path& path) {
     signature = freshSignature;
     Follow();
     emit Replaced(file);
+    return std::nullopt;
 }
 
 std::optional<habitability::AppendError>
@@ -99,8 +103,10 @@ TableInUse::Append(const habitability::ReferenceRecord& record) {
     spare->LastIndex = 0;
     if (auto error = habitability::AppendRecord(file, record, signature, *spare,
                                                 whole ? table.get() : nullptr)) {
+        // Read again at once, and told in the same report: a failed read is
+        // its cause.
         if (error->Kind == habitability::AppendFailure::ChangedSinceRead)
-            Replace(file);
+            error->Cause = Load(file);
         return error;
     }
     std::swap(table, spare);
@@ -120,8 +126,10 @@ TableInUse::RecordLines(std::span<const std::int32_t> records) const {
 }
 
 void TableInUse::Follow() {
-    const QString name = WatchedName(file);
-    const QString folder = QFileInfo(name).absolutePath();
+    // The path as it is, as the loads resolve it.
+    const QFileInfo info(file);
+    const QString name = info.filePath();
+    const QString folder = info.path();
     QStringList stale = watcher->files() + watcher->directories();
     stale.removeAll(name);
     stale.removeAll(folder);

@@ -64,6 +64,8 @@ signals:
     void Failed(const habitability::LoadError& error, const std::filesystem::path& path);
 
 private:
+    // Replace without the report: the failure, if any.
+    std::optional<habitability::LoadError> Load(const std::filesystem::path& fresh);
     void Follow();
     void FileChange();
 

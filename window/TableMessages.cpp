@@ -178,6 +178,10 @@ QString LoadErrorDetails(const habitability::LoadError& error, const std::filesy
                                  "the file.")
                       .arg(habitability::ReferenceCapacity);
         break;
+    case LoadFailure::ReadOnly:
+        meaning = QStringLiteral("The file is read-only: its permissions, its read-only "
+                                 "attribute or its file system do not let you write it.");
+        break;
     case LoadFailure::GrewWhileRead:
         meaning = QStringLiteral("Another program wrote to the file while Tessomir read it; the "
                                  "records it added were not loaded. Reload the table (F5) when "
@@ -217,6 +221,14 @@ QString AppendErrorDetails(const habitability::AppendError& error,
                   .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause))
                                    : QString());
         break;
+    case AppendFailure::ReadOnly:
+        why = QStringLiteral("The table is read-only: its permissions, its read-only attribute "
+                             "or its file system do not let you write it.");
+        break;
+    case AppendFailure::Busy:
+        why = QStringLiteral("Another Tessomir is changing the table just now. Try again in a "
+                             "moment.");
+        break;
     case AppendFailure::TableFull:
         why = QStringLiteral("The table already holds %1 records, as many as a table can.")
                   .arg(habitability::ReferenceCapacity);
@@ -231,16 +243,21 @@ QString AppendErrorDetails(const habitability::AppendError& error,
                              "again in an editor, then add the planet again.");
         break;
     case AppendFailure::ChangedSinceRead:
-        why = QStringLiteral("The file changed on disk since Tessomir read it, so it has been read "
-                             "again. Look at the bracket, then add the planet again if it is "
-                             "still missing.");
+        // The cause is the failure to read the changed file again.
+        if (error.Cause)
+            why = QStringLiteral("The file changed on disk since Tessomir read it, and reading it "
+                                 "again failed (%1). The table in use stays as it was.")
+                      .arg(ErrorText(*error.Cause));
+        else
+            why = QStringLiteral("The file changed on disk since Tessomir read it, so it has been "
+                                 "read again. Look at the bracket, then add the planet again if "
+                                 "it is still missing.");
         break;
     case AppendFailure::WriteFailed:
         if (error.Cause && error.Cause->Kind == habitability::LoadFailure::AccessDenied)
-            why = QStringLiteral("You may not write into the table's folder, or replace the "
-                                 "file there.");
+            why = QStringLiteral("You may not write into the table's folder.");
         else
-            why = QStringLiteral("The new file could not be written beside the old one%1.")
+            why = QStringLiteral("The new record could not be written%1.")
                       .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause))
                                        : QString());
         break;

@@ -278,7 +278,7 @@ void TForm1::TableInUseReplaced(const std::filesystem::path& path) {
     startupFailure.clear();
     ShowTableInUse();
     EvaluatePlanet();
-    emit TableReplaced(QFileInfo(path).absoluteFilePath());
+    emit TableReplaced(QFileInfo(path).filePath());
 }
 
 void TForm1::TableInUseFailed(const habitability::LoadError& error,

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -27,6 +28,10 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -68,7 +73,9 @@ private slots:
     void addsByKeyAndByMenu_data();
     void addsByKeyAndByMenu();
     void createsAMissingTable();
-    void refusalLeavesTheFile();
+    void oneReportSaysWhatHappened_data();
+    void oneReportSaysWhatHappened();
+    void addsToTheFileThePathLeadsTo();
     void boundsTooltipNamesTheKnownPlanets_data();
     void boundsTooltipNamesTheKnownPlanets();
     void estimateTooltipNamesWhatIsOut_data();
@@ -278,15 +285,108 @@ void AddKnownPlanetTest::createsAMissingTable() {
     QCOMPARE(reports, QStringList{"File not found."});
 }
 
-void AddKnownPlanetTest::refusalLeavesTheFile() {
-    const QByteArray incomplete = "90 5 10 20\n60 20 30";
-    Open(incomplete);
+// What happens to the table file while the dialog is open.
+enum class BeforeOk { Nothing, MadeReadOnly, Deleted, SizeLimited };
+Q_DECLARE_METATYPE(BeforeOk)
+
+void AddKnownPlanetTest::oneReportSaysWhatHappened_data() {
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<BeforeOk>("beforeOk");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("its last record lacks numbers")
+        << QByteArray("90 5 10 20\n60 20 30") << BeforeOk::Nothing
+        << QString("fewer than four numbers");
+    QTest::newRow("made read-only")
+        << ThreePlanets << BeforeOk::MadeReadOnly << QString("The table is read-only");
+    QTest::newRow("deleted") << ThreePlanets << BeforeOk::Deleted
+                             << QString("reading it again failed (File not found");
+    QTest::newRow("a file size limit") << ThreePlanets << BeforeOk::SizeLimited
+                                       << QString("The new record could not be written (");
+}
+
+// A refusal or a failure is one report that says what happened, the file
+// stays byte for byte as it was, nothing is left beside it, and the window
+// goes on.
+void AddKnownPlanetTest::oneReportSaysWhatHappened() {
+    QFETCH(QByteArray, table);
+    QFETCH(BeforeOk, beforeOk);
+    QFETCH(QString, why);
+#ifdef Q_OS_WIN
+    if (beforeOk == BeforeOk::SizeLimited)
+        QSKIP("Windows has no file size limit of a process");
+#endif
+    Open(table);
     SlideToExample();
+    QDialog* dialog = OpenDialog(false);
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("KnownValue"), "75");
+    const QString path = folder->filePath("planets.dta");
+    switch (beforeOk) {
+    case BeforeOk::Nothing:
+        break;
+    case BeforeOk::MadeReadOnly:
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+        break;
+    case BeforeOk::Deleted:
+        QVERIFY(QFile::remove(path));
+        break;
+    case BeforeOk::SizeLimited:
+        break;
+    }
+#ifndef Q_OS_WIN
+    rlimit unlimited{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_FSIZE, &unlimited); });
+    if (beforeOk == BeforeOk::SizeLimited) {
+        // Not a byte more than the file has: the window must not die of it.
+        rlimit limited = unlimited;
+        limited.rlim_cur = rlim_t(table.size());
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+#endif
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!reports.isEmpty());
+    QCOMPARE(reports, QStringList{"The planet was not added."});
+    QVERIFY2(details.front().contains(why), qPrintable(details.front()));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (beforeOk == BeforeOk::Deleted)
+        QVERIFY(!QFileInfo::exists(path));
+    else
+        QCOMPARE(Bytes(path), table);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
+             beforeOk == BeforeOk::Deleted ? QStringList{} : QStringList{"planets.dta"});
+    QVERIFY(form->isVisible());
+}
+
+// A table named through a linked folder and "..": the file the system found
+// there is the one the dialog names, the one that grows, and the one
+// remembered; no file appears where the path would lead with ".." taken away.
+void AddKnownPlanetTest::addsToTheFileThePathLeadsTo() {
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links need a privilege on Windows");
+#endif
+    QDir here(folder->path());
+    QVERIFY(here.mkpath("x") && here.mkpath("y/sub"));
+    QVERIFY(QFile::link("../y/sub", here.filePath("x/lnk")));
+    Write("y/planets.dta", ThreePlanets);
+    Open(std::nullopt, "x/lnk/../planets.dta");
+    QVERIFY(reports.isEmpty());
+    SlideToExample();
+    QCOMPARE(Find<QLabel>("Label12")->text(), QString("Value: 30<60<90"));
+    QDialog* dialog = OpenDialog(false);
+    QVERIFY(dialog);
+    const QString note = dialog->findChild<QLabel*>("TableFileNote")->text();
+    QVERIFY2(note.contains("x/lnk/../planets.dta") && note.contains("adds this planet"),
+             qPrintable(note));
+    dialog->reject();
+    QTRY_VERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
     AddPlanet("75", false);
-    QTRY_COMPARE(reports, QStringList{"The planet was not added."});
-    QVERIFY(details.front().contains("fewer than four numbers"));
-    QVERIFY(details.front().contains("The file is as it was."));
-    QCOMPARE(Bytes(folder->filePath("planets.dta")), incomplete);
+    QTRY_COMPARE(Bytes(here.filePath("y/planets.dta")), ThreePlanets + "75 14 29 57\r\n");
+    QVERIFY(!QFileInfo::exists(here.filePath("x/planets.dta")));
+    QVERIFY(reports.isEmpty());
+    QCOMPARE(QString::fromStdString(remembered->Get().string()),
+             here.filePath("x/lnk/../planets.dta"));
 }
 
 void AddKnownPlanetTest::boundsTooltipNamesTheKnownPlanets_data() {
