@@ -108,10 +108,11 @@ void ReadEveryField(benchmark::State& state) {
 BENCHMARK(ReadEveryField);
 
 // A well-formed planets.dta of records 0 to last of the full table, CR LF
-// lines, in a folder of its own that goes when the program ends.
+// lines, in a folder of its own that goes when the program ends; with a
+// second name there when asked.
 class TableFile {
 public:
-    explicit TableFile(std::int32_t last) {
+    explicit TableFile(std::int32_t last, bool secondName = false) {
         char folder[] = "/tmp/tessomir-bench-XXXXXX";
         if (::mkdtemp(folder) == nullptr) {
             std::perror("mkdtemp");
@@ -123,6 +124,9 @@ public:
         table->LastIndex = last;
         bench::WritePlanetsFile(path_, *table);
         size_ = std::filesystem::file_size(path_);
+        if (secondName) {
+            std::filesystem::create_hard_link(path_, folder_ / "linked.dta");
+        }
     }
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
@@ -173,11 +177,18 @@ const TableFile& HundredThousandFile() {
     return file;
 }
 
-// Adding a record as the window does: the file read, written beside the old
-// one and flushed, read back with the loader and checked against the table in
-// use, then renamed over the old file.
-void AppendRecordHundredThousand(benchmark::State& state) {
-    const TableFile& file = HundredThousandFile();
+// The same with a second name, which only a write in place keeps.
+const TableFile& HundredThousandLinkedFile() {
+    static const TableFile file(MaxLastIndex - 1, true);
+    return file;
+}
+
+// Adding a record as the window does: the file opened and locked, its
+// signature checked and its bytes read, the new content written beside the
+// old file with the old one's owner, permissions and attributes (or in place,
+// for a file of two names) and flushed, read back and checked against the
+// table in use, then put in place.
+void AppendRecord(benchmark::State& state, const TableFile& file) {
     auto inUse = std::make_unique<ReferenceTable>();
     auto result = std::make_unique<ReferenceTable>();
     file.Restore();
@@ -196,7 +207,15 @@ void AppendRecordHundredThousand(benchmark::State& state) {
         state.SkipWithError("the record was not added");
     }
 }
+void AppendRecordHundredThousand(benchmark::State& state) {
+    AppendRecord(state, HundredThousandFile());
+}
 BENCHMARK(AppendRecordHundredThousand);
+
+void AppendRecordInPlaceHundredThousand(benchmark::State& state) {
+    AppendRecord(state, HundredThousandLinkedFile());
+}
+BENCHMARK(AppendRecordInPlaceHundredThousand);
 
 void LoadReferenceTableHundredThousand(benchmark::State& state) {
     const TableFile& file = HundredThousandFile();
@@ -398,5 +417,8 @@ int main(int argc, char** argv) {
              "ToCharsGeneral15Estimates", 1.6, estimates, "numbers"},
             {"AppendRecord, 100,000 records / LoadReferenceTable", "AppendRecordHundredThousand",
              "LoadReferenceTableHundredThousand", 3, MaxLastIndex, "records"},
+            {"AppendRecord in place, 100,000 records / LoadReferenceTable",
+             "AppendRecordInPlaceHundredThousand", "LoadReferenceTableHundredThousand", 3,
+             MaxLastIndex, "records"},
         });
 }
