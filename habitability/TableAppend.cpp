@@ -180,8 +180,9 @@ std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
     // From here on no other change of the file can come between the check
     // and the new content.
     const std::filesystem::path target = LinkTarget(file);
-    const std::optional<FileSignature> before = exists ? SignatureOf(file) : std::nullopt;
-    if (before != readAt) {
+    // Whether the file is no longer the one the table was read from.
+    const auto changed = [&] { return (exists ? SignatureOf(file) : std::nullopt) != readAt; };
+    if (changed()) {
         return AppendError{AppendFailure::ChangedSinceRead};
     }
     std::string bytes;
@@ -207,6 +208,10 @@ std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
         return appended.Refusal;
     }
 
+    // A program that takes no lock (an editor) may have saved meanwhile.
+    if (changed()) {
+        return AppendError{AppendFailure::ChangedSinceRead};
+    }
     if (auto error = change.Write(appended.Bytes, appended.Kept)) {
         return AppendError{AppendFailure::WriteFailed, std::move(error)};
     }
@@ -223,6 +228,9 @@ std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
     }
     if (!HoldsAppended(*old, appended.OldCount, result, record)) {
         return AppendError{AppendFailure::CheckFailed};
+    }
+    if (exists && !change.InPlace() && changed()) {
+        return AppendError{AppendFailure::ChangedSinceRead};
     }
     if (auto error = change.Commit()) {
         // A file made by another program since the table was found missing.
