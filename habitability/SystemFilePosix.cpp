@@ -612,34 +612,39 @@ std::optional<LoadError> FileChange::Commit() {
         int err = 0;
         if (state.replacementName.empty()) {
             err = Name(state.replacement, state.path);
-        } else if (::link(state.replacementName.c_str(), state.path.c_str()) != 0) {
+        } else if (::renameat2(AT_FDCWD, state.replacementName.c_str(), AT_FDCWD,
+                               state.path.c_str(), RENAME_NOREPLACE) == 0) {
+            state.replacementName.clear();
+        } else if (errno != EINVAL && errno != ENOSYS) {
             err = errno;
+        } else if (::link(state.replacementName.c_str(), state.path.c_str()) != 0) {
+            err = errno; // neither a rename that refuses nor a second name
         }
         if (err != 0) {
             state.DropReplacement();
             return Failure(err);
         }
         state.committed = true;
-        state.DropReplacement(); // the temporary name only; the file has its own
+        state.DropReplacement(); // a temporary name left, if any; the file has its own
         SyncFolder(folder);
         return std::nullopt;
     }
+    bool placed = true;
     if (state.replacementName.empty()) {
         const std::filesystem::path name = ReplacementName(state.path);
-        if (const int err = Name(state.replacement, name)) {
-            state.DropReplacement();
-            return Failure(err);
+        placed = Name(state.replacement, name) == 0;
+        if (placed) {
+            state.replacementName = name;
         }
-        state.replacementName = name;
     }
-    if (::rename(state.replacementName.c_str(), state.path.c_str()) == 0) {
+    if (placed && ::rename(state.replacementName.c_str(), state.path.c_str()) == 0) {
         state.replacementName.clear();
         state.committed = true;
         SyncFolder(folder);
         return std::nullopt;
     }
     // A file that cannot be replaced (a mount of its own, a folder that
-    // refuses the rename) takes the same verified bytes in place.
+    // refuses the name or the rename) takes the same verified bytes in place.
     std::string content;
     int err = ReadFrom(state.replacement, 0, content);
     state.DropReplacement();
