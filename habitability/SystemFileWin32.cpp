@@ -7,8 +7,10 @@
 #include "habitability/SystemFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -17,6 +19,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 
 namespace habitability {
 
@@ -117,6 +121,25 @@ LoadError LastFailure(const std::filesystem::path& path = {}) {
     return Failure(::GetLastError(), path);
 }
 
+// CreateFileW for an existing file, tried again while a change of it shuts
+// this open out, for at most LockPatienceMilliseconds; err says why it failed.
+HANDLE OpenWaiting(const std::filesystem::path& path, DWORD access, DWORD share, DWORD flags,
+                   DWORD& err) {
+    const ULONGLONG deadline = ::GetTickCount64() + LockPatienceMilliseconds;
+    for (;;) {
+        const HANDLE file =
+            ::CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            return file;
+        }
+        err = ::GetLastError();
+        if (err != ERROR_SHARING_VIOLATION || ::GetTickCount64() >= deadline) {
+            return file;
+        }
+        ::Sleep(10);
+    }
+}
+
 std::int64_t Nanoseconds(LARGE_INTEGER time) {
     return time.QuadPart * 100; // 100 ns ticks
 }
@@ -166,15 +189,16 @@ SystemFile::~SystemFile() {
 
 // Shared for reading only: a program that has the file open for writing makes
 // the open fail with a sharing violation, and no one can write to it, cut it,
-// rename or delete it while it is read. Other readers share it.
+// rename or delete it while it is read. Other readers share it. A change in
+// progress is waited for; only one that lasts beyond that stops the load.
 std::optional<LoadError> SystemFile::Open(const std::filesystem::path& path) {
     if (path.empty()) {
         return Failure(ERROR_FILE_NOT_FOUND);
     }
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    DWORD err = 0;
+    const HANDLE file =
+        OpenWaiting(path, GENERIC_READ, FILE_SHARE_READ, FILE_FLAG_SEQUENTIAL_SCAN, err);
     if (file == INVALID_HANDLE_VALUE) {
-        const DWORD err = ::GetLastError();
         // A folder cannot be opened as a file, and Windows calls that access
         // denied.
         const DWORD attributes = ::GetFileAttributesW(path.c_str());
@@ -239,91 +263,516 @@ std::optional<LoadError> SystemFile::Close() {
     return std::nullopt;
 }
 
-ReplacementFile::~ReplacementFile() {
-    if (IsOpen(handle_)) {
-        ::CloseHandle(Handle(handle_));
-    }
-    if (!placed_ && !path_.empty()) {
-        ::DeleteFileW(path_.c_str());
-    }
-}
+namespace {
 
-// A name of its own beside the target, never one that exists: CREATE_NEW
-// fails rather than write into a file that is there already. The target's
-// permissions (its security descriptor and attributes) pass to the new file
-// when it replaces the target.
-std::optional<LoadError> ReplacementFile::Create(const std::filesystem::path& target) {
-    std::random_device seed;
-    std::mt19937_64 random(seed() ^ static_cast<std::uint64_t>(::GetCurrentProcessId()));
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path candidate = target;
-        candidate.replace_filename(L"." + target.filename().wstring() + L".tessomir-" +
-                                   std::to_wstring(random() % 1'000'000'000));
-        const HANDLE file = ::CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            const DWORD err = ::GetLastError();
-            if (err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS) {
-                continue;
-            }
-            return Failure(err, candidate);
-        }
-        handle_ = Stored(file);
-        path_ = std::move(candidate);
-        return std::nullopt;
-    }
-    return Failure(ERROR_FILE_EXISTS);
-}
-
-std::optional<LoadError> ReplacementFile::Write(std::span<const unsigned char> bytes) {
+// The whole of bytes at offset, however the system splits the write.
+DWORD WriteAt(HANDLE file, std::string_view bytes, std::uint64_t offset) {
     while (!bytes.empty()) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
         const DWORD wanted =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::size_t{1} << 30));
         DWORD written = 0;
-        if (!::WriteFile(Handle(handle_), bytes.data(), wanted, &written, nullptr)) {
-            return LastFailure();
+        if (!::WriteFile(file, bytes.data(), wanted, &written, &at)) {
+            return ::GetLastError();
         }
         if (written == 0) {
-            return Failure(ERROR_DISK_FULL);
+            return ERROR_DISK_FULL;
         }
-        bytes = bytes.subspan(written);
+        bytes.remove_prefix(written);
+        offset += written;
+    }
+    return 0;
+}
+
+// The file's bytes from offset to its end as it is now.
+DWORD ReadFrom(HANDLE file, std::uint64_t offset, std::string& bytes) {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file, &size)) {
+        return ::GetLastError();
+    }
+    const auto end = static_cast<std::uint64_t>(std::max<LONGLONG>(size.QuadPart, 0));
+    bytes.assign(static_cast<std::size_t>(end > offset ? end - offset : 0), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        OVERLAPPED at{};
+        const std::uint64_t from = offset + done;
+        at.Offset = static_cast<DWORD>(from);
+        at.OffsetHigh = static_cast<DWORD>(from >> 32);
+        const DWORD wanted =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, std::size_t{1} << 30));
+        DWORD got = 0;
+        if (!::ReadFile(file, bytes.data() + done, wanted, &got, &at)) {
+            const DWORD err = ::GetLastError();
+            if (err == ERROR_HANDLE_EOF) {
+                break;
+            }
+            return err;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += got;
+    }
+    bytes.resize(done);
+    return 0;
+}
+
+DWORD SetSize(HANDLE file, std::uint64_t size) {
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(size);
+    if (!::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) || !::SetEndOfFile(file)) {
+        return ::GetLastError();
+    }
+    return 0;
+}
+
+DWORD Flush(HANDLE file) {
+    return ::FlushFileBuffers(file) ? 0 : ::GetLastError();
+}
+
+// ReplaceFileW has no write-through (its flag is not supported): flushing
+// the folder makes the new name last through a crash where the file system
+// can flush a folder at all.
+void FlushFolder(const std::filesystem::path& folder) {
+    const HANDLE handle = ::CreateFileW(
+        folder.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        ::FlushFileBuffers(handle);
+        ::CloseHandle(handle);
+    }
+}
+
+std::wstring RandomNumber() {
+    static std::mt19937_64 random(std::random_device{}() ^
+                                  static_cast<std::uint64_t>(::GetCurrentProcessId()));
+    return std::to_wstring(random() % 1'000'000'000);
+}
+
+// A new file beside file, under a name no file has yet (CREATE_NEW fails
+// rather than write into one that is there), open for reading and writing
+// and for no one else; its name in named. INVALID_HANDLE_VALUE and err when
+// none can be made.
+HANDLE NewFile(const std::filesystem::path& file, std::filesystem::path& named, DWORD& err) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path candidate = file;
+        std::filesystem::path filename = ReplacementPrefix(file.filename());
+        filename += RandomNumber();
+        candidate.replace_filename(filename);
+        const HANDLE handle = ::CreateFileW(candidate.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            named = std::move(candidate);
+            return handle;
+        }
+        err = ::GetLastError();
+        if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) {
+            return INVALID_HANDLE_VALUE;
+        }
+    }
+    err = ERROR_FILE_EXISTS;
+    return INVALID_HANDLE_VALUE;
+}
+
+// ReplaceFileW gives the new file the old one's DACL, attributes and streams,
+// but it stays the new file's owner's: only a file of the same owner is
+// carried whole.
+bool SameOwner(HANDLE from, HANDLE to) {
+    PSID fromOwner = nullptr;
+    PSID toOwner = nullptr;
+    PSECURITY_DESCRIPTOR fromDescriptor = nullptr;
+    PSECURITY_DESCRIPTOR toDescriptor = nullptr;
+    const bool fromKnown =
+        ::GetSecurityInfo(from, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &fromOwner, nullptr,
+                          nullptr, nullptr, &fromDescriptor) == ERROR_SUCCESS;
+    const bool toKnown =
+        ::GetSecurityInfo(to, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &toOwner, nullptr,
+                          nullptr, nullptr, &toDescriptor) == ERROR_SUCCESS;
+    // A file system without security (FAT) has no owner to keep.
+    const bool same = !fromKnown || fromOwner == nullptr ||
+                      (toKnown && toOwner != nullptr && ::EqualSid(fromOwner, toOwner));
+    ::LocalFree(fromDescriptor);
+    ::LocalFree(toDescriptor);
+    return same;
+}
+
+// The old file's attributes and creation time on its replacement. ReplaceFileW
+// carries them too, but not everywhere (wine's does not).
+bool TakeBasics(const FILE_BASIC_INFO& from, HANDLE to) {
+    constexpr DWORD Carried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                              FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED |
+                              FILE_ATTRIBUTE_TEMPORARY;
+    FILE_BASIC_INFO basics{}; // times of 0 stay as they are
+    basics.CreationTime = from.CreationTime;
+    basics.FileAttributes = from.FileAttributes & Carried;
+    if (basics.FileAttributes == 0) {
+        basics.FileAttributes = FILE_ATTRIBUTE_NORMAL; // 0 would leave the new file's
+    }
+    return ::SetFileInformationByHandle(to, FileBasicInfo, &basics, sizeof basics);
+}
+
+// Whether the file at path may leave its name now, as ReplaceFileW makes it:
+// no other program holds it without sharing deletion, and the user may
+// delete it. ReplaceFileW would fail otherwise, and wine's then leaves an
+// empty temporary file in the folder.
+bool MayLeaveItsName(const std::filesystem::path& path) {
+    const HANDLE probe =
+        ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::CloseHandle(probe);
+    return true;
+}
+
+} // namespace
+
+struct FileChange::State {
+    // The file, open for reading and writing and shut to every other writer
+    // and loader; INVALID_HANDLE_VALUE for a new file.
+    HANDLE file = INVALID_HANDLE_VALUE;
+    DWORD links = 1;
+    FILE_BASIC_INFO basics{};
+    // The file's own path, through symbolic links, or the new file's.
+    std::filesystem::path path;
+    bool creating = false;
+    // The new content's file when it is not written in place, and its name.
+    HANDLE replacement = INVALID_HANDLE_VALUE;
+    std::filesystem::path replacementName;
+    bool inPlace = false;
+    bool committed = false;
+    // Written in place: the size and the bytes from kept on that the file had,
+    // to put back unless the change is committed.
+    std::uint64_t oldSize = 0;
+    std::uint64_t kept = 0;
+    std::string oldTail;
+    bool extended = false;
+    bool overwritten = false;
+
+    void CloseReplacement() {
+        if (replacement != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(replacement);
+            replacement = INVALID_HANDLE_VALUE;
+        }
+    }
+
+    // The new content has the file's name: the replacement's is gone, and the
+    // file goes to the next change now rather than when the change ends.
+    void Placed() {
+        replacementName.clear();
+        committed = true;
+        if (file != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(file);
+            file = INVALID_HANDLE_VALUE;
+        }
+    }
+
+    void DropReplacement() {
+        CloseReplacement();
+        if (!replacementName.empty()) {
+            ::DeleteFileW(replacementName.c_str());
+            replacementName.clear();
+        }
+    }
+
+    // The old bytes back where they were, as far as the system lets it.
+    void Restore() {
+        if (overwritten) {
+            WriteAt(file, oldTail, kept);
+        }
+        if (overwritten || extended) {
+            SetSize(file, oldSize);
+            Flush(file);
+        }
+        overwritten = extended = false;
+    }
+
+    DWORD WriteInPlace(std::string_view content, std::size_t keep) {
+        inPlace = true;
+        LARGE_INTEGER size{};
+        if (!::GetFileSizeEx(file, &size)) {
+            return ::GetLastError();
+        }
+        oldSize = static_cast<std::uint64_t>(std::max<LONGLONG>(size.QuadPart, 0));
+        kept = std::min<std::uint64_t>({keep, oldSize, content.size()});
+        if (const DWORD err = ReadFrom(file, kept, oldTail)) {
+            return err;
+        }
+        const std::uint64_t newSize = content.size();
+        // The part beyond the old end first: when it does not fit, nothing
+        // of the old bytes has been touched.
+        DWORD err = 0;
+        if (newSize > oldSize) {
+            extended = true;
+            err = WriteAt(file, content.substr(static_cast<std::size_t>(oldSize)), oldSize);
+        }
+        if (err == 0 && oldSize > kept) {
+            overwritten = true;
+            const std::uint64_t end = std::min(newSize, oldSize);
+            err = WriteAt(file,
+                          content.substr(static_cast<std::size_t>(kept),
+                                         static_cast<std::size_t>(end - kept)),
+                          kept);
+        }
+        if (err == 0 && newSize < oldSize) {
+            overwritten = true;
+            err = SetSize(file, newSize);
+        }
+        if (err == 0) {
+            err = Flush(file);
+        }
+        if (err != 0) {
+            Restore();
+        }
+        return err;
+    }
+
+    // After a replacement could not take the file's place: the same bytes,
+    // which were read back, go into the file itself and are read back again.
+    DWORD WriteReplacementInPlace() {
+        const HANDLE written =
+            ::CreateFileW(replacementName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (written == INVALID_HANDLE_VALUE) {
+            return ::GetLastError();
+        }
+        std::string content;
+        DWORD err = ReadFrom(written, 0, content);
+        ::CloseHandle(written);
+        DropReplacement();
+        if (err == 0) {
+            err = WriteInPlace(content, 0);
+        }
+        std::string back;
+        if (err == 0 && (err = ReadFrom(file, 0, back)) == 0 && back != content) {
+            Restore();
+            err = ERROR_IO_DEVICE;
+        }
+        return err;
+    }
+};
+
+FileChange::FileChange() : state_(std::make_unique<State>()) {}
+
+FileChange::~FileChange() {
+    if (!state_->committed) {
+        state_->DropReplacement();
+        if (state_->inPlace) {
+            state_->Restore();
+        }
+    }
+    state_->CloseReplacement();
+    if (state_->file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(state_->file); // and with it the file, to the next change
+    }
+}
+
+// Write access with the file shared for reading only shuts out every other
+// change (they ask for writing) and every loader (they share only reading)
+// until the handle is closed. Deleting is shared because ReplaceFileW asks
+// for it on the file it replaces.
+std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return Failure(ERROR_FILE_NOT_FOUND);
+    }
+    DWORD err = 0;
+    const HANDLE file =
+        OpenWaiting(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                    FILE_ATTRIBUTE_NORMAL, err);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (err == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES) {
+            // A folder cannot be opened as a file, and Windows calls that
+            // access denied too.
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                return LoadError(LoadFailure::IsAFolder);
+            }
+            return LoadError(LoadFailure::ReadOnly, static_cast<int>(err), SystemText(err));
+        }
+        // Without its folder there is no file either, as on other systems: the
+        // new one then cannot be made, and that failure names the folder.
+        LoadError error = Failure(err, path);
+        if (error.Kind == LoadFailure::FolderNotFound) {
+            error.Kind = LoadFailure::FileNotFound;
+        }
+        return error;
+    }
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+        ::CloseHandle(file);
+        return LoadError(LoadFailure::NotARegularFile);
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(file, &information)) {
+        err = ::GetLastError();
+        ::CloseHandle(file);
+        return Failure(err, path);
+    }
+    // The read-only attribute is the owner's word that the file stays as it
+    // is, even where the open for writing succeeded (an administrator, wine).
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        ::CloseHandle(file);
+        return LoadError(LoadFailure::ReadOnly, ERROR_ACCESS_DENIED,
+                         SystemText(ERROR_ACCESS_DENIED));
+    }
+    FILE_BASIC_INFO basics{};
+    if (!::GetFileInformationByHandleEx(file, FileBasicInfo, &basics, sizeof basics)) {
+        err = ::GetLastError();
+        ::CloseHandle(file);
+        return Failure(err, path);
+    }
+    state_->file = file;
+    state_->links = information.nNumberOfLinks;
+    state_->basics = basics;
+    state_->path = path;
+    // The replacement goes beside the file the path leads to, and takes that
+    // file's name: a symbolic link on the way stays a link.
+    std::wstring found(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = ::GetFinalPathNameByHandleW(
+            file, found.data(), static_cast<DWORD>(found.size()), FILE_NAME_NORMALIZED);
+        if (length == 0) {
+            break;
+        }
+        if (length < found.size()) {
+            found.resize(length);
+            state_->path = found;
+            break;
+        }
+        found.assign(length, L'\0');
     }
     return std::nullopt;
 }
 
-std::optional<LoadError> ReplacementFile::Finish() {
-    const HANDLE file = Handle(handle_);
-    handle_ = -1;
-    DWORD err = 0;
-    if (!::FlushFileBuffers(file)) {
-        err = ::GetLastError();
-    }
-    if (!::CloseHandle(file) && err == 0) {
-        err = ::GetLastError();
-    }
-    return err == 0 ? std::nullopt : std::optional<LoadError>(Failure(err));
+void FileChange::Create(const std::filesystem::path& path) {
+    state_->creating = true;
+    state_->path = path;
 }
 
-// ReplaceFileW keeps the target's security descriptor and attributes, as the
-// rename on POSIX keeps its mode. Where there is no target yet, or Windows
-// removed it without moving the new file in, a rename puts the file there;
-// write-through makes it lasting before the call returns.
-std::optional<LoadError> ReplacementFile::Replace(const std::filesystem::path& target) {
-    const bool exists = ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
-    if (exists && ::ReplaceFileW(target.c_str(), path_.c_str(), nullptr,
-                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-        placed_ = true;
+std::optional<LoadError> FileChange::Read(std::string& bytes) {
+    bytes.clear();
+    if (state_->file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
-    if (exists && ::GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
-        return LastFailure(target);
+    if (const DWORD err = ReadFrom(state_->file, 0, bytes)) {
+        return Failure(err);
     }
-    if (!::MoveFileExW(path_.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return LastFailure(target);
-    }
-    placed_ = true;
     return std::nullopt;
+}
+
+std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t kept) {
+    State& state = *state_;
+    // Without a file taken, or a new one to make, there is nothing to write.
+    if (!state.creating && state.file == INVALID_HANDLE_VALUE) {
+        return Failure(ERROR_INVALID_HANDLE);
+    }
+    state.DropReplacement();
+    if (state.inPlace) {
+        state.Restore();
+        state.inPlace = false;
+    }
+    DWORD err = 0;
+    if (state.creating) {
+        state.replacement = NewFile(state.path, state.replacementName, err);
+        if (state.replacement == INVALID_HANDLE_VALUE) {
+            return Failure(err, state.path);
+        }
+    } else if (state.links == 1 && MayLeaveItsName(state.path)) {
+        // A folder that takes no new file, or a name too long to take the
+        // prefix, leaves the file itself.
+        state.replacement = NewFile(state.path, state.replacementName, err);
+        if (state.replacement != INVALID_HANDLE_VALUE &&
+            (!SameOwner(state.file, state.replacement) ||
+             !TakeBasics(state.basics, state.replacement))) {
+            state.DropReplacement();
+        }
+    }
+    if (state.replacement == INVALID_HANDLE_VALUE) {
+        if (const DWORD failed = state.WriteInPlace(content, kept)) {
+            return Failure(failed);
+        }
+        return std::nullopt;
+    }
+    err = WriteAt(state.replacement, content, 0);
+    if (err == 0) {
+        err = Flush(state.replacement);
+    }
+    if (err != 0) {
+        state.DropReplacement();
+        return Failure(err);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadError> FileChange::ReadBack(std::string& bytes) {
+    const HANDLE file =
+        state_->replacement != INVALID_HANDLE_VALUE ? state_->replacement : state_->file;
+    if (const DWORD err = ReadFrom(file, 0, bytes)) {
+        return Failure(err);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadError> FileChange::Commit() {
+    State& state = *state_;
+    if (state.inPlace || state.replacementName.empty()) {
+        state.Placed();
+        return std::nullopt;
+    }
+    // ReplaceFileW and MoveFileExW take a file no one has open.
+    state.CloseReplacement();
+    if (state.creating) {
+        // Without MOVEFILE_REPLACE_EXISTING: never over a file that another
+        // program made meanwhile.
+        if (!::MoveFileExW(state.replacementName.c_str(), state.path.c_str(),
+                           MOVEFILE_WRITE_THROUGH)) {
+            const DWORD err = ::GetLastError();
+            state.DropReplacement();
+            return Failure(err, state.path);
+        }
+        state.Placed();
+        return std::nullopt;
+    }
+    // The file stays open, and so shut to other changes, until the new one
+    // has its name.
+    if (::ReplaceFileW(state.path.c_str(), state.replacementName.c_str(), nullptr, 0, nullptr,
+                       nullptr)) {
+        state.Placed();
+        FlushFolder(state.path.parent_path());
+        return std::nullopt;
+    }
+    DWORD err = ::GetLastError();
+    if (err == ERROR_UNABLE_TO_MOVE_REPLACEMENT || err == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+        // The old file has left the name and the new one did not take it:
+        // it takes it as a new file would.
+        if (::MoveFileExW(state.replacementName.c_str(), state.path.c_str(),
+                          MOVEFILE_WRITE_THROUGH)) {
+            state.Placed();
+            return std::nullopt;
+        }
+        err = ::GetLastError();
+        // The new content is then only under the replacement's name: it
+        // stays there rather than be lost too.
+        state.CloseReplacement();
+        state.replacementName.clear();
+        return Failure(err, state.path);
+    }
+    // Every other failure leaves both files under their names: a file that
+    // cannot be replaced (hard to tell from the error alone: a folder that
+    // refuses the rename, another program's handle that does not share
+    // deleting, an owner or DACL that cannot be carried) takes the same
+    // verified bytes in place.
+    if (const DWORD failed = state.WriteReplacementInPlace()) {
+        return Failure(failed);
+    }
+    state.Placed();
+    return std::nullopt;
+}
+
+bool FileChange::InPlace() const {
+    return state_->inPlace;
 }
 
 } // namespace habitability
