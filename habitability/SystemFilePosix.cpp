@@ -425,11 +425,11 @@ struct FileChange::State {
             return errno;
         }
         oldSize = now.st_size;
-        kept = std::min<off_t>(static_cast<off_t>(keep), oldSize);
+        const auto size = static_cast<off_t>(content.size());
+        kept = std::min({static_cast<off_t>(keep), oldSize, size});
         if (const int err = ReadFrom(file, kept, oldTail)) {
             return err;
         }
-        const auto size = static_cast<off_t>(content.size());
         // The part beyond the old end first: when it does not fit, nothing
         // of the old bytes has been touched.
         int err = 0;
