@@ -13,9 +13,11 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <iostream>
 #include <map>
 #include <set>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -593,6 +595,23 @@ TEST(TableAppendFileKinds, StayTheSameFileOrAreRefused) {
             EXPECT_TRUE(fs::is_symlink(folder.Path() / "planets.dta"));
         }
     }
+}
+
+// A lock that another holds beyond the moment is a refusal, not a wait
+// without end; the file is as it was.
+TEST(TableAppendTogether, ALockHeldBeyondTheMomentIsARefusal) {
+    TempFolder folder;
+    const std::string path = folder.Write("planets.dta", OneRecord);
+    const int holder = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    auto result = std::make_unique<ReferenceTable>();
+    const auto error = AppendRecord(path, Added, SignatureOf(path), *result);
+    ::close(holder);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Kind, AppendFailure::Busy);
+    EXPECT_EQ(ReadBytes(path), OneRecord);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
 
 // Processes that add to one table at once, each reading it again when it
