@@ -71,7 +71,11 @@ Bracket RecordByRecord(const ReferenceTable& table, PlanetPosition planet) {
     return ScanRecordByRecord(table, deviations[0], deviations[1], deviations[2]);
 }
 
-void EvaluatePlanetFullTable(benchmark::State& state) {
+// With the block loop's build for the level, which the processor must run;
+// the one chosen at start-up again afterwards.
+void EvaluatePlanetFullTable(benchmark::State& state, ScanLevel level) {
+    const ScanLevel chosen = ScanLevelInUse();
+    UseScanLevel(level);
     const ReferenceTable& table = FullTable();
     const std::vector<PlanetPosition> planets = PlanetsInRange();
     std::size_t next = 0;
@@ -87,8 +91,12 @@ void EvaluatePlanetFullTable(benchmark::State& state) {
             state.SkipWithError("the planets must lie in range, bracketed as the rules say");
         }
     }
+    UseScanLevel(chosen);
 }
-BENCHMARK(EvaluatePlanetFullTable);
+
+std::string EvaluatePlanetName(ScanLevel level) {
+    return std::string("EvaluatePlanetFullTable/") + ScanLevelName(level);
+}
 
 // The memory-bound limit: every field of every record read once.
 void ReadEveryField(benchmark::State& state) {
@@ -402,11 +410,21 @@ int main(int argc, char** argv) {
     const double texts = static_cast<double>(BoundTexts().size());
     const double integers = static_cast<double>(IntegerTexts().size());
     const double estimates = static_cast<double>(Estimates().size());
-    return bench::RunAndPrintRatios(
-        argc, argv,
+    // One figure for each build of the block loop that this processor runs.
+    std::vector<bench::Ratio> ratios;
+    for (const ScanLevel level : ScanLevels) {
+        if (ProcessorRuns(level)) {
+            benchmark::RegisterBenchmark(EvaluatePlanetName(level).c_str(), EvaluatePlanetFullTable,
+                                         level);
+            ratios.push_back({std::string("EvaluatePlanet ") + ScanLevelName(level) +
+                                  ", 100,001 records / read every field",
+                              EvaluatePlanetName(level), "ReadEveryField", 1.5, ReferenceCapacity,
+                              "records"});
+        }
+    }
+    ratios.insert(
+        ratios.end(),
         {
-            {"EvaluatePlanet, 100,001 records / read every field", "EvaluatePlanetFullTable",
-             "ReadEveryField", 1.5, ReferenceCapacity, "records"},
             {"LoadReferenceTable, 100,001 lines / read + from_chars", "LoadReferenceTableFullFile",
              "ReadFileAndFromChars", 1.5, fileBytes, "B"},
             {"ParseDecimal / from_chars, bound texts", "ParseDecimalBoundTexts",
@@ -421,4 +439,5 @@ int main(int argc, char** argv) {
              "AppendRecordInPlaceHundredThousand", "LoadReferenceTableHundredThousand", 3,
              MaxLastIndex, "records"},
         });
+    return bench::RunAndPrintRatios(argc, argv, ratios);
 }

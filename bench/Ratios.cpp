@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <string_view>
 
 namespace bench {
@@ -70,6 +71,14 @@ public:
         if (!seconds.empty()) {
             rounds_[name].push_back(MedianOf(seconds));
         }
+        latest_[name] = MedianOf(seconds);
+    }
+
+    // The CPU seconds per iteration of the benchmark's latest run; 0 if it
+    // failed or never ran.
+    double Latest(const std::string& name) const {
+        const auto found = latest_.find(name);
+        return found == latest_.end() ? 0 : found->second;
     }
 
     // The CPU seconds per iteration in each round, in the order of the rounds.
@@ -84,6 +93,7 @@ public:
 private:
     bool described_ = false;
     std::map<std::string, std::vector<double>> rounds_;
+    std::map<std::string, double> latest_;
     std::map<std::string, std::string> errors_;
 };
 
@@ -118,18 +128,6 @@ std::string PerSecond(double amount, const std::string& unit) {
     return text;
 }
 
-// The median over the rounds of the subject's time over the baseline's in the
-// same round.
-double PairedRatio(const std::vector<double>& subject, const std::vector<double>& baseline) {
-    std::vector<double> ratios;
-    for (std::size_t round = 0; round < std::min(subject.size(), baseline.size()); ++round) {
-        if (baseline[round] > 0) {
-            ratios.push_back(subject[round] / baseline[round]);
-        }
-    }
-    return MedianOf(ratios);
-}
-
 } // namespace
 
 int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
@@ -155,43 +153,73 @@ int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
 
     // Each subject runs right beside its baseline, first and second by turns,
     // so that both see the same load on the machine.
+    // A baseline shared by several subjects runs beside each of them, and each
+    // ratio takes only the times of its own pairs.
+    // --benchmark_filter picks the ratios whose subject it matches.
+    const std::string pattern = benchmark::GetBenchmarkFilter();
+    const std::regex filter(pattern == "all" ? "" : pattern);
+    const auto chosen = [&](const Ratio& ratio) {
+        return std::regex_search(ratio.Subject, filter);
+    };
     RoundReporter reporter;
+    std::vector<std::vector<double>> subjectTimes(ratios.size());
+    std::vector<std::vector<double>> pairRatios(ratios.size());
     for (int round = 0; round < rounds; ++round) {
-        for (const Ratio& ratio : ratios) {
+        for (std::size_t i = 0; i < ratios.size(); ++i) {
+            const Ratio& ratio = ratios[i];
+            if (!chosen(ratio)) {
+                continue;
+            }
             const bool subjectFirst = round % 2 == 0;
             for (const std::string* name : {subjectFirst ? &ratio.Subject : &ratio.Baseline,
                                             subjectFirst ? &ratio.Baseline : &ratio.Subject}) {
                 benchmark::RunSpecifiedBenchmarks(&reporter, "^" + *name + "$");
             }
+            const double subject = reporter.Latest(ratio.Subject);
+            const double baseline = reporter.Latest(ratio.Baseline);
+            if (subject > 0 && baseline > 0) {
+                subjectTimes[i].push_back(subject);
+                pairRatios[i].push_back(subject / baseline);
+            }
         }
     }
     benchmark::Shutdown();
 
-    std::printf("\n  %-30s %10s %8s %7s\n", "Benchmark", "median", "spread", "rounds");
+    std::printf("\n  %-34s %10s %8s %7s\n", "Benchmark", "median", "spread", "runs");
+    std::vector<std::string> shown;
     for (const Ratio& ratio : ratios) {
+        if (!chosen(ratio)) {
+            continue;
+        }
         for (const std::string& name : {ratio.Subject, ratio.Baseline}) {
+            if (std::find(shown.begin(), shown.end(), name) != shown.end()) {
+                continue;
+            }
+            shown.push_back(name);
             const std::vector<double>& times = reporter.Rounds(name);
-            std::printf("  %-30s %10s %7.1f%% %7zu\n", name.c_str(), Time(MedianOf(times)).c_str(),
+            std::printf("  %-34s %10s %7.1f%% %7zu\n", name.c_str(), Time(MedianOf(times)).c_str(),
                         SpreadOf(times), times.size());
         }
     }
     for (const auto& [name, error] : reporter.Errors()) {
-        std::printf("  %-30s failed: %s\n", name.c_str(), error.c_str());
+        std::printf("  %-34s failed: %s\n", name.c_str(), error.c_str());
     }
 
     std::printf("\nRatios: CPU time of subject / baseline, each round's pair run side by side\n");
-    for (const Ratio& ratio : ratios) {
-        const std::vector<double>& subject = reporter.Rounds(ratio.Subject);
-        const std::vector<double>& baseline = reporter.Rounds(ratio.Baseline);
-        if (subject.empty() || baseline.empty()) {
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        const Ratio& ratio = ratios[i];
+        if (!chosen(ratio)) {
+            continue;
+        }
+        if (pairRatios[i].empty()) {
             std::printf("  %-56s not run\n", ratio.What.c_str());
             continue;
         }
-        const double seconds = MedianOf(subject);
-        const double value = PairedRatio(subject, baseline);
+        const double seconds = MedianOf(subjectTimes[i]);
+        const double value = MedianOf(pairRatios[i]);
         std::printf("  %-56s %10s / %10s = %5.2f  goal <= %-3g  %s", ratio.What.c_str(),
-                    Time(seconds).c_str(), Time(MedianOf(baseline)).c_str(), value, ratio.Goal,
-                    value <= ratio.Goal ? "met   " : "MISSED");
+                    Time(seconds).c_str(), Time(MedianOf(reporter.Rounds(ratio.Baseline))).c_str(),
+                    value, ratio.Goal, value <= ratio.Goal ? "met   " : "MISSED");
         if (ratio.Amount > 0) {
             std::printf("  %s", PerSecond(ratio.Amount / seconds, ratio.Unit).c_str());
         }

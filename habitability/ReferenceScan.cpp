@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -133,27 +134,56 @@ BlockSummary SummariseBlockBaseline(const ReferenceRecord* records, const Limits
 }
 
 // x86-64-v4 by its features, which every compiler names.
-BlockSummariser ChooseSummariser() {
+bool Runs(ScanLevel level) {
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq") &&
-        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx2") &&
-        __builtin_cpu_supports("fma") && __builtin_cpu_supports("bmi") &&
-        __builtin_cpu_supports("bmi2")) {
-        return SummariseBlockV4;
+    switch (level) {
+    case ScanLevel::X86_64:
+        return true;
+    case ScanLevel::Avx2:
+        return __builtin_cpu_supports("avx2");
+    case ScanLevel::X86_64_V4:
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq") &&
+               __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx2") &&
+               __builtin_cpu_supports("fma") && __builtin_cpu_supports("bmi") &&
+               __builtin_cpu_supports("bmi2");
     }
-    if (__builtin_cpu_supports("avx2")) {
+    return false;
+}
+
+BlockSummariser SummariserOf(ScanLevel level) {
+    switch (level) {
+    case ScanLevel::X86_64:
+        break;
+    case ScanLevel::Avx2:
         return SummariseBlockAvx2;
+    case ScanLevel::X86_64_V4:
+        return SummariseBlockV4;
     }
     return SummariseBlockBaseline;
 }
 #else
-BlockSummariser ChooseSummariser() {
+bool Runs(ScanLevel level) {
+    return level == ScanLevel::X86_64;
+}
+
+BlockSummariser SummariserOf(ScanLevel) {
     return SummariseBlockBaseline;
 }
 #endif
 
-const BlockSummariser SummariseBlock = ChooseSummariser();
+ScanLevel HighestLevel() {
+    ScanLevel highest = ScanLevel::X86_64;
+    for (const ScanLevel level : ScanLevels) {
+        if (Runs(level)) {
+            highest = level;
+        }
+    }
+    return highest;
+}
+
+// Atomic, as a test or benchmark may switch builds while the window scans.
+std::atomic<ScanLevel> LevelInUse{HighestLevel()};
 
 Bracket ScanPercentages(const ReferenceRecord* records, std::size_t count, double a, double b,
                         double c) {
@@ -174,12 +204,13 @@ Bracket ScanPercentages(const ReferenceRecord* records, std::size_t count, doubl
     std::fill(std::copy(records + lastBegin, records + count, last.begin()), last.end(),
               records[count - 1]);
 
+    const BlockSummariser summarise = SummariserOf(LevelInUse.load(std::memory_order_relaxed));
     Bracket bracket;
     std::array<std::int32_t, BlockCount> leastEstimate;
     std::int32_t least = std::numeric_limits<std::int32_t>::max();
     for (std::size_t block = 0; block < blocks; ++block) {
         const ReferenceRecord* first = block + 1 < blocks ? records + block * Block : last.data();
-        const BlockSummary summary = SummariseBlock(first, limits);
+        const BlockSummary summary = summarise(first, limits);
         bracket.Upper = std::min(bracket.Upper, summary.Upper);
         bracket.Lower = std::max(bracket.Lower, summary.Lower);
         leastEstimate[block] = summary.LeastEstimate;
@@ -213,6 +244,34 @@ bool IsPercentage(double x) {
 }
 
 } // namespace
+
+const char* ScanLevelName(ScanLevel level) {
+    switch (level) {
+    case ScanLevel::X86_64:
+        break;
+    case ScanLevel::Avx2:
+        return "AVX2";
+    case ScanLevel::X86_64_V4:
+        return "x86-64-v4";
+    }
+    return "x86-64";
+}
+
+bool ProcessorRuns(ScanLevel level) {
+    return Runs(level);
+}
+
+ScanLevel ScanLevelInUse() {
+    return LevelInUse.load(std::memory_order_relaxed);
+}
+
+bool UseScanLevel(ScanLevel level) {
+    if (!Runs(level)) {
+        return false;
+    }
+    LevelInUse.store(level, std::memory_order_relaxed);
+    return true;
+}
 
 BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, double c) {
     const std::size_t count = ConsultedCount(table);

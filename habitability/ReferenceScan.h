@@ -5,6 +5,7 @@
 
 #include "habitability/ReferenceTable.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,26 @@ Bracket ScanRecordByRecord(const ReferenceTable& table, double a, double b, doub
 // when every deviation lies from 0 to 100 (as an in-range planet's do), and by
 // ScanRecordByRecord otherwise.
 Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, double c);
+
+// The builds of ScanReferenceTable's block loop, one for each processor level.
+enum class ScanLevel { X86_64, Avx2, X86_64_V4 };
+inline constexpr std::array<ScanLevel, 3> ScanLevels = {ScanLevel::X86_64, ScanLevel::Avx2,
+                                                        ScanLevel::X86_64_V4};
+
+// "x86-64", "AVX2" or "x86-64-v4".
+const char* ScanLevelName(ScanLevel level);
+
+// Whether this processor can run the level's build.
+bool ProcessorRuns(ScanLevel level);
+
+// The level whose build ScanReferenceTable uses: from start-up, the highest
+// that the processor runs.
+ScanLevel ScanLevelInUse();
+
+// Makes ScanReferenceTable use the level's build from then on, so that tests
+// and benchmarks hold every build the processor runs to the same rules and
+// measure each. False, and nothing changes, for a level it cannot run.
+bool UseScanLevel(ScanLevel level);
 
 // The bracket and the records it came from: indexes into the table, -1 where
 // no record gave the value (0 and 100 are then the limits, and no record lies

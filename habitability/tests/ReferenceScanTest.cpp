@@ -28,22 +28,57 @@ using bench::TableOf;
 
 const HabitatRange DesignRange{"0.22", "4.40", "-144", "144", "15", "85"};
 
+// The block loop's build for a level in use for one test, which is skipped
+// where this processor cannot run it; the build chosen at start-up again
+// afterwards.
+class WithScanLevel {
+protected:
+    void Use(ScanLevel level) {
+        if (!UseScanLevel(level)) {
+            GTEST_SKIP() << "this processor does not run " << ScanLevelName(level);
+        }
+    }
+    ~WithScanLevel() { UseScanLevel(chosen_); }
+
+private:
+    ScanLevel chosen_ = ScanLevelInUse();
+};
+
+// A test name for the level: x86_64_v4 for x86-64-v4.
+std::string TestNameOf(ScanLevel level) {
+    std::string name = ScanLevelName(level);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
 // ---------------------------------------------------------------------------
-// Both scans, one suite: every rule holds for each.
+// Both scans, one suite: every rule holds for each, and for every build of the
+// block scan.
 
 using ScanFunction = Bracket (*)(const ReferenceTable&, double, double, double);
 
 struct Scan {
-    const char* Name;
+    std::string Name;
     ScanFunction Function;
+    ScanLevel Level = ScanLevel::X86_64;
 };
 
 void PrintTo(const Scan& scan, std::ostream* os) {
     *os << scan.Name;
 }
 
-class BothScans : public ::testing::TestWithParam<Scan> {
+std::vector<Scan> EveryScan() {
+    std::vector<Scan> scans = {{"RecordByRecord", ScanRecordByRecord}};
+    for (const ScanLevel level : ScanLevels) {
+        scans.push_back({"Blocks_" + TestNameOf(level), ScanReferenceTable, level});
+    }
+    return scans;
+}
+
+class BothScans : public ::testing::TestWithParam<Scan>, WithScanLevel {
 protected:
+    void SetUp() override { Use(GetParam().Level); }
+
     std::string Bounds(const ReferenceTable& table, double a, double b, double c) const {
         return BoundsLine(GetParam().Function(table, a, b, c));
     }
@@ -131,14 +166,21 @@ TEST_P(BothScans, NearestRecordBehindALargerEstimateStillWins) {
     EXPECT_EQ(Bounds(*table, a, b, c), "Value: 40<40<60");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BothScans,
-                         ::testing::Values(Scan{"RecordByRecord", ScanRecordByRecord},
-                                           Scan{"Blocks", ScanReferenceTable}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(, BothScans, ::testing::ValuesIn(EveryScan()),
+                         [](const auto& info) { return info.param.Name; });
 
 // ---------------------------------------------------------------------------
 // The block scan against the record-by-record one, through the evaluation: on
-// full, crowded and extreme tables, where its shortcuts would show.
+// full, crowded and extreme tables, where its shortcuts would show, with every
+// build of the block loop.
+
+class BlockScan : public ::testing::TestWithParam<ScanLevel>, WithScanLevel {
+protected:
+    void SetUp() override { Use(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BlockScan, ::testing::ValuesIn(ScanLevels),
+                         [](const auto& info) { return TestNameOf(info.param); });
 
 // A range given by whole steps, its bound texts, and the sorted percentages of
 // a planet, computed in the evaluation's own order of operations.
@@ -209,7 +251,7 @@ std::vector<PlanetPosition> PlanetsIn(std::mt19937& random, int count) {
     return planets;
 }
 
-TEST(BlockScan, FullTableOfRealisticRecordsGivesTheModelBracket) {
+TEST_P(BlockScan, FullTableOfRealisticRecordsGivesTheModelBracket) {
     std::mt19937 random(20240601);
     auto table = bench::RealisticTable();
     const std::vector<PlanetPosition> planets = PlanetsIn(random, 40);
@@ -220,7 +262,7 @@ TEST(BlockScan, FullTableOfRealisticRecordsGivesTheModelBracket) {
     }
 }
 
-TEST(BlockScan, RecordsCrowdedAroundThePlanetGiveTheModelBracket) {
+TEST_P(BlockScan, RecordsCrowdedAroundThePlanetGiveTheModelBracket) {
     // Records within a few steps of the planet's deviations, densely or
     // sparsely, over many ranges and planets: records at equal or all but equal
     // distances, on either side of each deviation, so that which one is first
@@ -269,7 +311,7 @@ TEST(BlockScan, RecordsCrowdedAroundThePlanetGiveTheModelBracket) {
     EXPECT_GT(checked, 1800);
 }
 
-TEST(BlockScan, ExtremeDeviationsGiveTheModelBracket) {
+TEST_P(BlockScan, ExtremeDeviationsGiveTheModelBracket) {
     // Deviations at the ends of int32 and around the distance of 1000 beyond
     // which no record is nearest.
     const std::int32_t devs[] = {INT32_MIN,
