@@ -150,17 +150,18 @@ TEST_P(BothScans, ConsultOnlyRecordsUpToLastIndex) {
 }
 
 // The block scan picks the records to measure exactly by a fixed-point
-// estimate of their distance, each term within half a unit (1/10) of the
-// truth, and keeps those within its slack of the least estimate. Here the
-// record just above in all three deviations is nearer by 1/4 unit, yet its
-// estimate is 2 units above that of the record just below. A slack under 2
+// estimate of their distance, each term within half a unit (1/256) of the
+// truth, and keeps those within its slack of the least estimate. Here each
+// deviation lies 0.375 units past its rounding point: the record just above in
+// all three is nearer by 1/4 unit, yet its estimate is 2 units above that of
+// the record just below, whose three terms all round down. A slack under 2
 // misses the nearest record. No input can do more: each estimate lies within
 // 3/2 of its exact distance and estimates are whole, so the nearest record's
 // is at most 2 above the least; the scan keeps 4 for margin.
 TEST_P(BothScans, NearestRecordBehindALargerEstimateStillWins) {
-    const double a = 10 + 5.375 / 10;
-    const double b = 20 + 5.375 / 10;
-    const double c = 30 + 4.375 / 10;
+    const double a = 10 + 128.375 / 256;
+    const double b = 20 + 128.375 / 256;
+    const double c = 30 + 127.375 / 256;
     const auto table = TableOf({{60, 10, 20, 30}, {40, 11, 21, 31}});
     EXPECT_EQ(Bounds(*table, a, b, c), "Value: 40<40<60");
 }
