@@ -16,8 +16,9 @@
 
 // What the table's file needs from the operating system, and nothing more:
 // opening a file as a table is opened, reading it, telling whether it has
-// changed, and changing it without losing it or what makes it the file it is. One implementation a
-// system (SystemFilePosix.cpp, ...); everything else is plain C++.
+// changed, and changing it without losing it or what makes it the file it
+// is. One implementation a system (SystemFilePosix.cpp, SystemFileWin32.cpp);
+// everything else is plain C++.
 namespace habitability {
 
 // Which file a path names and how it was last written: a write in place or a

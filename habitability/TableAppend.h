@@ -7,6 +7,7 @@
 #include "habitability/ReferenceTable.h"
 #include "habitability/SystemFile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -65,12 +66,13 @@ std::string RecordText(const ReferenceRecord& record);
 // is none (the file is then created, with the record as its only one, unless
 // another program creates it first). Other changes of the file wait while
 // this one checks, writes and reads back. The new content goes where it keeps
-// the file the same file for everyone (FileChange), is read back with the
-// loader into result, and is kept only if it holds the old records and the
-// new one; otherwise nothing changes on disk. A symbolic link stays one: the
-// file it leads to changes. Nothing when all went well. known, when given,
-// holds the records the file gave when it loaded without error at readAt, so
-// that they need not be read again.
+// the file the same file for everyone (FileChange), is read back byte for
+// byte and by the loader's rules into result, and is kept only if it is the
+// new text and holds the old records and the new one; otherwise nothing
+// changes on disk. A symbolic link stays one: the file it leads to changes.
+// Nothing when all went well. known, when given, holds the records the file
+// gave when it loaded without error at readAt, so that they need not be read
+// again.
 std::optional<AppendError> AppendRecord(const std::filesystem::path& file,
                                         const ReferenceRecord& record,
                                         const std::optional<FileSignature>& readAt,
