@@ -139,8 +139,13 @@ void TableInUseTest::followsOnlyANamedTable() {
 }
 
 void TableInUseTest::nameThatIsNotUtf8() {
-    // A name as the file system holds it, whatever its bytes: Latin-1 here.
+    // A name as the file system holds it, whatever the locale: Latin-1 bytes
+    // on POSIX, and on Windows a character that no ANSI code page holds.
+#ifdef _WIN32
+    const std::filesystem::path name = PathOf(folder->path()) / L"t\u4E16.dta";
+#else
     const std::filesystem::path name = PathOf(folder->path()) / "t\xE9.dta";
+#endif
     {
         std::ofstream file(name, std::ios::binary);
         file << TwoPlanets.constData();
