@@ -123,6 +123,23 @@ LoadError LastFailure(const std::filesystem::path& path = {}) {
 
 // CreateFileW for an existing file, tried again while a change of it shuts
 // this open out, for at most LockPatienceMilliseconds; err says why it failed.
+// Whether a change is putting its replacement in path's place: ReplaceFileW
+// takes the old file away before the new one has its name, which until then
+// is a replacement's.
+bool BeingReplaced(const std::filesystem::path& path) {
+    std::filesystem::path pattern = path;
+    std::filesystem::path name = ReplacementPrefix(path.filename());
+    name += L"*";
+    pattern.replace_filename(name);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::FindClose(search);
+    return true;
+}
+
 HANDLE OpenWaiting(const std::filesystem::path& path, DWORD access, DWORD share, DWORD flags,
                    DWORD& err) {
     const ULONGLONG deadline = ::GetTickCount64() + LockPatienceMilliseconds;
@@ -133,7 +150,13 @@ HANDLE OpenWaiting(const std::filesystem::path& path, DWORD access, DWORD share,
             return file;
         }
         err = ::GetLastError();
-        if (err != ERROR_SHARING_VIOLATION || ::GetTickCount64() >= deadline) {
+        // Not found while a replacement takes its place, or found again
+        // by now: the replacement has just taken it.
+        const bool passing = err == ERROR_SHARING_VIOLATION ||
+                             (err == ERROR_FILE_NOT_FOUND &&
+                              (BeingReplaced(path) ||
+                               ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES));
+        if (!passing || ::GetTickCount64() >= deadline) {
             return file;
         }
         ::Sleep(10);
