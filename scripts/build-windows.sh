@@ -46,7 +46,10 @@ wineserver -f -p &
 wineserver_pid=$!
 trap 'kill -INT "$wineserver_pid" 2>/dev/null || true; wait "$wineserver_pid" 2>/dev/null || true' EXIT
 timed "Wine set-up" wine wineboot --init
-timed "Tests under wine" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+# wine now and then fails to start a program at all (no output, a few
+# milliseconds): a test that fails is run once more, and fails only twice.
+timed "Tests under wine" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" \
+    --repeat until-pass:2
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=tessomir-$version-windows-x86_64
