@@ -54,7 +54,8 @@ void SliderStep(benchmark::State& state, const QString& folder,
     QString report;
     platform::SetErrorObserver([&report](const QString& text, const QString&) { report = text; });
     QDir::setCurrent(folder);
-    TForm1 form;
+    TableInUse table;
+    TForm1 form(table);
     form.show();
     QCoreApplication::processEvents();
     if (!report.isEmpty()) {

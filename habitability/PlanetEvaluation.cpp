@@ -138,6 +138,23 @@ std::optional<std::array<double, 3>> Sorted(const std::array<ParameterDeviation,
     return std::array<double, 3>{a, b, c};
 }
 
+// The two lines for a planet of that score and those sorted deviations.
+EvaluationResult Lines(double score, const std::optional<std::array<double, 3>>& deviations,
+                       const ReferenceTable& table, std::string_view decimalSeparator) {
+    if (!deviations) {
+        return {std::string(BelowZero), std::string(BelowZero)};
+    }
+    const auto [a, b, c] = *deviations;
+
+    EvaluationResult result;
+    result.BoundsLine = BoundsLine(ScanReferenceTable(table, a, b, c));
+    const std::string estimate = FormatGeneral(score * 100, decimalSeparator);
+    result.EstimateLine = "Estimated Value:";
+    result.EstimateLine += FirstCharacters(estimate, 5);
+    result.EstimateLine += '%';
+    return result;
+}
+
 } // namespace
 
 std::array<ParameterDeviation, 3> ParameterDeviations(const HabitatRange& range,
@@ -153,20 +170,37 @@ std::optional<std::array<double, 3>> SortedDeviations(const HabitatRange& range,
 EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
                                 const ReferenceTable& table, std::string_view decimalSeparator) {
     const Measures measures = Measure(range, planet);
-    const auto deviations = Sorted(measures.Deviations);
-    if (!deviations) {
-        return {std::string(BelowZero), std::string(BelowZero)};
-    }
-    const double score = measures.Score;
-    const auto [a, b, c] = *deviations;
+    return Lines(measures.Score, Sorted(measures.Deviations), table, decimalSeparator);
+}
 
-    EvaluationResult result;
-    result.BoundsLine = BoundsLine(ScanReferenceTable(table, a, b, c));
-    const std::string estimate = FormatGeneral(score * 100, decimalSeparator);
-    result.EstimateLine = "Estimated Value:";
-    result.EstimateLine += FirstCharacters(estimate, 5);
-    result.EstimateLine += '%';
-    return result;
+std::optional<std::array<std::int32_t, 3>> Evaluation::RecordDeviations() const {
+    if (!Sorted)
+        return std::nullopt;
+    std::array<std::int32_t, 3> rounded{};
+    for (std::size_t i = 0; i < rounded.size(); ++i)
+        rounded[i] = static_cast<std::int32_t>(std::lround((*Sorted)[i]));
+    return rounded;
+}
+
+Evaluation Evaluate(const HabitatRange& range, PlanetPosition planet, const ReferenceTable& table,
+                    std::string_view decimalSeparator) {
+    const Measures measures = Measure(range, planet);
+    Evaluation evaluation;
+    evaluation.Range = range;
+    evaluation.Planet = planet;
+    evaluation.Readouts = {GravityReadout(planet.Gravity), TemperatureReadout(planet.Temperature),
+                           RadiationReadout(planet.Radiation)};
+    evaluation.Deviations = measures.Deviations;
+    evaluation.Sorted = Sorted(measures.Deviations);
+    evaluation.Lines = Lines(measures.Score, evaluation.Sorted, table, decimalSeparator);
+    return evaluation;
+}
+
+std::optional<BracketSources> SourcesOf(const Evaluation& evaluation, const ReferenceTable& table) {
+    if (!evaluation.Sorted)
+        return std::nullopt;
+    const auto [a, b, c] = *evaluation.Sorted;
+    return ScanWithSources(table, a, b, c);
 }
 
 } // namespace habitability

@@ -5,9 +5,11 @@
 
 #include "habitability/HabitatRange.h"
 #include "habitability/ParameterScales.h"
+#include "habitability/ReferenceScan.h"
 #include "habitability/ReferenceTable.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,5 +58,36 @@ std::optional<std::array<double, 3>> SortedDeviations(const HabitatRange& range,
 // the table give some result but never a crash or a read outside the table.
 EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
                                 const ReferenceTable& table, std::string_view decimalSeparator);
+
+// One evaluation with everything that is shown of it: the two lines, and what
+// their explanations, Copy Results and Add Known Planet need.
+struct Evaluation {
+    // What was evaluated.
+    HabitatRange Range;
+    PlanetPosition Planet;
+    // The slider readouts of the planet: gravity, temperature, radiation.
+    std::array<std::string, 3> Readouts;
+
+    EvaluationResult Lines;
+    std::array<ParameterDeviation, 3> Deviations;
+    // The bracket's deviations, smallest first; none under "Value: below
+    // Zero".
+    std::optional<std::array<double, 3>> Sorted;
+
+    // The bounds line holds a bracket.
+    bool HasBracket() const { return Sorted.has_value(); }
+    // The three deviations a record of this planet holds: whole percents,
+    // ties away from zero; none without a bracket.
+    std::optional<std::array<std::int32_t, 3>> RecordDeviations() const;
+};
+
+// EvaluatePlanet, keeping what it was worked out from.
+Evaluation Evaluate(const HabitatRange& range, PlanetPosition planet, const ReferenceTable& table,
+                    std::string_view decimalSeparator);
+
+// The records of table that gave the evaluation's bracket; none without a
+// bracket. Scans record by record: for explaining one result, not for every
+// step.
+std::optional<BracketSources> SourcesOf(const Evaluation& evaluation, const ReferenceTable& table);
 
 } // namespace habitability

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Program.h"
 #include "RememberedTable.h"
+#include "TableInUse.h"
 #include "Unit1.h"
 
 #include <cstdio>
@@ -125,9 +126,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(tessomir::ProgramVersion());
     QGuiApplication::setWindowIcon(tessomir::ProgramIcon());
 
+    // The table the user chooses is the one to start with next time.
     RememberedTable remembered;
-    TForm1 Form1(remembered.ForStartup(TablePath(command.TableFile, arguments, argv)), nullptr,
-                 &remembered);
+    TableInUse table(remembered.ForStartup(TablePath(command.TableFile, arguments, argv)));
+    remembered.Follow(table);
+    TForm1 Form1(table);
     Form1.show();
     return application.exec();
 }

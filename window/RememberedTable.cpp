@@ -3,6 +3,8 @@
 
 #include "RememberedTable.h"
 
+#include "TableInUse.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -134,4 +136,9 @@ std::filesystem::path RememberedTable::ForStartup(const std::filesystem::path& n
     if (!remembered.empty() && std::filesystem::is_regular_file(remembered, ignored))
         return remembered;
     return {};
+}
+
+void RememberedTable::Follow(const TableInUse& table) {
+    QObject::connect(&table, &TableInUse::Chosen, &table,
+                     [this](const std::filesystem::path& path) { Set(path); });
 }

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <optional>
 
+class TableInUse;
+
 // The table the user last named (on the command line, by opening or dropping
 // it, or by creating it with Add Known Planet), kept in the user's settings
 // for the next start.
@@ -34,6 +36,10 @@ public:
     // still exists; otherwise empty again, and the default's load reports it
     // missing.
     std::filesystem::path ForStartup(const std::filesystem::path& named) const;
+
+    // Remembers each table the user chooses in table from then on; table must
+    // not outlive this object.
+    void Follow(const TableInUse& table);
 
 private:
     // The stored value as last read or saved, with the file's size and time

@@ -58,9 +58,16 @@ std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
                                            : habitability::LoadReferenceTable(*table, startupFile);
     whole = !error;
     // A table named on the command line is one the user chose.
-    if (!startupFile.empty())
+    if (!startupFile.empty()) {
         Follow();
+        if (!error)
+            emit Chosen(file);
+    }
     return error;
+}
+
+bool TableInUse::FileExists() const {
+    return habitability::SignatureOf(file).has_value();
 }
 
 void TableInUse::Replace(const std::filesystem::path& path) {
@@ -92,6 +99,7 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
     signature = freshSignature;
     Follow();
     emit Replaced(file);
+    emit Chosen(file);
     return std::nullopt;
 }
 
@@ -115,6 +123,7 @@ TableInUse::Append(const habitability::ReferenceRecord& record) {
     written = signature;
     Follow();
     emit Replaced(file);
+    emit Chosen(file);
     return std::nullopt;
 }
 

@@ -20,10 +20,11 @@ class QTimer;
 
 // The reference table every evaluation reads, and the file it comes from.
 //
-// Read once at start-up, as the design has it. Once the user names a table
-// (on the command line, by opening, dropping or reloading one), the file is
-// followed: when it changes on disk it is read again by itself. A table
-// replaces the one in use only when it loads without error.
+// Read once at start-up, and only then, when the table is the default one.
+// Once the user names a table (on the command line, by opening, dropping or
+// reloading one), the file is followed: when it changes on disk it is read
+// again by itself. A table replaces the one in use only when it loads without
+// error.
 class TableInUse : public QObject {
     Q_OBJECT
 public:
@@ -36,10 +37,13 @@ public:
     // The file the table in use came from (absolute), or was to come from
     // when the start-up load failed.
     const std::filesystem::path& File() const { return file; }
+    // There is a file at File(): adding a planet writes into it rather than
+    // creating it.
+    bool FileExists() const;
 
     // Reads the start-up table straight into the table in use, which keeps
     // what was read before a failure; the failure, if any. A table named at
-    // start-up is followed from then on.
+    // start-up is followed from then on, and is Chosen when it loads.
     std::optional<habitability::LoadError> LoadAtStartup();
     // Reads the file apart and puts it in use only if nothing failed; either
     // way, follows it from then on.
@@ -60,6 +64,9 @@ public:
 signals:
     // The table of path is now in use.
     void Replaced(const std::filesystem::path& path);
+    // The table the user named, at start-up or since, is in use: the one to
+    // start with next time.
+    void Chosen(const std::filesystem::path& path);
     // Loading path failed; the table in use stays.
     void Failed(const habitability::LoadError& error, const std::filesystem::path& path);
 

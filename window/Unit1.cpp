@@ -7,15 +7,15 @@
 #include "CaptionColours.h"
 #include "DesignFonts.h"
 #include "ErrorBox.h"
+#include "ErrorTexts.h"
 #include "Program.h"
-#include "RememberedTable.h"
+#include "ResultExplanations.h"
+#include "ShownText.h"
 #include "SliderTicks.h"
 #include "TableInUse.h"
-#include "TableMessages.h"
 #include "habitability/ParameterScales.h"
 #include "habitability/PlanetEvaluation.h"
 #include "habitability/RangeNormalisation.h"
-#include "habitability/ReferenceScan.h"
 #include "ui_Unit1.h"
 
 #include <QAccessible>
@@ -35,7 +35,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -82,29 +81,13 @@ bool IsSliderKey(int key) {
 
 } // namespace
 
-TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent,
-               RememberedTable* remembered)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
-      table(new TableInUse(startupTable, this)), remembered(remembered),
-      namedAtStartup(!startupTable.empty()) {
+TForm1::TForm1(TableInUse& table, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), table(table) {
     tessomir::SubstituteDesignFonts();
     ui->setupUi(this);
     move(DesignPosition);
     setWindowIcon(tessomir::ProgramIcon());
-
-    // Labels are opaque on the button face and as wide as their captions;
-    // they stay on top, so a stand-in font wider than the designed one
-    // never hides the end of a caption under the control beside it.
-    ui->ClientArea->setBackgroundRole(QPalette::Button);
-    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
-        label->setBackgroundRole(QPalette::Button);
-        label->setAutoFillBackground(true);
-        label->adjustSize();
-        label->raise();
-        // The design's colour, set by the label's style sheet.
-        if (label->styleSheet().contains(QLatin1String("color:")))
-            colouredCaptions.emplace_back(label, label->palette().color(QPalette::WindowText));
-    }
+    PrepareLabels();
     FitClientArea();
     auto* ticks = new tessomir::SliderTicks;
     ticks->setParent(this);
@@ -123,10 +106,47 @@ TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent,
     ui->TrackBar2->setAccessibleDescription(ui->Label10->text());
     ui->TrackBar3->setAccessibleDescription(ui->Label11->text());
 
+    CreatePopupMenu();
+    // The bounds line's explanation reads the table's file for the lines of
+    // its records: only when it is asked for.
+    ui->Label12->installEventFilter(this);
+    ShowWhatTheResultsMean();
+
+    setAcceptDrops(true);
+    connect(&table, &TableInUse::Replaced, this, &TForm1::TableInUseReplaced);
+    connect(&table, &TableInUse::Failed, this, &TForm1::TableInUseFailed);
+
+    decimalSeparator = DecimalSeparatorOf(locale());
+    ui->Edit4->setFocus(Qt::TabFocusReason);
+    ui->Edit4->selectAll();
+
+    platform::RunReportingErrors([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::PrepareLabels() {
+    // Labels are opaque on the button face and as wide as their captions;
+    // they stay on top, so a stand-in font wider than the intended one never
+    // hides the end of a caption under the control beside it.
+    ui->ClientArea->setBackgroundRole(QPalette::Button);
+    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
+        label->setBackgroundRole(QPalette::Button);
+        label->setAutoFillBackground(true);
+        label->adjustSize();
+        label->raise();
+        // Its colour from Unit1.ui, set by the label's style sheet.
+        if (label->styleSheet().contains(QLatin1String("color:")))
+            colouredCaptions.emplace_back(label, label->palette().color(QPalette::WindowText));
+    }
+}
+
+void TForm1::CreatePopupMenu() {
     // The window's actions: in its context menu, and by their keys anywhere in
     // the window. Copy Results has no key: Ctrl+C belongs to the fields.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setToolTipsVisible(true);
     OpenTable1 = AddAction("OpenTable1", QStringLiteral("Open Table\u2026"),
                            StandardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)),
                            &TForm1::OpenTable1Click);
@@ -140,7 +160,6 @@ TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent,
     // meaning of their own.
     AddKnownPlanet1 = AddAction("AddKnownPlanet1", QStringLiteral("Add Known Planet\u2026"),
                                 {QKeySequence(Qt::Key_Insert)}, &TForm1::AddKnownPlanet1Click);
-    PopupMenu1->setToolTipsVisible(true);
     PopupMenu1->addSeparator();
     AboutTessomir1 = AddAction("AboutTessomir1", QStringLiteral("About Tessomir"), {},
                                &TForm1::AboutTessomir1Click);
@@ -152,45 +171,24 @@ TForm1::TForm1(const std::filesystem::path& startupTable, QWidget* parent,
     // is not, on every platform.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, &TForm1::ContextMenuKey);
-
-    // The bounds line's explanation reads the table's file for the lines of
-    // its records: only when it is asked for.
-    ui->Label12->installEventFilter(this);
-    ShowWhatTheResultsMean();
-
-    setAcceptDrops(true);
-    connect(table, &TableInUse::Replaced, this, &TForm1::TableInUseReplaced);
-    connect(table, &TableInUse::Failed, this, &TForm1::TableInUseFailed);
-
-    decimalSeparator = DecimalSeparatorOf(locale());
-    ui->Edit4->setFocus(Qt::TabFocusReason);
-    ui->Edit4->selectAll();
-
-    platform::RunReportingErrors([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::FormCreate() {
-    const auto error = table->LoadAtStartup();
+    const auto error = table.LoadAtStartup();
     if (!error) {
         ShowTableInUse();
-        if (namedAtStartup && remembered != nullptr)
-            remembered->Set(table->File());
         return;
     }
     const QString message = QString::fromStdString(error->Message());
     startupFailure = platform::ErrorReportText(message);
     ShowTableInUse(startupFailure);
-    QString details = tessomir::LoadErrorDetails(*error, table->File());
-    const QString example = tessomir::InstalledExampleTable();
-    if (error->Kind == habitability::LoadFailure::FileNotFound && !example.isEmpty())
-        details += QStringLiteral("\n\nAn example table came with Tessomir: %1").arg(example);
-    platform::ShowErrorReport(message, details);
+    platform::ShowErrorReport(
+        message,
+        tessomir::StartupLoadErrorDetails(*error, table.File(), tessomir::InstalledExampleTable()));
 }
 
 void TForm1::OpenTable1Click() {
-    const QFileInfo inUse(table->File());
+    const QFileInfo inUse(table.File());
     auto* dialog = new QFileDialog(this, QStringLiteral("Open Table"), inUse.absolutePath());
     dialog->setObjectName(QStringLiteral("OpenDialog1"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -202,31 +200,31 @@ void TForm1::OpenTable1Click() {
     // Queued: the dialog is closed before a failed load shows its box.
     connect(
         dialog, &QFileDialog::fileSelected, this,
-        [this](const QString& file) { table->Replace(QFileInfo(file).filesystemFilePath()); },
+        [this](const QString& file) { table.Replace(QFileInfo(file).filesystemFilePath()); },
         Qt::QueuedConnection);
     dialog->open();
 }
 
 void TForm1::ReloadTable1Click() {
-    table->Reload();
+    table.Reload();
 }
 
 void TForm1::CopyResults1Click() {
-    QGuiApplication::clipboard()->setText(ui->Label12->text() + u'\n' + ui->Label15->text());
+    if (!shown)
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(shown->Lines.BoundsLine) + u'\n' +
+                                          QString::fromStdString(shown->Lines.EstimateLine));
 }
 
 void TForm1::AddKnownPlanet1Click() {
-    const auto deviations = habitability::SortedDeviations(Range(), Planet());
-    if (!deviations || !ShowsBracket())
+    const auto deviations = shown ? shown->RecordDeviations() : std::nullopt;
+    if (!deviations)
         return;
-    // Whole percents, ties away from zero.
-    std::array<std::int32_t, 3> rounded{};
-    for (std::size_t i = 0; i < rounded.size(); ++i)
-        rounded[i] = static_cast<std::int32_t>(std::lround((*deviations)[i]));
-    const bool creates = !habitability::SignatureOf(table->File()).has_value();
-    auto* dialog =
-        new AddPlanetDialog({ui->Label9->text(), ui->Label10->text(), ui->Label11->text()}, rounded,
-                            tessomir::ShownPath(table->File()), creates, this);
+    QStringList readouts;
+    for (const std::string& readout : shown->Readouts)
+        readouts << QString::fromStdString(readout);
+    auto* dialog = new AddPlanetDialog(readouts, *deviations, tessomir::ShownPath(table.File()),
+                                       !table.FileExists(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Queued: the dialog is closed before a failure shows its box.
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
@@ -237,9 +235,9 @@ void TForm1::AddKnownPlanet1Click() {
 }
 
 void TForm1::AddKnownPlanet(const habitability::ReferenceRecord& record) {
-    if (const auto error = table->Append(record))
+    if (const auto error = table.Append(record))
         platform::ShowErrorReport(QStringLiteral("The planet was not added"),
-                                  tessomir::AppendErrorDetails(*error, table->File()));
+                                  tessomir::AppendErrorDetails(*error, table.File()));
 }
 
 void TForm1::AboutTessomir1Click() {
@@ -269,24 +267,19 @@ void TForm1::ContextMenuKey() {
 }
 
 void TForm1::FormDragDrop(const QString& path) {
-    table->Replace(QFileInfo(path).filesystemFilePath());
+    table.Replace(QFileInfo(path).filesystemFilePath());
 }
 
-void TForm1::TableInUseReplaced(const std::filesystem::path& path) {
-    if (remembered != nullptr)
-        remembered->Set(path);
+void TForm1::TableInUseReplaced() {
     startupFailure.clear();
     ShowTableInUse();
     EvaluatePlanet();
-    emit TableReplaced(QFileInfo(path).filePath());
 }
 
 void TForm1::TableInUseFailed(const habitability::LoadError& error,
                               const std::filesystem::path& path) {
     platform::ShowErrorReport(QString::fromStdString(error.Message()),
-                              tessomir::LoadErrorDetails(error, path) +
-                                  QStringLiteral("\n\nThe table in use stays: %1")
-                                      .arg(tessomir::ShownPath(table->File())));
+                              tessomir::ReplaceErrorDetails(error, path, table.File()));
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
@@ -489,10 +482,9 @@ habitability::PlanetPosition TForm1::Planet() const {
 }
 
 void TForm1::EvaluatePlanet() {
-    const habitability::EvaluationResult result =
-        habitability::EvaluatePlanet(Range(), Planet(), table->Table(), decimalSeparator);
-    SetCaption(ui->Label12, result.BoundsLine);
-    SetCaption(ui->Label15, result.EstimateLine);
+    shown = habitability::Evaluate(Range(), Planet(), table.Table(), decimalSeparator);
+    SetCaption(ui->Label12, shown->Lines.BoundsLine);
+    SetCaption(ui->Label15, shown->Lines.EstimateLine);
     CopyResults1->setEnabled(true);
     ShowWhatTheResultsMean();
 }
@@ -508,53 +500,28 @@ void TForm1::ShowCaptionColours() {
     }
 }
 
-bool TForm1::ShowsBracket() const {
-    const QString bounds = ui->Label12->text();
-    return bounds.startsWith(QStringLiteral("Value: ")) &&
-           bounds != QLatin1StringView(habitability::BelowZero);
-}
-
 void TForm1::ShowWhatTheResultsMean() {
-    const bool noResult = !ShowsBracket();
-    QString why;
-    if (ui->Label15->text().isEmpty())
-        why = QStringLiteral("No result yet: move a slider or leave a field first.");
-    else if (noResult)
-        why = QStringLiteral("Not while the result is \"Value: below Zero\": only a planet "
-                             "inside the habitable range has deviations to record.");
-    else
-        why = QStringLiteral("Add the planet the window shows, with its known value, to the "
-                             "table file.");
-    AddKnownPlanet1->setEnabled(!noResult);
+    const QString why = tessomir::AddKnownPlanetHint(shown ? &*shown : nullptr);
+    AddKnownPlanet1->setEnabled(shown && shown->HasBracket());
     AddKnownPlanet1->setStatusTip(why);
     AddKnownPlanet1->setToolTip(why);
 
-    QString estimate;
-    if (!ui->Label15->text().isEmpty())
-        estimate = tessomir::EstimateExplanation(
-            habitability::ParameterDeviations(Range(), Planet()),
-            {{{QStringLiteral("Gravity"), ui->Label9->text(), ui->Edit4->text(), ui->Edit7->text()},
-              {QStringLiteral("Temperature"), ui->Label10->text(), ui->Edit5->text(),
-               ui->Edit8->text()},
-              {QStringLiteral("Radiation"), ui->Label11->text(), ui->Edit6->text(),
-               ui->Edit9->text()}}});
+    const QString estimate = shown ? tessomir::EstimateExplanation(*shown) : QString();
     ui->Label15->setToolTip(
         estimate.isEmpty() ? QString() : Qt::convertFromPlainText(estimate, Qt::WhiteSpaceNormal));
 }
 
 void TForm1::ExplainBounds() {
-    const auto deviations = habitability::SortedDeviations(Range(), Planet());
-    if (!deviations || !ShowsBracket()) {
+    const auto sources = shown ? habitability::SourcesOf(*shown, table.Table()) : std::nullopt;
+    if (!sources) {
         ShowTableInUse(startupFailure);
         return;
     }
-    const habitability::BracketSources sources = habitability::ScanWithSources(
-        table->Table(), (*deviations)[0], (*deviations)[1], (*deviations)[2]);
-    const std::array<std::int32_t, 3> records{sources.Lower, sources.Nearest, sources.Upper};
+    const std::array<std::int32_t, 3> records{sources->Lower, sources->Nearest, sources->Upper};
     const QString explanation =
-        tessomir::BracketExplanation(sources, table->Table(), table->RecordLines(records));
+        tessomir::BracketExplanation(*sources, table.Table(), table.RecordLines(records));
     ui->Label12->setToolTip(Qt::convertFromPlainText(
-        tessomir::TableDescription(table->File(), table->Table(), startupFailure) +
+        tessomir::TableDescription(table.File(), table.Table(), startupFailure) +
             QStringLiteral("\n\n") + explanation,
         Qt::WhiteSpaceNormal));
 }
@@ -595,7 +562,7 @@ QAction* TForm1::AddAction(const char* name, const QString& text, const QList<QK
 void TForm1::ShowTableInUse(const QString& failure) {
     // Plain text, whatever the path holds.
     ui->Label12->setToolTip(Qt::convertFromPlainText(
-        tessomir::TableDescription(table->File(), table->Table(), failure), Qt::WhiteSpaceNormal));
+        tessomir::TableDescription(table.File(), table.Table(), failure), Qt::WhiteSpaceNormal));
 }
 
 void TForm1::FitClientArea() {

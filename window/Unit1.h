@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,7 +21,6 @@ class QLineEdit;
 class QMenu;
 class QMimeData;
 class QSlider;
-class RememberedTable;
 class TableInUse;
 
 namespace Ui {
@@ -34,25 +34,20 @@ struct ReferenceRecord;
 // The one window: six bound fields, three sliders with their readouts and the
 // two result lines. The range lives in the fields' texts and the planet in the
 // slider positions; every evaluation reads the table in use and the user's
-// decimal separator.
+// decimal separator, and the window shows the last one.
 //
-// Around that design: a context menu (PopupMenu1) whose actions also work by
+// Around them: a context menu (PopupMenu1) whose actions also work by
 // their shortcuts, opening, dropping and reloading a table, adding a known
 // planet to it, and tooltips that say where the results come from.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Creates the window at its design values and loads the reference table
-    // from startupTable, or from planets.dta in the current folder when it is
-    // empty; a failed load is reported before the window is shown. A table
-    // the user names is kept in remembered, when given.
-    explicit TForm1(const std::filesystem::path& startupTable = {}, QWidget* parent = nullptr,
-                    RememberedTable* remembered = nullptr);
+    // Creates the window at its starting values and loads the table in use
+    // (LoadAtStartup); a failed load is reported before the window is shown.
+    // The window shows the table from then on, and opens, drops, reloads
+    // and adds to it at the user's request.
+    explicit TForm1(TableInUse& table, QWidget* parent = nullptr);
     ~TForm1() override;
-
-signals:
-    // A table was loaded without error and is now in use.
-    void TableReplaced(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,33 +85,35 @@ private:
     void EvaluatePlanet();
     habitability::HabitatRange Range() const;
     habitability::PlanetPosition Planet() const;
-    // The bounds line holds a bracket: neither "Value:" alone nor below Zero.
-    bool ShowsBracket() const;
     void SetCaption(QLabel* label, const std::string& caption);
     void SetReadout(QLabel* readout, QSlider* slider, const std::string& caption);
     void FitClientArea();
-    // The coloured captions in their design colours, or lightened enough to
+    // The coloured captions in their colours from Unit1.ui, or lightened enough to
     // read on a dark button face.
     void ShowCaptionColours();
+    // The labels on the button face, each as wide as its caption.
+    void PrepareLabels();
+    // The context menu and its actions.
+    void CreatePopupMenu();
     QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                        void (TForm1::*handler)());
-    void TableInUseReplaced(const std::filesystem::path& path);
+    void TableInUseReplaced();
     void TableInUseFailed(const habitability::LoadError& error, const std::filesystem::path& path);
     void ShowTableInUse(const QString& failure = {});
     void ShowWhatTheResultsMean();
     void ExplainBounds();
     static QString DroppedFile(const QMimeData* data);
 
-    // The design, generated from Unit1.ui; kept out of this header.
+    // The form, generated from Unit1.ui; kept out of this header.
     std::unique_ptr<Ui::TForm1> ui;
-    TableInUse* table = nullptr;
-    RememberedTable* remembered = nullptr;
-    bool namedAtStartup = false;
+    TableInUse& table;
+    // The result shown; none until the first evaluation.
+    std::optional<habitability::Evaluation> shown;
     // The report of a failed start-up load, which the bounds line's tooltip
     // repeats until another table is in use.
     QString startupFailure;
     std::string decimalSeparator;
-    // The labels the design colours, each with its design colour.
+    // The coloured labels, each with its colour from Unit1.ui.
     std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
     bool repolishing = false;
 

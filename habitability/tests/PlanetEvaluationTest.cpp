@@ -5,8 +5,10 @@
 
 #include "KnownPlanets.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -209,6 +211,50 @@ TEST(ParameterDeviations, NameWhatIsOutOfRange) {
     EXPECT_EQ(*SortedDeviations(DesignRange, {15, 36, 15}),
               (std::array<double, 3>{ParameterDeviations(DesignRange, {15, 36, 15})[1].Percent, 100,
                                      100}));
+}
+
+TEST(Evaluate, KeepsWhatTheWindowShowsOfTheResult) {
+    const auto table = TableOf(ThreeKnown);
+    HabitatRange road = DesignRange;
+    road.GravityLow = "0.31";
+    const PlanetPosition planet{60, 45, 70};
+    const Evaluation shown = Evaluate(road, planet, *table, ",");
+    EXPECT_EQ(shown.Lines, EvaluatePlanet(road, planet, *table, ","));
+    EXPECT_EQ(shown.Readouts,
+              (std::array<std::string, 3>{GravityReadout(60), TemperatureReadout(45),
+                                          RadiationReadout(70)}));
+    EXPECT_EQ(shown.Sorted, SortedDeviations(road, planet));
+    ASSERT_TRUE(shown.HasBracket());
+    const auto sources = SourcesOf(shown, *table);
+    ASSERT_TRUE(sources);
+    EXPECT_EQ(sources->Values, (Bracket{30, 60, 90}));
+    EXPECT_EQ(sources->Upper, 0);
+    EXPECT_EQ(sources->Lower, 2);
+
+    const Evaluation below = Evaluate(DesignRange, {0, 0, 0}, *table, ".");
+    EXPECT_EQ(below.Lines.BoundsLine, BelowZero);
+    EXPECT_FALSE(below.HasBracket());
+    EXPECT_FALSE(below.RecordDeviations());
+    EXPECT_FALSE(SourcesOf(below, *table));
+}
+
+// A planet's record holds whole percents; a half goes away from zero, as the
+// table's own numbers are typed.
+TEST(Evaluate, RecordDeviationsRoundHalvesAwayFromZero) {
+    const auto table = TableOf(Default);
+    HabitatRange range = DesignRange;
+    range.RadiationLow = "10";
+    range.RadiationHigh = "90";
+    for (const ScaleIndex radiation : {49, 51}) {
+        const Evaluation shown = Evaluate(range, {50, 50, radiation}, *table, ".");
+        ASSERT_TRUE(shown.Sorted);
+        EXPECT_EQ(shown.Deviations[2].Percent, 2.5);
+        const auto record = shown.RecordDeviations();
+        ASSERT_TRUE(record);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ((*record)[i], std::lround((*shown.Sorted)[i])) << i;
+        EXPECT_NE(std::find(record->begin(), record->end(), 3), record->end());
+    }
 }
 
 } // namespace

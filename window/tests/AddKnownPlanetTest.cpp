@@ -5,6 +5,7 @@
 // where each result comes from, and the table remembered for the next start.
 #include "ErrorBox.h"
 #include "RememberedTable.h"
+#include "TableInUse.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<QTemporaryDir> settingsFolder;
     std::unique_ptr<RememberedTable> remembered;
+    std::unique_ptr<TableInUse> table;
     std::unique_ptr<TForm1> form;
     QStringList reports;
     QStringList details;
@@ -128,6 +130,7 @@ void AddKnownPlanetTest::init() {
 
 void AddKnownPlanetTest::cleanup() {
     form.reset();
+    table.reset();
     QDir::setCurrent(startFolder);
     folder.reset();
     remembered.reset();
@@ -138,8 +141,10 @@ void AddKnownPlanetTest::Open(const std::optional<QByteArray>& planets, const QS
     if (planets)
         Write("planets.dta", *planets);
     QVERIFY(QDir::setCurrent(folder->path()));
-    form = std::make_unique<TForm1>(remembered->ForStartup(tableFile.toStdString()), nullptr,
-                                    remembered.get());
+    // As the program wires them: the table the user chooses is remembered.
+    table = std::make_unique<TableInUse>(remembered->ForStartup(tableFile.toStdString()));
+    remembered->Follow(*table);
+    form = std::make_unique<TForm1>(*table);
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -244,8 +249,8 @@ void AddKnownPlanetTest::addsByKeyAndByMenu() {
     dialog->reject();
     QTRY_VERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
 
-    QSignalSpy seen(form->findChild<QFileSystemWatcher*>(), &QFileSystemWatcher::directoryChanged);
-    QSignalSpy replaced(form.get(), &TForm1::TableReplaced);
+    QSignalSpy seen(table->findChild<QFileSystemWatcher*>(), &QFileSystemWatcher::directoryChanged);
+    QSignalSpy replaced(table.get(), &TableInUse::Replaced);
     AddPlanet("75", byMenu);
     // The new planet lies at the planet's rounded deviations, so it is the
     // nearest at once.
@@ -254,7 +259,7 @@ void AddKnownPlanetTest::addsByKeyAndByMenu() {
     QVERIFY(reports.isEmpty());
     // Its own write is no change to read again: seen, settled, and not loaded.
     QTRY_VERIFY(seen.count() > 0);
-    QTRY_VERIFY(!form->findChild<QTimer*>("ReloadTimer")->isActive());
+    QTRY_VERIFY(!table->findChild<QTimer*>("ReloadTimer")->isActive());
     QCoreApplication::processEvents();
     QCOMPARE(replaced.count(), 1);
 }

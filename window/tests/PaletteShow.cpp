@@ -7,13 +7,15 @@
 // itself takes its palette from the desktop and chooses none.
 #include "Application.h"
 #include "Palettes.h"
+#include "TableInUse.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
     platform::Application application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     QApplication::setPalette(DesktopPalette(arguments.value(1, QStringLiteral("light"))));
-    TForm1 Form1;
+    TableInUse table;
+    TForm1 Form1(table);
     Form1.show();
     return application.exec();
 }

@@ -6,6 +6,7 @@
 #include "RememberedTable.h"
 
 #include "ErrorBox.h"
+#include "TableInUse.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -247,7 +248,9 @@ void RememberedTableTest::neverWaits() {
         QStringList reports;
         const platform::ErrorObserver box = platform::SetErrorObserver(
             [&reports](const QString& text, const QString&) { reports << text; });
-        TForm1 form(remembered.ForStartup(named), nullptr, &remembered);
+        TableInUse table(remembered.ForStartup(named));
+        remembered.Follow(table);
+        TForm1 form(table);
         form.show();
         const bool shown = QTest::qWaitForWindowExposed(&form, 2000);
         platform::SetErrorObserver(box);

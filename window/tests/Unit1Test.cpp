@@ -7,6 +7,7 @@
 #include "CaptionColours.h"
 #include "ErrorBox.h"
 #include "Palettes.h"
+#include "TableInUse.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -155,6 +156,7 @@ private:
     void SlideTo(const char* name, int position);
 
     std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TableInUse> table;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<QSignalSpy> replaced;
     QStringList reports;
@@ -183,6 +185,7 @@ void Unit1Test::init() {
 void Unit1Test::cleanup() {
     replaced.reset();
     form.reset();
+    table.reset();
     QDir::setCurrent(startFolder);
     folder.reset();
 }
@@ -194,8 +197,9 @@ void Unit1Test::Open(const std::optional<QByteArray>& planets, const QString& ta
     if (planets)
         Write("planets.dta", *planets);
     QVERIFY(QDir::setCurrent(folder->path()));
-    form = std::make_unique<TForm1>(tableFile.toStdString());
-    replaced = std::make_unique<QSignalSpy>(form.get(), &TForm1::TableReplaced);
+    table = std::make_unique<TableInUse>(tableFile.toStdString());
+    replaced = std::make_unique<QSignalSpy>(table.get(), &TableInUse::Replaced);
+    form = std::make_unique<TForm1>(*table);
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -1146,7 +1150,7 @@ void Unit1Test::actionsLeaveTheFieldAlone() {
         QTest::keyClicks(name, "two.dta");
         QTest::keyClick(name, Qt::Key_Return);
         QTRY_COMPARE(replaced->count(), 1);
-        QCOMPARE(replaced->at(0).at(0).toString(), other);
+        QCOMPARE(QFileInfo(replaced->at(0).at(0).value<std::filesystem::path>()).filePath(), other);
         QCOMPARE(Text("Label12"), TwoPlanetsBounds);
         QCOMPARE(Tooltip(), "Table: " + other + "\n2 records");
         break;
@@ -1231,7 +1235,7 @@ enum class Bad {
 } // namespace
 
 void Unit1Test::failedReplacementKeepsTheTable_data() {
-    // Each failure's own words are TableMessages' to choose; here, the box
+    // Each failure's own words are ErrorTexts' to choose; here, the box
     // reports it and the window keeps its table.
     QTest::addColumn<int>("bad");
     QTest::addColumn<QString>("report");
@@ -1244,8 +1248,8 @@ void Unit1Test::failedReplacementKeepsTheTable_data() {
         << int(Bad::TooManyRecords)
         << "The file holds more records than the table can take (100001); the rest were ignored.";
     QTest::newRow("a file on the way") << int(Bad::FileOnTheWay) << "Invalid filename.";
-    QTest::newRow("a link to itself") << int(Bad::SymlinkLoop)
-                                      << QString("I/O error %1.").arg(ELOOP);
+    QTest::newRow("a link to itself")
+        << int(Bad::SymlinkLoop) << QString("I/O error %1.").arg(ELOOP);
     QTest::newRow("unreadable") << int(Bad::Unreadable) << "File access denied.";
 }
 
@@ -1340,7 +1344,7 @@ void Unit1Test::failedReplacementKeepsTheTable() {
 void Unit1Test::followsNoFileUntilAsked() {
     // Read once at start-up, as ever, until the user asks for a table.
     Open(ThreePlanets);
-    auto* watcher = form->findChild<QFileSystemWatcher*>();
+    auto* watcher = table->findChild<QFileSystemWatcher*>();
     QVERIFY(watcher);
     QVERIFY(watcher->files().isEmpty());
     QVERIFY(watcher->directories().isEmpty());

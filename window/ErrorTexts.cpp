@@ -1,78 +1,15 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-#include "TableMessages.h"
+#include "ErrorTexts.h"
 
+#include "ShownText.h"
 #include "habitability/LoadError.h"
 #include "habitability/ReferenceTable.h"
-
-#include <QChar>
-#include <QStringList>
-#include <algorithm>
 
 namespace tessomir {
 
 namespace {
-
-// The length of the valid UTF-8 sequence at bytes[at], with its code point in
-// code; 0 when the byte there starts none (overlong forms and surrogates are
-// invalid too).
-std::size_t Utf8Sequence(std::string_view bytes, std::size_t at, char32_t& code) {
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    std::size_t length = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-        least = 0x10000;
-    } else {
-        return 0;
-    }
-    if (bytes.size() - at < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[at + i]);
-        if ((next & 0xC0u) != 0x80u)
-            return 0;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
-
-// Characters that would hide, reorder or break the text around them.
-bool ShownAsIs(char32_t code) {
-    if (code == u'\\' || !QChar::isPrint(code))
-        return false;
-    const QChar::Category category = QChar::category(code);
-    return category != QChar::Separator_Line && category != QChar::Separator_Paragraph;
-}
-
-void AppendEscaped(QString& out, std::string_view bytes) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        out += QStringLiteral("\\x");
-        out += QChar(Hex[value >> 4]);
-        out += QChar(Hex[value & 0xFu]);
-    }
-}
-
-QString Records(std::int32_t count) {
-    return count == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(count);
-}
 
 // A load error as the box shows it: its message and what the system said.
 QString ErrorText(const habitability::LoadError& error) {
@@ -91,36 +28,6 @@ QString SystemErrorText(const habitability::LoadError& error) {
 }
 
 } // namespace
-
-QString ShownBytes(std::string_view bytes, std::size_t maxBytes) {
-    QString out;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        char32_t code = 0;
-        const std::size_t length = Utf8Sequence(bytes, at, code);
-        const std::size_t taken = length == 0 ? 1 : length;
-        if (at + taken > maxBytes)
-            break;
-        if (length != 0 && ShownAsIs(code))
-            out += QString::fromUcs4(&code, 1);
-        else
-            AppendEscaped(out, bytes.substr(at, taken));
-        at += taken;
-    }
-    if (at < bytes.size())
-        out += QChar(0x2026);
-    return out;
-}
-
-QString ShownPath(const std::filesystem::path& path) {
-    // The file system's own bytes where it keeps bytes, UTF-8 where it keeps
-    // UTF-16, with / between folders as Qt shows paths (a \ would be
-    // escaped). Long enough for any real path; a name is never cut short of
-    // its end.
-    const std::u8string bytes = path.generic_u8string();
-    return ShownBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                      64 * 1024);
-}
 
 QString LoadErrorDetails(const habitability::LoadError& error, const std::filesystem::path& path) {
     using habitability::LoadFailure;
@@ -194,20 +101,18 @@ QString LoadErrorDetails(const habitability::LoadError& error, const std::filesy
     return QStringLiteral("File: %1\n\n%2").arg(ShownPath(path), meaning);
 }
 
-QString TableDescription(const std::filesystem::path& path,
-                         const habitability::ReferenceTable& table, const QString& failure) {
-    const QString file = QStringLiteral("Table: %1\n").arg(ShownPath(path));
-    const std::int32_t count = table.LastIndex + 1;
-    if (failure.isEmpty())
-        return file + Records(count);
-    // Only a full table, or one whose file grew while it was read, fails
-    // after LastIndex is set.
-    if (table.LastIndex > 0)
-        return file + QStringLiteral("%1, then: %2").arg(Records(count), failure);
-    const bool empty = table.Records[0] == habitability::ReferenceRecord{};
-    return file + QStringLiteral("Not loaded: %1\n").arg(failure) +
-           (empty ? QStringLiteral("The bounds come from one empty record: 0<0<0.")
-                  : QStringLiteral("The bounds come from the file's first record alone."));
+QString StartupLoadErrorDetails(const habitability::LoadError& error,
+                                const std::filesystem::path& path, const QString& exampleTable) {
+    QString details = LoadErrorDetails(error, path);
+    if (error.Kind == habitability::LoadFailure::FileNotFound && !exampleTable.isEmpty())
+        details += QStringLiteral("\n\nAn example table came with Tessomir: %1").arg(exampleTable);
+    return details;
+}
+
+QString ReplaceErrorDetails(const habitability::LoadError& error, const std::filesystem::path& path,
+                            const std::filesystem::path& inUse) {
+    return LoadErrorDetails(error, path) +
+           QStringLiteral("\n\nThe table in use stays: %1").arg(ShownPath(inUse));
 }
 
 QString AppendErrorDetails(const habitability::AppendError& error,
@@ -276,71 +181,6 @@ QString AppendErrorDetails(const habitability::AppendError& error,
     return QStringLiteral("File: %1\n\n%2%3")
         .arg(ShownPath(path), why,
              created ? QStringLiteral("\n\nThe file is as it was.") : QString());
-}
-
-QString BracketExplanation(const habitability::BracketSources& sources,
-                           const habitability::ReferenceTable& table,
-                           const std::optional<std::vector<std::int64_t>>& lines) {
-    const auto planet = [&](std::int32_t index, std::size_t which) {
-        const habitability::ReferenceRecord& r = table.Records[static_cast<std::size_t>(index)];
-        const QString numbers = QString::fromStdString(habitability::RecordText(r));
-        const std::int64_t line = lines && which < lines->size() ? (*lines)[which] : -1;
-        if (line > 0)
-            return QStringLiteral("line %1: %2").arg(line).arg(numbers);
-        if (line == 0)
-            return QStringLiteral("%1, not in the file").arg(numbers);
-        return QStringLiteral("record %1: %2").arg(index + 1).arg(numbers);
-    };
-    const habitability::Bracket& values = sources.Values;
-    QStringList out;
-    out << (sources.Lower >= 0
-                ? QStringLiteral("Low %1 from the known planet at %2")
-                      .arg(values.Lower)
-                      .arg(planet(sources.Lower, 0))
-                : QStringLiteral("Low %1: no known planet lies as far out in every deviation; 0 "
-                                 "is the limit")
-                      .arg(values.Lower));
-    const std::int32_t nearest =
-        sources.Nearest >= 0 ? table.Records[static_cast<std::size_t>(sources.Nearest)].Value : 0;
-    QString average = sources.Nearest >= 0
-                          ? QStringLiteral("Avg %1: the nearest known planet is at %2")
-                                .arg(values.Nearest)
-                                .arg(planet(sources.Nearest, 1))
-                          : QStringLiteral("Avg %1: no known planet lies near").arg(values.Nearest);
-    if (values.Nearest != nearest)
-        average += values.Nearest == values.Upper && nearest > values.Upper
-                       ? QStringLiteral(", kept down to the high")
-                       : QStringLiteral(", kept up to the low");
-    out << average;
-    out << (sources.Upper >= 0
-                ? QStringLiteral("High %1 from the known planet at %2")
-                      .arg(values.Upper)
-                      .arg(planet(sources.Upper, 2))
-                : QStringLiteral("High %1: no known planet lies as close in every deviation; 100 "
-                                 "is the limit")
-                      .arg(values.Upper));
-    return out.join(u'\n');
-}
-
-QString EstimateExplanation(const std::array<habitability::ParameterDeviation, 3>& deviations,
-                            const std::array<ParameterTexts, 3>& parameters) {
-    const bool belowZero = std::any_of(deviations.begin(), deviations.end(),
-                                       [](const auto& d) { return d.Percent > 100; });
-    QStringList out;
-    for (std::size_t i = 0; i < deviations.size(); ++i) {
-        const habitability::ParameterDeviation& d = deviations[i];
-        const ParameterTexts& p = parameters[i];
-        if (belowZero && d.NoWidth)
-            out << QStringLiteral("%1: the range %2 to %3 has no width.")
-                       .arg(p.Name, p.Low, p.High);
-        else if (belowZero && d.Percent > 100)
-            out << QStringLiteral("%1 %2 is outside its range %3 to %4.")
-                       .arg(p.Name, p.Value, p.Low, p.High);
-        if (d.LowAboveHigh)
-            out << QStringLiteral("%1: the low bound %2 lies above the high bound %3.")
-                       .arg(p.Name, p.Low, p.High);
-    }
-    return out.join(u'\n');
 }
 
 } // namespace tessomir

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "habitability/TableAppend.h"
+
+#include <QString>
+#include <filesystem>
+
+namespace habitability {
+struct LoadError;
+} // namespace habitability
+
+// The informative texts of the error boxes about the table: the file, what
+// went wrong and what to do.
+namespace tessomir {
+
+// A failed load of the file at path (absolute): the path, then what the
+// failure means and what to do.
+QString LoadErrorDetails(const habitability::LoadError& error, const std::filesystem::path& path);
+
+// The same for the load at start-up, pointing to exampleTable (the one
+// installed with the program; empty when there is none) when there is no file.
+QString StartupLoadErrorDetails(const habitability::LoadError& error,
+                                const std::filesystem::path& path, const QString& exampleTable);
+
+// The same for a table that was to replace the one in use, at inUse.
+QString ReplaceErrorDetails(const habitability::LoadError& error, const std::filesystem::path& path,
+                            const std::filesystem::path& inUse);
+
+// A planet could not be added to the table file at path: why, and that the
+// file is as it was.
+QString AppendErrorDetails(const habitability::AppendError& error,
+                           const std::filesystem::path& path);
+
+} // namespace tessomir

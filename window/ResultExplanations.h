@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "habitability/PlanetEvaluation.h"
+#include "habitability/ReferenceScan.h"
+
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace habitability {
+struct ReferenceTable;
+} // namespace habitability
+
+// What the results mean, in the tooltips and the menu: where the bounds come
+// from, why the estimate is what it is, and whether the planet can be added.
+namespace tessomir {
+
+// The bounds line's tooltip: the table's path and its number of records. After
+// a failed load at start-up (failure is the report shown then), what the
+// bounds are made of instead.
+QString TableDescription(const std::filesystem::path& path,
+                         const habitability::ReferenceTable& table, const QString& failure = {});
+
+// For the low, the average and the high of a bracket, the known planet that
+// gave it: its line in the file (lines holds those of sources' Lower, Nearest
+// and Upper, 0 for a record not in the file; none when unknown) and its four
+// numbers, or that none bounds it.
+QString BracketExplanation(const habitability::BracketSources& sources,
+                           const habitability::ReferenceTable& table,
+                           const std::optional<std::vector<std::int64_t>>& lines);
+
+// The estimate line's tooltip: under "below Zero", each parameter out of its
+// range or with a range of no width; and any low bound above its high bound.
+// Empty when there is nothing to say.
+QString EstimateExplanation(const habitability::Evaluation& evaluation);
+
+// What Add Known Planet would do with the result shown (none yet, when
+// evaluation is empty), or why it cannot.
+QString AddKnownPlanetHint(const habitability::Evaluation* evaluation);
+
+} // namespace tessomir
