@@ -12,6 +12,10 @@
 // Loading the reference table from its file.
 namespace habitability {
 
+// The table's file when none is named: opened by this bare name, so in the
+// current folder.
+inline constexpr char DefaultTableName[] = "planets.dta";
+
 // Fills table from the file by the reading rules of TableText.h; nothing when
 // all went well. The file is read up to the size it had when opened. A
 // failure to open or read, or a token that is not an integer, leaves the table
@@ -20,6 +24,6 @@ namespace habitability {
 // reports the rest as lost; so does a file that grew while it was read, for
 // what was added.
 std::optional<LoadError> LoadReferenceTable(ReferenceTable& table,
-                                            const std::filesystem::path& file = "planets.dta");
+                                            const std::filesystem::path& file = DefaultTableName);
 
 } // namespace habitability

@@ -4,6 +4,7 @@
 #include "RememberedTable.h"
 
 #include "TableInUse.h"
+#include "habitability/ReferenceTableFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -129,8 +130,8 @@ void RememberedTable::Set(const std::filesystem::path& table) {
 std::filesystem::path RememberedTable::ForStartup(const std::filesystem::path& named) const {
     std::error_code ignored;
     // Anything by that name, even a broken link: its load says what is wrong.
-    if (!named.empty() ||
-        std::filesystem::exists(std::filesystem::symlink_status("planets.dta", ignored)))
+    if (!named.empty() || std::filesystem::exists(std::filesystem::symlink_status(
+                              habitability::DefaultTableName, ignored)))
         return named;
     const std::filesystem::path remembered = Get();
     if (!remembered.empty() && std::filesystem::is_regular_file(remembered, ignored))

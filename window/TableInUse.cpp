@@ -14,10 +14,6 @@
 
 namespace {
 
-// The table's name when no other is given: opened by this bare name, so in the
-// current folder.
-constexpr char DefaultTableName[] = "planets.dta";
-
 // How long a file must stay unchanged after a change before it is reloaded:
 // long enough to take a save's writes together, short enough to feel at once.
 constexpr int SettleMilliseconds = 150;
@@ -35,7 +31,8 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
 
 TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* parent)
     : QObject(parent), table(std::make_unique<habitability::ReferenceTable>()),
-      file(Absolute(startupTable.empty() ? std::filesystem::path(DefaultTableName) : startupTable)),
+      file(Absolute(startupTable.empty() ? std::filesystem::path(habitability::DefaultTableName)
+                                         : startupTable)),
       startupFile(startupTable) {
     watcher = new QFileSystemWatcher(this);
     settleTimer = new QTimer(this);

@@ -7,6 +7,7 @@
 #include "RememberedTable.h"
 #include "TableInUse.h"
 #include "Unit1.h"
+#include "WindowTestSupport.h"
 
 #include <QAction>
 #include <QDialog>
@@ -38,17 +39,8 @@ namespace {
 
 const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// A tooltip's text as it reads, one line a line.
-QString PlainText(const QString& tooltip) {
-    QTextDocument shown;
-    shown.setHtml(tooltip);
-    return shown.toPlainText().replace(QChar(QChar::LineSeparator), u'\n');
-}
+using windowtest::FileBytes;
+using windowtest::PlainText;
 
 // UTF-16LE with its mark, as Notepad saves "Unicode".
 QByteArray Utf16WithMark(const QString& text) {
@@ -87,10 +79,7 @@ private:
     void Open(const std::optional<QByteArray>& planets, const QString& tableFile = {});
     QString Write(const QString& name, const QByteArray& bytes);
     template <typename T> T* Find(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no %s", name);
-        return found;
+        return windowtest::FindNamed<T>(form.get(), name);
     }
     void SlideTo(const char* name, int position) { Find<QSlider>(name)->setValue(position); }
     void SlideToExample();
@@ -151,11 +140,7 @@ void AddKnownPlanetTest::Open(const std::optional<QByteArray>& planets, const QS
 }
 
 QString AddKnownPlanetTest::Write(const QString& name, const QByteArray& bytes) {
-    const QString path = folder->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return windowtest::WriteFile(folder->filePath(name), bytes);
 }
 
 void AddKnownPlanetTest::SlideToExample() {
@@ -223,7 +208,7 @@ void AddKnownPlanetTest::disabledUntilThereIsABracket() {
     QVERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
     SlideToExample();
     QVERIFY(action->isEnabled());
-    QCOMPARE(Bytes(folder->filePath("planets.dta")), ThreePlanets);
+    QCOMPARE(FileBytes(folder->filePath("planets.dta")), ThreePlanets);
 }
 
 void AddKnownPlanetTest::addsByKeyAndByMenu_data() {
@@ -255,7 +240,7 @@ void AddKnownPlanetTest::addsByKeyAndByMenu() {
     // The new planet lies at the planet's rounded deviations, so it is the
     // nearest at once.
     QTRY_COMPARE(Find<QLabel>("Label12")->text(), QString("Value: 30<75<90"));
-    QCOMPARE(Bytes(folder->filePath("planets.dta")), ThreePlanets + "75 14 29 57\r\n");
+    QCOMPARE(FileBytes(folder->filePath("planets.dta")), ThreePlanets + "75 14 29 57\r\n");
     QVERIFY(reports.isEmpty());
     // Its own write is no change to read again: seen, settled, and not loaded.
     QTRY_VERIFY(seen.count() > 0);
@@ -280,12 +265,12 @@ void AddKnownPlanetTest::createsAMissingTable() {
     QTRY_VERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
     AddPlanet("40", false);
     QTRY_COMPARE(Find<QLabel>("Label12")->text(), QString("Value: 0<40<100"));
-    QCOMPARE(Bytes(folder->filePath("planets.dta")), QByteArray("40 14 29 57\r\n"));
+    QCOMPARE(FileBytes(folder->filePath("planets.dta")), QByteArray("40 14 29 57\r\n"));
     QCOMPARE(QFileInfo(remembered->Get()).absoluteFilePath(),
              QDir(folder->path()).absoluteFilePath("planets.dta"));
     // And the next one goes after it.
     AddPlanet("-5", false);
-    QTRY_COMPARE(Bytes(folder->filePath("planets.dta")),
+    QTRY_COMPARE(FileBytes(folder->filePath("planets.dta")),
                  QByteArray("40 14 29 57\r\n-5 14 29 57\r\n"));
     QCOMPARE(reports, QStringList{"File not found."});
 }
@@ -358,7 +343,7 @@ void AddKnownPlanetTest::oneReportSaysWhatHappened() {
     if (beforeOk == BeforeOk::Deleted)
         QVERIFY(!QFileInfo::exists(path));
     else
-        QCOMPARE(Bytes(path), table);
+        QCOMPARE(FileBytes(path), table);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
              beforeOk == BeforeOk::Deleted ? QStringList{} : QStringList{"planets.dta"});
     QVERIFY(form->isVisible());
@@ -387,7 +372,7 @@ void AddKnownPlanetTest::addsToTheFileThePathLeadsTo() {
     dialog->reject();
     QTRY_VERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
     AddPlanet("75", false);
-    QTRY_COMPARE(Bytes(here.filePath("y/planets.dta")), ThreePlanets + "75 14 29 57\r\n");
+    QTRY_COMPARE(FileBytes(here.filePath("y/planets.dta")), ThreePlanets + "75 14 29 57\r\n");
     QVERIFY(!QFileInfo::exists(here.filePath("x/planets.dta")));
     QVERIFY(reports.isEmpty());
     QCOMPARE(QString::fromStdString(remembered->Get().string()),

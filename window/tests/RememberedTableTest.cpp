@@ -8,6 +8,7 @@
 #include "ErrorBox.h"
 #include "TableInUse.h"
 #include "Unit1.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -59,16 +60,8 @@ QString Shown(const std::filesystem::path& path) {
     return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
+using windowtest::FileBytes;
+using windowtest::WriteFile;
 
 // The folder's names, each file's bytes: what a save that cannot be made
 // leaves as it was. Listing opens nothing.
@@ -78,7 +71,7 @@ QByteArray Snapshot(const QString& folder) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries)
         shot += entry.fileName().toUtf8() +
-                (entry.isFile() ? ": " + Bytes(entry.filePath())
+                (entry.isFile() ? ": " + FileBytes(entry.filePath())
                                 : QByteArray(entry.isDir() ? "/" : " (no file)")) +
                 '\n';
     return shot;
@@ -143,8 +136,8 @@ void RememberedTableTest::init() {
     root = std::make_unique<QTemporaryDir>();
     QVERIFY(root->isValid());
     QVERIFY(QDir(root->path()).mkdir("tables"));
-    Write(root->filePath("tables/old.dta"), Table);
-    Write(root->filePath("tables/new.dta"), Table);
+    WriteFile(root->filePath("tables/old.dta"), Table);
+    WriteFile(root->filePath("tables/new.dta"), Table);
     // No planets.dta here: the remembered table is the one to start with.
     QVERIFY(QDir::setCurrent(root->path()));
 }
@@ -306,7 +299,7 @@ void RememberedTableTest::keepsThePathAsGiven() {
     QVERIFY2(next.Get() == absolute, qPrintable(Shown(next.Get())));
     const std::filesystem::path startup = next.ForStartup({});
     QVERIFY2(startup == absolute, qPrintable(Shown(startup)));
-    QCOMPARE(Bytes(QFileInfo(startup).filePath()), Table);
+    QCOMPARE(FileBytes(QFileInfo(startup).filePath()), Table);
     // The INI file as QSettings has always kept it.
     const std::u8string bytes = next.Get().u8string();
     QCOMPARE(QSettings(file, QSettings::IniFormat).value("table/file").toByteArray(),

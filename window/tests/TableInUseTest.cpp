@@ -5,6 +5,8 @@
 // succeed or fail, and following the file once it was named.
 #include "TableInUse.h"
 
+#include "WindowTestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,9 +83,8 @@ void TableInUseTest::cleanup() {
 
 void TableInUseTest::Make(const QString& name) {
     table = std::make_unique<TableInUse>(PathOf(name));
-    connect(table.get(), &TableInUse::Replaced, this, [this](const std::filesystem::path& path) {
-        replaced << NameOf(path);
-    });
+    connect(table.get(), &TableInUse::Replaced, this,
+            [this](const std::filesystem::path& path) { replaced << NameOf(path); });
     connect(table.get(), &TableInUse::Failed, this,
             [this](const habitability::LoadError& error, const std::filesystem::path&) {
                 failed << QString::fromStdString(error.Message());
@@ -91,11 +92,7 @@ void TableInUseTest::Make(const QString& name) {
 }
 
 QString TableInUseTest::Write(const QString& name, const QByteArray& bytes) {
-    const QString path = folder->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return windowtest::WriteFile(folder->filePath(name), bytes);
 }
 
 void TableInUseTest::startupLoadKeepsWhatItRead() {

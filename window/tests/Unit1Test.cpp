@@ -8,6 +8,7 @@
 #include "ErrorBox.h"
 #include "Palettes.h"
 #include "TableInUse.h"
+#include "WindowTestSupport.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -208,12 +209,7 @@ void Unit1Test::Open(const std::optional<QByteArray>& planets, const QString& ta
 QString Unit1Test::Write(const QString& name, const QByteArray& bytes) {
     if (folder == nullptr)
         folder = std::make_unique<QTemporaryDir>();
-    const QString path = folder->filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return windowtest::WriteFile(folder->filePath(name), bytes);
 }
 
 void Unit1Test::SlideToExample() {
@@ -223,9 +219,7 @@ void Unit1Test::SlideToExample() {
 }
 
 QString Unit1Test::Tooltip() const {
-    QTextDocument shown;
-    shown.setHtml(Find<QLabel>("Label12")->toolTip());
-    return shown.toPlainText();
+    return windowtest::PlainText(Find<QLabel>("Label12")->toolTip());
 }
 
 void Unit1Test::RightClick(QWidget* control, QPoint at) {
@@ -252,10 +246,7 @@ bool Unit1Test::Drop(QWidget* target, const QList<QUrl>& urls) {
 }
 
 template <typename T> T* Unit1Test::Find(const char* name) const {
-    T* widget = form->findChild<T*>(QString::fromLatin1(name));
-    if (widget == nullptr)
-        qFatal("no control %s", name);
-    return widget;
+    return windowtest::FindNamed<T>(form.get(), name);
 }
 
 QString Unit1Test::Text(const char* name) const {
