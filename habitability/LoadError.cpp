@@ -30,7 +30,7 @@ int LoadError::Code() const {
     case LoadFailure::NotARegularFile:
         return 22;
     case LoadFailure::InUse:
-        return 32; // the sharing violation of the format's home system
+        return 32; // Windows' sharing violation, what a file in use gives there
     // Far above every system number, so that no system error is mistaken for it.
     case LoadFailure::TooManyRecords:
         return 1000;

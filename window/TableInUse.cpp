@@ -54,6 +54,7 @@ std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
     const auto error = startupFile.empty() ? habitability::LoadReferenceTable(*table)
                                            : habitability::LoadReferenceTable(*table, startupFile);
     whole = !error;
+    startupFailure = error;
     // A table named on the command line is one the user chose.
     if (!startupFile.empty()) {
         Follow();
@@ -92,6 +93,7 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
     }
     std::swap(table, spare);
     whole = true;
+    startupFailure.reset();
     file = fresh;
     signature = freshSignature;
     Follow();
@@ -116,6 +118,7 @@ TableInUse::Append(const habitability::ReferenceRecord& record) {
     }
     std::swap(table, spare);
     whole = true;
+    startupFailure.reset();
     signature = habitability::SignatureOf(file);
     written = signature;
     Follow();

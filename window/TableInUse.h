@@ -40,6 +40,8 @@ public:
     // There is a file at File(): adding a planet writes into it rather than
     // creating it.
     bool FileExists() const;
+    // Why the load at start-up failed, until another table is in use.
+    const std::optional<habitability::LoadError>& StartupFailure() const { return startupFailure; }
 
     // Reads the start-up table straight into the table in use, which keeps
     // what was read before a failure; the failure, if any. A table named at
@@ -83,6 +85,7 @@ private:
     std::filesystem::path file;
     // Empty: the start-up default, planets.dta opened by its bare name.
     std::filesystem::path startupFile;
+    std::optional<habitability::LoadError> startupFailure;
 
     // Follows the file and its folder once the user has named a table.
     QFileSystemWatcher* watcher = nullptr;

@@ -179,9 +179,8 @@ void TForm1::FormCreate() {
         ShowTableInUse();
         return;
     }
+    ShowTableInUse();
     const QString message = QString::fromStdString(error->Message());
-    startupFailure = platform::ErrorReportText(message);
-    ShowTableInUse(startupFailure);
     platform::ShowErrorReport(
         message,
         tessomir::StartupLoadErrorDetails(*error, table.File(), tessomir::InstalledExampleTable()));
@@ -271,7 +270,6 @@ void TForm1::FormDragDrop(const QString& path) {
 }
 
 void TForm1::TableInUseReplaced() {
-    startupFailure.clear();
     ShowTableInUse();
     EvaluatePlanet();
 }
@@ -514,16 +512,14 @@ void TForm1::ShowWhatTheResultsMean() {
 void TForm1::ExplainBounds() {
     const auto sources = shown ? habitability::SourcesOf(*shown, table.Table()) : std::nullopt;
     if (!sources) {
-        ShowTableInUse(startupFailure);
+        ShowTableInUse();
         return;
     }
     const std::array<std::int32_t, 3> records{sources->Lower, sources->Nearest, sources->Upper};
     const QString explanation =
         tessomir::BracketExplanation(*sources, table.Table(), table.RecordLines(records));
     ui->Label12->setToolTip(Qt::convertFromPlainText(
-        tessomir::TableDescription(table.File(), table.Table(), startupFailure) +
-            QStringLiteral("\n\n") + explanation,
-        Qt::WhiteSpaceNormal));
+        TableInUseDescription() + QStringLiteral("\n\n") + explanation, Qt::WhiteSpaceNormal));
 }
 
 void TForm1::SetCaption(QLabel* label, const std::string& caption) {
@@ -559,10 +555,18 @@ QAction* TForm1::AddAction(const char* name, const QString& text, const QList<QK
     return action;
 }
 
-void TForm1::ShowTableInUse(const QString& failure) {
+QString TForm1::TableInUseDescription() const {
+    const auto& failure = table.StartupFailure();
+    return tessomir::TableDescription(
+        table.File(), table.Table(),
+        failure ? platform::ErrorReportText(QString::fromStdString(failure->Message()))
+                : QString());
+}
+
+void TForm1::ShowTableInUse() {
     // Plain text, whatever the path holds.
-    ui->Label12->setToolTip(Qt::convertFromPlainText(
-        tessomir::TableDescription(table.File(), table.Table(), failure), Qt::WhiteSpaceNormal));
+    ui->Label12->setToolTip(
+        Qt::convertFromPlainText(TableInUseDescription(), Qt::WhiteSpaceNormal));
 }
 
 void TForm1::FitClientArea() {

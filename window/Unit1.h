@@ -99,7 +99,9 @@ private:
                        void (TForm1::*handler)());
     void TableInUseReplaced();
     void TableInUseFailed(const habitability::LoadError& error, const std::filesystem::path& path);
-    void ShowTableInUse(const QString& failure = {});
+    void ShowTableInUse();
+    // The table's path and size, or what a failed start-up load left.
+    QString TableInUseDescription() const;
     void ShowWhatTheResultsMean();
     void ExplainBounds();
     static QString DroppedFile(const QMimeData* data);
@@ -109,9 +111,6 @@ private:
     TableInUse& table;
     // The result shown; none until the first evaluation.
     std::optional<habitability::Evaluation> shown;
-    // The report of a failed start-up load, which the bounds line's tooltip
-    // repeats until another table is in use.
-    QString startupFailure;
     std::string decimalSeparator;
     // The coloured labels, each with its colour from Unit1.ui.
     std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
