@@ -70,9 +70,10 @@ QIcon ProgramIcon() {
 }
 
 QString AboutText() {
-    QString text = QStringLiteral("Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT licence.\n\n"
-                                  "Reports and comments:\n%4")
-                       .arg(ProgramVersion(), Purpose, Growing, QString::fromLatin1(ReportsAddress));
+    QString text =
+        QStringLiteral("Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT licence.\n\n"
+                       "Reports and comments:\n%4")
+            .arg(ProgramVersion(), Purpose, Growing, QString::fromLatin1(ReportsAddress));
 #ifdef QT_STATIC
     // Qt is linked in, and its licence asks that the program say so.
     text += QStringLiteral("\n\nContains Qt %1 (https://www.qt.io), linked statically, under "

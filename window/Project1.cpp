@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Program.h"
+#include "RememberedRange.h"
 #include "RememberedTable.h"
 #include "TableInUse.h"
 #include "Unit1.h"
@@ -131,6 +132,12 @@ int main(int argc, char* argv[]) {
     TableInUse table(remembered.ForStartup(TablePath(command.TableFile, arguments, argv)));
     remembered.Follow(table);
     TForm1 Form1(table);
+    // The window opens with the range and planet it was closed with.
+    RememberedRange range;
+    if (const auto state = range.Get())
+        Form1.ShowRange(state->Range, state->Planet);
     Form1.show();
-    return application.exec();
+    const int status = application.exec();
+    range.Set({Form1.Range(), Form1.Planet()});
+    return status;
 }

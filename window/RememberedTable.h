@@ -3,22 +3,16 @@
 
 #pragma once
 
-#include <QByteArray>
-#include <QDateTime>
+#include "UserSettings.h"
+
 #include <QString>
 #include <filesystem>
-#include <optional>
 
 class TableInUse;
 
 // The table the user last named (on the command line, by opening or dropping
 // it, or by creating it with Add Known Planet), kept in the user's settings
 // for the next start.
-//
-// Remembering is a convenience: whatever the settings folder holds (a file
-// that is no file, a lock that is never let go, a folder that may not be
-// written), reading and saving take at most a moment, and what cannot be read
-// or saved is simply not remembered.
 class RememberedTable {
 public:
     // The user's own settings.
@@ -42,16 +36,5 @@ public:
     void Follow(const TableInUse& table);
 
 private:
-    // The stored value as last read or saved, with the file's size and time
-    // then: read again only when they change, and not saved again when the
-    // same, as after every reload.
-    struct Seen {
-        QByteArray value;
-        qint64 size = -1;
-        QDateTime modified;
-    };
-    std::optional<QByteArray> Stored() const;
-
-    QString settingsFile;
-    mutable std::optional<Seen> seen;
+    UserSettings settings;
 };

@@ -85,6 +85,7 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), table(table) {
     tessomir::SubstituteDesignFonts();
     ui->setupUi(this);
+    defaultRange = Range();
     move(DesignPosition);
     setWindowIcon(tessomir::ProgramIcon());
     PrepareLabels();
@@ -160,6 +161,10 @@ void TForm1::CreatePopupMenu() {
     // meaning of their own.
     AddKnownPlanet1 = AddAction("AddKnownPlanet1", QStringLiteral("Add Known Planet\u2026"),
                                 {QKeySequence(Qt::Key_Insert)}, &TForm1::AddKnownPlanet1Click);
+    PopupMenu1->addSeparator();
+    RestoreDefaultRange1 =
+        AddAction("RestoreDefaultRange1", QStringLiteral("Restore Default Range"), {},
+                  &TForm1::RestoreDefaultRange1Click);
     PopupMenu1->addSeparator();
     AboutTessomir1 = AddAction("AboutTessomir1", QStringLiteral("About Tessomir"), {},
                                &TForm1::AboutTessomir1Click);
@@ -237,6 +242,34 @@ void TForm1::AddKnownPlanet(const habitability::ReferenceRecord& record) {
     if (const auto error = table.Append(record))
         platform::ShowErrorReport(QStringLiteral("The planet was not added"),
                                   tessomir::AppendErrorDetails(*error, table.File()));
+}
+
+void TForm1::RestoreDefaultRange1Click() {
+    SetFields(defaultRange);
+    // A result shown is one of the new range now; without one, the window
+    // still waits for the first.
+    if (shown)
+        EvaluatePlanet();
+}
+
+void TForm1::ShowRange(const habitability::HabitatRange& range,
+                       habitability::PlanetPosition planet) {
+    SetFields(range);
+    // Each slider that moves shows its readout, and the result after them.
+    ui->TrackBar1->setValue(planet.Gravity);
+    ui->TrackBar2->setValue(planet.Temperature);
+    ui->TrackBar3->setValue(planet.Radiation);
+    EvaluatePlanet();
+}
+
+void TForm1::SetFields(const habitability::HabitatRange& range) {
+    const std::pair<QLineEdit*, const std::string*> fields[] = {
+        {ui->Edit4, &range.GravityLow},     {ui->Edit7, &range.GravityHigh},
+        {ui->Edit5, &range.TemperatureLow}, {ui->Edit8, &range.TemperatureHigh},
+        {ui->Edit6, &range.RadiationLow},   {ui->Edit9, &range.RadiationHigh}};
+    for (const auto& [field, text] : fields)
+        field->setText(QString::fromStdString(*text));
+    ui->Edit4->selectAll();
 }
 
 void TForm1::AboutTessomir1Click() {

@@ -49,6 +49,13 @@ public:
     explicit TForm1(TableInUse& table, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The range in the fields and the planet of the sliders.
+    habitability::HabitatRange Range() const;
+    habitability::PlanetPosition Planet() const;
+    // Puts range in the fields and the sliders at planet, and shows the
+    // result at once.
+    void ShowRange(const habitability::HabitatRange& range, habitability::PlanetPosition planet);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -64,6 +71,8 @@ private:
     void CopyResults1Click();
     void AddKnownPlanet1Click();
     void AddKnownPlanet(const habitability::ReferenceRecord& record);
+    void RestoreDefaultRange1Click();
+    void SetFields(const habitability::HabitatRange& range);
     void AboutTessomir1Click();
     void Quit1Click();
     void ContextMenuKey();
@@ -83,8 +92,6 @@ private:
     void RunChangeHandler(const QObject* slider);
     bool MovesWithinWindow(const QObject* field, const QFocusEvent& event) const;
     void EvaluatePlanet();
-    habitability::HabitatRange Range() const;
-    habitability::PlanetPosition Planet() const;
     void SetCaption(QLabel* label, const std::string& caption);
     void SetReadout(QLabel* readout, QSlider* slider, const std::string& caption);
     void FitClientArea();
@@ -111,6 +118,8 @@ private:
     TableInUse& table;
     // The result shown; none until the first evaluation.
     std::optional<habitability::Evaluation> shown;
+    // The bounds the fields start with.
+    habitability::HabitatRange defaultRange;
     std::string decimalSeparator;
     // The coloured labels, each with its colour from Unit1.ui.
     std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
@@ -121,6 +130,7 @@ private:
     QAction* ReloadTable1 = nullptr;
     QAction* CopyResults1 = nullptr;
     QAction* AddKnownPlanet1 = nullptr;
+    QAction* RestoreDefaultRange1 = nullptr;
     QAction* AboutTessomir1 = nullptr;
     QAction* Quit1 = nullptr;
 };

@@ -57,9 +57,13 @@ const QByteArray TwoPlanets = "70 1 2 3\r\n20 90 90 90\r\n";
 const QString ThreePlanetsBounds = "Value: 30<60<90";
 const QString TwoPlanetsBounds = "Value: 20<70<70";
 
-const QStringList MenuItems{
-    QString::fromUtf8("Open Table\u2026"),       "Reload Table",   "Copy Results",
-    QString::fromUtf8("Add Known Planet\u2026"), "About Tessomir", "Quit"};
+const QStringList MenuItems{QString::fromUtf8("Open Table\u2026"),
+                            "Reload Table",
+                            "Copy Results",
+                            QString::fromUtf8("Add Known Planet\u2026"),
+                            "Restore Default Range",
+                            "About Tessomir",
+                            "Quit"};
 
 // Label updates seen by assistive technology, in order.
 QStringList AnnouncedNames;
