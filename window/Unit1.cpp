@@ -8,6 +8,7 @@
 #include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "ErrorTexts.h"
+#include "KnownPlanetsWindow.h"
 #include "Program.h"
 #include "ResultExplanations.h"
 #include "ShownText.h"
@@ -161,6 +162,8 @@ void TForm1::CreatePopupMenu() {
     // meaning of their own.
     AddKnownPlanet1 = AddAction("AddKnownPlanet1", QStringLiteral("Add Known Planet\u2026"),
                                 {QKeySequence(Qt::Key_Insert)}, &TForm1::AddKnownPlanet1Click);
+    KnownPlanets1 = AddAction("KnownPlanets1", QStringLiteral("Known Planets\u2026"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TForm1::KnownPlanets1Click);
     PopupMenu1->addSeparator();
     RestoreDefaultRange1 =
         AddAction("RestoreDefaultRange1", QStringLiteral("Restore Default Range"), {},
@@ -244,6 +247,21 @@ void TForm1::AddKnownPlanet(const habitability::ReferenceRecord& record) {
                                   tessomir::AppendErrorDetails(*error, table.File()));
 }
 
+void TForm1::KnownPlanets1Click() {
+    if (knownPlanets == nullptr)
+        knownPlanets = new KnownPlanetsWindow(table, this);
+    ShowSourcesOfBracket();
+    knownPlanets->show();
+    knownPlanets->raise();
+    knownPlanets->activateWindow();
+}
+
+void TForm1::ShowSourcesOfBracket() {
+    if (knownPlanets != nullptr && knownPlanets->isVisible())
+        knownPlanets->ShowSources(shown ? habitability::SourcesOf(*shown, table.Table())
+                                        : std::nullopt);
+}
+
 void TForm1::RestoreDefaultRange1Click() {
     SetFields(defaultRange);
     // A result shown is one of the new range now; without one, the window
@@ -303,6 +321,8 @@ void TForm1::FormDragDrop(const QString& path) {
 }
 
 void TForm1::TableInUseReplaced() {
+    if (knownPlanets != nullptr)
+        knownPlanets->TableReplaced();
     ShowTableInUse();
     EvaluatePlanet();
 }
@@ -518,6 +538,7 @@ void TForm1::EvaluatePlanet() {
     SetCaption(ui->Label15, shown->Lines.EstimateLine);
     CopyResults1->setEnabled(true);
     ShowWhatTheResultsMean();
+    ShowSourcesOfBracket();
 }
 
 void TForm1::ShowCaptionColours() {

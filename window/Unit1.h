@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class KnownPlanetsWindow;
 class QAction;
 class QFocusEvent;
 class QLabel;
@@ -71,6 +72,7 @@ private:
     void CopyResults1Click();
     void AddKnownPlanet1Click();
     void AddKnownPlanet(const habitability::ReferenceRecord& record);
+    void KnownPlanets1Click();
     void RestoreDefaultRange1Click();
     void SetFields(const habitability::HabitatRange& range);
     void AboutTessomir1Click();
@@ -111,6 +113,8 @@ private:
     QString TableInUseDescription() const;
     void ShowWhatTheResultsMean();
     void ExplainBounds();
+    // The records behind the bracket shown, to the Known Planets window.
+    void ShowSourcesOfBracket();
     static QString DroppedFile(const QMimeData* data);
 
     // The form, generated from Unit1.ui; kept out of this header.
@@ -120,6 +124,8 @@ private:
     std::optional<habitability::Evaluation> shown;
     // The bounds the fields start with.
     habitability::HabitatRange defaultRange;
+    // Made when first asked for.
+    KnownPlanetsWindow* knownPlanets = nullptr;
     std::string decimalSeparator;
     // The coloured labels, each with its colour from Unit1.ui.
     std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
@@ -130,6 +136,7 @@ private:
     QAction* ReloadTable1 = nullptr;
     QAction* CopyResults1 = nullptr;
     QAction* AddKnownPlanet1 = nullptr;
+    QAction* KnownPlanets1 = nullptr;
     QAction* RestoreDefaultRange1 = nullptr;
     QAction* AboutTessomir1 = nullptr;
     QAction* Quit1 = nullptr;

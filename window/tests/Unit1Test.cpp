@@ -61,6 +61,7 @@ const QStringList MenuItems{QString::fromUtf8("Open Table\u2026"),
                             "Reload Table",
                             "Copy Results",
                             QString::fromUtf8("Add Known Planet\u2026"),
+                            QString::fromUtf8("Known Planets\u2026"),
                             "Restore Default Range",
                             "About Tessomir",
                             "Quit"};

@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "KnownPlanetsModel.h"
+
+#include "TableInUse.h"
+
+#include <QFont>
+#include <QStringList>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Lines are found for at least this many records at a time: a screenful
+// and more, without reading the file for every row.
+constexpr std::size_t LinesAtOnce = 4096;
+
+} // namespace
+
+KnownPlanetsModel::KnownPlanetsModel(const TableInUse& table, QObject* parent)
+    : QAbstractTableModel(parent), table(table) {}
+
+int KnownPlanetsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table.Table().LastIndex + 1;
+}
+
+int KnownPlanetsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Columns;
+}
+
+std::int32_t KnownPlanetsModel::RecordAt(int row) const {
+    return order.empty() ? row : order[static_cast<std::size_t>(row)];
+}
+
+int KnownPlanetsModel::RowOf(std::int32_t record) const {
+    if (record < 0 || record >= rowCount())
+        return -1;
+    return rowOf.empty() ? record : rowOf[static_cast<std::size_t>(record)];
+}
+
+std::int64_t KnownPlanetsModel::LineOf(std::int32_t record) const {
+    const auto wanted = static_cast<std::size_t>(record);
+    if (wanted >= lines.size() && !linesUnknown) {
+        const std::size_t count =
+            std::min<std::size_t>(static_cast<std::size_t>(rowCount()),
+                                  std::max({wanted + 1, lines.size() * 2, LinesAtOnce}));
+        std::vector<std::int32_t> records(count);
+        std::iota(records.begin(), records.end(), 0);
+        if (auto found = table.RecordLines(records))
+            lines = std::move(*found);
+        else
+            linesUnknown = true;
+    }
+    return wanted < lines.size() ? lines[wanted] : 0;
+}
+
+QString KnownPlanetsModel::BoundsOf(std::int32_t record) const {
+    if (!sources)
+        return {};
+    QStringList gives;
+    if (sources->Lower == record)
+        gives << tr("Low");
+    if (sources->Nearest == record)
+        gives << tr("Average");
+    if (sources->Upper == record)
+        gives << tr("High");
+    return gives.join(QStringLiteral(", "));
+}
+
+QVariant KnownPlanetsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const std::int32_t record = RecordAt(index.row());
+    if (role == Qt::FontRole) {
+        if (BoundsOf(record).isEmpty())
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == BoundColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                             : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const habitability::ReferenceRecord& r =
+        table.Table().Records[static_cast<std::size_t>(record)];
+    switch (index.column()) {
+    case LineColumn: {
+        // 0: the record is not in the file (the empty record of a table that
+        // did not load); unknown once the file has changed.
+        const std::int64_t line = LineOf(record);
+        return line > 0 ? QVariant(qlonglong(line)) : QVariant(QString());
+    }
+    case ValueColumn:
+        return r.Value;
+    case Dev1Column:
+        return r.Dev1;
+    case Dev2Column:
+        return r.Dev2;
+    case Dev3Column:
+        return r.Dev3;
+    case BoundColumn:
+        return BoundsOf(record);
+    default:
+        return {};
+    }
+}
+
+QVariant KnownPlanetsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case LineColumn:
+        return tr("Line");
+    case ValueColumn:
+        return tr("Value");
+    case Dev1Column:
+        return tr("Deviation 1");
+    case Dev2Column:
+        return tr("Deviation 2");
+    case Dev3Column:
+        return tr("Deviation 3");
+    case BoundColumn:
+        return tr("Bound");
+    default:
+        return {};
+    }
+}
+
+void KnownPlanetsModel::sort(int column, Qt::SortOrder direction) {
+    const auto& records = table.Table().Records;
+    const auto key = [&records, column](std::int32_t record) -> std::int64_t {
+        const habitability::ReferenceRecord& r = records[static_cast<std::size_t>(record)];
+        switch (column) {
+        case ValueColumn:
+            return r.Value;
+        case Dev1Column:
+            return r.Dev1;
+        case Dev2Column:
+            return r.Dev2;
+        case Dev3Column:
+            return r.Dev3;
+        default:
+            // The file's order: lines grow with the records.
+            return record;
+        }
+    };
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::int32_t> recordsBefore;
+    recordsBefore.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& index : before)
+        recordsBefore.push_back(RecordAt(index.row()));
+
+    std::vector<std::int32_t> sorted(static_cast<std::size_t>(rowCount()));
+    std::iota(sorted.begin(), sorted.end(), 0);
+    if (column == BoundColumn) {
+        // The marked rows first, then the rest in the file's order.
+        std::stable_partition(sorted.begin(), sorted.end(),
+                              [this](std::int32_t record) { return !BoundsOf(record).isEmpty(); });
+    } else {
+        // Equal keys keep the file's order, whichever way.
+        std::stable_sort(
+            sorted.begin(), sorted.end(), [&key, direction](std::int32_t a, std::int32_t b) {
+                return direction == Qt::AscendingOrder ? key(a) < key(b) : key(b) < key(a);
+            });
+    }
+    if (column == LineColumn && direction == Qt::AscendingOrder) {
+        order.clear();
+        rowOf.clear();
+    } else {
+        order = std::move(sorted);
+        rowOf.assign(order.size(), 0);
+        for (std::size_t row = 0; row < order.size(); ++row)
+            rowOf[static_cast<std::size_t>(order[row])] = static_cast<std::int32_t>(row);
+    }
+
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after << index(RowOf(recordsBefore[static_cast<std::size_t>(i)]), before[i].column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int KnownPlanetsModel::FindValue(std::int32_t value, int after) const {
+    const int rows = rowCount();
+    const auto& records = table.Table().Records;
+    for (int step = 1; step <= rows; ++step) {
+        const int row = (after + step) % rows;
+        if (records[static_cast<std::size_t>(RecordAt(row))].Value == value)
+            return row;
+    }
+    return -1;
+}
+
+void KnownPlanetsModel::MarkSources(const std::optional<habitability::BracketSources>& marked) {
+    const auto rowsOf = [this](const std::optional<habitability::BracketSources>& s) {
+        std::vector<int> rows;
+        if (s)
+            for (const std::int32_t record : {s->Lower, s->Nearest, s->Upper})
+                if (RowOf(record) >= 0)
+                    rows.push_back(RowOf(record));
+        return rows;
+    };
+    std::vector<int> changed = rowsOf(sources);
+    sources = marked;
+    for (const int row : rowsOf(sources))
+        changed.push_back(row);
+    for (const int row : changed)
+        emit dataChanged(index(row, 0), index(row, Columns - 1));
+}
+
+void KnownPlanetsModel::TableReplaced() {
+    beginResetModel();
+    order.clear();
+    rowOf.clear();
+    sources.reset();
+    lines.clear();
+    linesUnknown = false;
+    endResetModel();
+}

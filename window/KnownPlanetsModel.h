@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "habitability/ReferenceScan.h"
+
+#include <QAbstractTableModel>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class TableInUse;
+
+// The records of the table in use, one row each: its line in the file, its
+// value and its three deviations, and which bound of the bracket shown it
+// gives. In the file's order until sorted.
+class KnownPlanetsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { LineColumn, ValueColumn, Dev1Column, Dev2Column, Dev3Column, BoundColumn };
+    static constexpr int Columns = BoundColumn + 1;
+
+    explicit KnownPlanetsModel(const TableInUse& table, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The record a row shows, and the row that shows a record.
+    std::int32_t RecordAt(int row) const;
+    int RowOf(std::int32_t record) const;
+    // The first row after `after`, going round, whose value is value; -1 for
+    // none.
+    int FindValue(std::int32_t value, int after) const;
+
+    // The records that gave the bracket shown; none when there is none.
+    void MarkSources(const std::optional<habitability::BracketSources>& sources);
+    const std::optional<habitability::BracketSources>& Sources() const { return sources; }
+    // Another table is in use: every row anew, in its file's order.
+    void TableReplaced();
+
+private:
+    // "Low", "Average", "High", or those it gives together.
+    QString BoundsOf(std::int32_t record) const;
+    // The line of record, found once for it and the records before it.
+    std::int64_t LineOf(std::int32_t record) const;
+
+    const TableInUse& table;
+    // Row to record and back; empty while in the file's order.
+    std::vector<std::int32_t> order;
+    std::vector<std::int32_t> rowOf;
+    std::optional<habitability::BracketSources> sources;
+    // The lines of records 0 to lines.size() - 1; linesUnknown when the file
+    // is no longer the one the table was read from.
+    mutable std::vector<std::int64_t> lines;
+    mutable bool linesUnknown = false;
+};

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+// The Known Planets window: a row for each record with its line, sorting,
+// finding, and the rows behind the bracket shown.
+
+#include "KnownPlanetsModel.h"
+
+#include "TableInUse.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Blank lines, a record over two lines and CR LF: lines 1, 3 and 4.
+const QByteArray Planets = "90 5 10 20\r\n\r\n60 20 30 40\r\n30 40\r\n60 80\r\n";
+
+} // namespace
+
+class KnownPlanetsModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rowsInTheFilesOrderWithTheirLines();
+    void sortsFindsAndComesBackToTheFilesOrder();
+    void marksTheRecordsBehindTheBracketShown();
+
+private:
+    QAbstractItemModel* Model() const;
+    QStringList Row(int row) const;
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TableInUse> table;
+    std::unique_ptr<TForm1> form;
+    QString startFolder;
+};
+
+void KnownPlanetsModelTest::init() {
+    startFolder = QDir::currentPath();
+    folder = std::make_unique<QTemporaryDir>();
+    windowtest::WriteFile(folder->filePath("planets.dta"), Planets);
+    QVERIFY(QDir::setCurrent(folder->path()));
+    table = std::make_unique<TableInUse>();
+    form = std::make_unique<TForm1>(*table);
+    form->show();
+    windowtest::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
+    QVERIFY(form->findChild<QWidget*>("KnownPlanets1")->isVisible());
+}
+
+void KnownPlanetsModelTest::cleanup() {
+    form.reset();
+    table.reset();
+    QDir::setCurrent(startFolder);
+    folder.reset();
+}
+
+QAbstractItemModel* KnownPlanetsModelTest::Model() const {
+    return windowtest::FindNamed<QTableView>(form.get(), "KnownPlanetsView")->model();
+}
+
+QStringList KnownPlanetsModelTest::Row(int row) const {
+    QStringList cells;
+    for (int column = 0; column < Model()->columnCount(); ++column)
+        cells << Model()->index(row, column).data().toString();
+    return cells;
+}
+
+void KnownPlanetsModelTest::rowsInTheFilesOrderWithTheirLines() {
+    QCOMPARE(Model()->rowCount(), 3);
+    QCOMPARE(Row(0), (QStringList{"1", "90", "5", "10", "20", ""}));
+    QCOMPARE(Row(1), (QStringList{"3", "60", "20", "30", "40", ""}));
+    QCOMPARE(Row(2), (QStringList{"4", "30", "40", "60", "80", ""}));
+
+    // Another table in use: its rows, at once.
+    const QString other = windowtest::WriteFile(folder->filePath("other.dta"), "70 1 2 3\n");
+    table->Replace(other.toStdString());
+    QCOMPARE(Model()->rowCount(), 1);
+    QCOMPARE(Row(0), (QStringList{"1", "70", "1", "2", "3", ""}));
+}
+
+void KnownPlanetsModelTest::sortsFindsAndComesBackToTheFilesOrder() {
+    auto* model = static_cast<KnownPlanetsModel*>(Model());
+    model->sort(KnownPlanetsModel::ValueColumn, Qt::AscendingOrder);
+    QCOMPARE(Row(0)[1], QString("30"));
+    QCOMPARE(Row(2)[1], QString("90"));
+    QCOMPARE(Row(0)[0], QString("4")); // each row keeps its line
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(model->RowOf(model->RecordAt(row)), row);
+    model->sort(KnownPlanetsModel::Dev3Column, Qt::DescendingOrder);
+    QCOMPARE(Row(0)[4], QString("80"));
+
+    QCOMPARE(model->FindValue(60, -1), model->RowOf(1));
+    QCOMPARE(model->FindValue(80, 2), -1); // no record has it
+    // From the only row with it, round to that row again.
+    QCOMPARE(model->FindValue(Row(0)[1].toInt(), 0), 0);
+
+    auto* find = windowtest::FindNamed<QLineEdit>(form.get(), "FindValueEdit");
+    find->setText("30");
+    QTest::keyClick(find, Qt::Key_Return);
+    auto* view = windowtest::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
+    QCOMPARE(view->currentIndex().row(), model->RowOf(2));
+
+    model->sort(KnownPlanetsModel::LineColumn, Qt::AscendingOrder);
+    QCOMPARE(Row(0)[0], QString("1"));
+    QCOMPARE(Row(2)[0], QString("4"));
+    // The current row follows its record.
+    QCOMPARE(view->currentIndex().row(), 2);
+}
+
+void KnownPlanetsModelTest::marksTheRecordsBehindTheBracketShown() {
+    auto* nearest = windowtest::FindNamed<QPushButton>(form.get(), "GoToNearestButton");
+    QVERIFY(!nearest->isEnabled());
+    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(60);
+    windowtest::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(45);
+    windowtest::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(70);
+    // "Value: 30<60<90" with the typical road's sliders: low from 30, the
+    // average from 60, the high from 90.
+    QCOMPARE(Row(0)[5], QString("High"));
+    QCOMPARE(Row(1)[5], QString("Average"));
+    QCOMPARE(Row(2)[5], QString("Low"));
+    QVERIFY(Model()->index(1, 1).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(nearest->isEnabled());
+    nearest->click();
+    QCOMPARE(
+        windowtest::FindNamed<QTableView>(form.get(), "KnownPlanetsView")->currentIndex().row(), 1);
+
+    // Out of range: no bracket, nothing marked.
+    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(0);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(Row(row)[5], QString());
+    QVERIFY(!nearest->isEnabled());
+}
+
+QTEST_MAIN(KnownPlanetsModelTest)
+
+#include "KnownPlanetsModelTest.moc"
