@@ -44,11 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const AppendedText appended = AppendRecordText(bytes, record, *old);
     if (!appended.Refusal || appended.Refusal->Kind != AppendFailure::NotLoaded) {
-        const DecodedTable decoded = DecodeTable(bytes);
-        const std::int64_t records = LayoutOf(decoded.Text()).Records;
-        FUZZ_CHECK(records == appended.OldCount || appended.Refusal,
-                   "walk %lld records, loader %d", static_cast<long long>(records),
-                   appended.OldCount);
+        const std::int64_t records = LayoutOf(bytes).Records;
+        FUZZ_CHECK(records == appended.OldCount || appended.Refusal, "walk %lld records, loader %d",
+                   static_cast<long long>(records), appended.OldCount);
     }
     if (appended.Refusal) {
         return 0;
@@ -58,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(HoldsAppended(*old, appended.OldCount, *now, record),
                "not the %d old records and the new one (last index %d)", appended.OldCount,
                now->LastIndex);
-    const std::size_t end = DecodeTable(bytes).EndOfData;
-    FUZZ_CHECK(appended.Bytes.size() > bytes.size() &&
-                   std::string_view(appended.Bytes).substr(0, end) == bytes.substr(0, end) &&
-                   std::string_view(appended.Bytes).substr(appended.Bytes.size() -
-                                                           (bytes.size() - end)) ==
-                       bytes.substr(end),
-               "the old bytes are not kept around the new line");
+    const std::size_t end = LayoutOf(bytes).EndOfData;
+    FUZZ_CHECK(
+        appended.Bytes.size() > bytes.size() &&
+            std::string_view(appended.Bytes).substr(0, end) == bytes.substr(0, end) &&
+            std::string_view(appended.Bytes).substr(appended.Bytes.size() - (bytes.size() - end)) ==
+                bytes.substr(end),
+        "the old bytes are not kept around the new line");
     return 0;
 }

@@ -41,7 +41,8 @@ struct LoadError {
     std::string SystemText;
     // For InvalidNumericInput: the first token that did not convert (at most
     // 32 bytes, as read, in UTF-8 for a UTF-16 file) and its line, counted
-    // from 1 by LF.
+    // from 1 as an editor counts lines: CR LF, a lone CR and a lone LF each
+    // end one.
     std::string Token;
     std::int64_t Line = 0;
 

@@ -52,12 +52,11 @@ namespace {
 // The rest of AppendRecordText, once the old text's records are in old.
 AppendedText AppendAfter(std::string_view bytes, const ReferenceRecord& record,
                          const ReferenceTable& old) {
-    const DecodedTable decoded = DecodeTable(bytes);
-    const TableLayout layout = LayoutOf(decoded.Text());
+    const TableLayout layout = LayoutOf(bytes);
     AppendedText appended;
     appended.OldCount = layout.Records == 0 ? 0 : old.LastIndex + 1;
-    // The walk and the loader read the same rules; should they ever disagree,
-    // writing would be a guess.
+    // The walk reads as the loader does; records that do not match it are
+    // not this text's, and writing would be a guess.
     if (layout.Records != appended.OldCount) {
         return Refused(AppendFailure::CheckFailed);
     }
@@ -67,7 +66,7 @@ AppendedText AppendAfter(std::string_view bytes, const ReferenceRecord& record,
     if (!layout.LastComplete) {
         return Refused(AppendFailure::IncompleteLastRecord);
     }
-    if (decoded.HalfUnitAtEnd) {
+    if (layout.HalfUnitAtEnd) {
         return Refused(AppendFailure::HalfUnitAtEnd);
     }
     // A last line without its line end gets one, so that the new record
@@ -75,20 +74,19 @@ AppendedText AppendAfter(std::string_view bytes, const ReferenceRecord& record,
     std::string line = layout.Records > 0 && !layout.LastLineEnded ? layout.LineEnd : "";
     line += RecordText(record);
     line += layout.LineEnd;
-    const std::string added = Encoded(line, decoded.Encoding.Encoding);
-    appended.Kept = decoded.EndOfData;
+    const std::string added = Encoded(line, layout.Encoding.Encoding);
+    appended.Kept = layout.EndOfData;
     appended.Bytes.reserve(bytes.size() + added.size());
-    appended.Bytes.append(bytes.substr(0, decoded.EndOfData));
+    appended.Bytes.append(bytes.substr(0, layout.EndOfData));
     appended.Bytes.append(added);
-    appended.Bytes.append(bytes.substr(decoded.EndOfData));
+    appended.Bytes.append(bytes.substr(layout.EndOfData));
     // An 8-bit text with zero bytes in it can look all but UTF-16: a first
     // line that its end of data cut short may become plainly UTF-16 with the
     // new line end, and the whole file would then read otherwise.
     const auto* start = reinterpret_cast<const unsigned char*>(appended.Bytes.data());
     const DetectedEncoding now =
         DetectEncoding({start, std::min(appended.Bytes.size(), EncodingSniffLength)});
-    if (now.Encoding != decoded.Encoding.Encoding ||
-        now.MarkLength != decoded.Encoding.MarkLength) {
+    if (now.Encoding != layout.Encoding.Encoding || now.MarkLength != layout.Encoding.MarkLength) {
         return Refused(AppendFailure::EncodingWouldChange);
     }
     return appended;

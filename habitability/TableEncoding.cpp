@@ -163,32 +163,34 @@ bool TableByteSource::ReadInto(std::size_t offset, std::size_t& got) {
 
 std::span<const unsigned char> TableByteSource::Next() {
     for (;;) {
-        std::size_t from = 0;
-        std::size_t to = 0;
+        readBefore_ += to_;
+        from_ = 0;
+        to_ = 0;
         if (!started_) {
             started_ = true;
             // Reads may come short; the encoding is decided on the same bytes
             // however the file arrives.
-            for (std::size_t got = 0; to < EncodingSniffLength && ReadInto(to, got);) {
-                to += got;
+            for (std::size_t got = 0; to_ < EncodingSniffLength && ReadInto(to_, got);) {
+                to_ += got;
             }
-            const DetectedEncoding detected = DetectEncoding({chunk_.get(), to});
-            from = std::min(detected.MarkLength, to);
-            if (detected.Encoding == TableEncoding::Utf16LE ||
-                detected.Encoding == TableEncoding::Utf16BE) {
+            encoding_ = DetectEncoding({chunk_.get(), to_});
+            from_ = std::min(encoding_.MarkLength, to_);
+            if (encoding_.Encoding == TableEncoding::Utf16LE ||
+                encoding_.Encoding == TableEncoding::Utf16BE) {
                 decoded_ = std::make_unique<unsigned char[]>(Utf16Decoder::MaxOutput(chunkSize_));
                 decoder_ =
-                    std::make_unique<Utf16Decoder>(detected.Encoding == TableEncoding::Utf16BE);
+                    std::make_unique<Utf16Decoder>(encoding_.Encoding == TableEncoding::Utf16BE);
             }
         } else if (std::size_t got = 0; ReadInto(0, got)) {
-            to = got;
+            to_ = got;
         }
-        if (to > from) {
+        if (to_ > from_) {
             if (!decoder_) {
-                return {chunk_.get() + from, to - from};
+                return {chunk_.get() + from_, to_ - from_};
             }
+            decoderBefore_ = *decoder_;
             const std::size_t size =
-                decoder_->Decode(chunk_.get() + from, to - from, decoded_.get());
+                decoder_->Decode(chunk_.get() + from_, to_ - from_, decoded_.get());
             if (size > 0) {
                 return {decoded_.get(), size};
             }
@@ -206,6 +208,24 @@ std::span<const unsigned char> TableByteSource::Next() {
         }
         return {};
     }
+}
+
+std::size_t TableByteSource::FileOffset(std::size_t index) const {
+    if (!decoder_) {
+        return readBefore_ + from_ + index;
+    }
+    // The chunk decoded again, byte by byte, up to the code unit that gave
+    // the byte: it ends at the byte that makes the output reach past index.
+    Utf16Decoder again = *decoderBefore_;
+    unsigned char out[Utf16Decoder::MaxOutput(1)];
+    std::size_t made = 0;
+    for (std::size_t at = from_; at < to_; ++at) {
+        made += again.Decode(chunk_.get() + at, 1, out);
+        if (made > index) {
+            return readBefore_ + at - 1;
+        }
+    }
+    return readBefore_ + to_;
 }
 
 } // namespace habitability

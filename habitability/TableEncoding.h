@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 // The encodings a table file may come in, and the stream of bytes that the
@@ -77,6 +78,18 @@ public:
     // Whether a read failed; the reader knows why.
     bool Failed() const { return failed_; }
 
+    // The file's encoding and mark, once Next has been called.
+    DetectedEncoding Encoding() const { return encoding_; }
+
+    // How many bytes of the file have been read.
+    std::size_t BytesRead() const { return readBefore_ + to_; }
+
+    // Where in the file the character lies whose byte is at index of the last
+    // chunk Next handed out: for a byte below 0x80, which is one character of
+    // the file (one code unit in UTF-16). Where a table's data ends, for
+    // adding a record there.
+    std::size_t FileOffset(std::size_t index) const;
+
 private:
     // One read into the chunk at offset; false at the end or on a failure.
     bool ReadInto(std::size_t offset, std::size_t& got);
@@ -87,6 +100,13 @@ private:
     std::unique_ptr<unsigned char[]> chunk_;
     std::unique_ptr<unsigned char[]> decoded_; // UTF-16 files only
     std::unique_ptr<Utf16Decoder> decoder_;
+    // The decoder as it was before it took the chunk's bytes from from_ to
+    // to_, which gave the last chunk handed out.
+    std::optional<Utf16Decoder> decoderBefore_;
+    DetectedEncoding encoding_;
+    std::size_t readBefore_ = 0; // the file's bytes before the chunk
+    std::size_t from_ = 0;
+    std::size_t to_ = 0;
     bool started_ = false;
     bool finished_ = false;
     bool failed_ = false;

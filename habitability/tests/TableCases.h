@@ -52,7 +52,7 @@ struct LoadCase {
     std::vector<ReferenceRecord> Records;
     std::optional<LoadFailure> Failure = std::nullopt;
     // With InvalidNumericInput: the first token that did not convert, and its
-    // line counted by LF from 1.
+    // line counted from 1 as an editor counts lines.
     std::string Token = {};
     std::int64_t Line = 0;
 };

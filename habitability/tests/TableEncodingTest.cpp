@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace habitability {
 
@@ -157,10 +158,31 @@ const std::string MixedUtf8 = "1 \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 2\0"s
                               "3\x1A"
                               "4\r\n";
 
+// Where each character below 0x80 lies in the file: a byte, or in UTF-16 a
+// code unit, after the mark.
+std::vector<std::size_t> AsciiOffsets(std::string_view file) {
+    const auto* start = reinterpret_cast<const unsigned char*>(file.data());
+    const DetectedEncoding detected =
+        DetectEncoding({start, std::min(file.size(), EncodingSniffLength)});
+    const bool utf16 =
+        detected.Encoding == TableEncoding::Utf16LE || detected.Encoding == TableEncoding::Utf16BE;
+    const std::size_t low = detected.Encoding == TableEncoding::Utf16BE ? 1 : 0;
+    std::vector<std::size_t> offsets;
+    for (std::size_t at = detected.MarkLength; at + (utf16 ? 1 : 0) < file.size();
+         at += utf16 ? 2 : 1) {
+        if (start[at + low] < 0x80 && (!utf16 || start[at + 1 - low] == 0)) {
+            offsets.push_back(at);
+        }
+    }
+    return offsets;
+}
+
 class Streams : public ::testing::TestWithParam<StreamCase> {};
 
 // Every piece size from one byte up cuts the mark, code units and pairs at
-// every place, and makes the first read short.
+// every place, and makes the first read short. Each byte below 0x80 handed
+// out is traced back to its own place in the file, where a table's data ends
+// at 0x1A.
 TEST_P(Streams, SameTextHoweverTheReadsCutIt) {
     const StreamCase& c = GetParam();
     const auto* start = reinterpret_cast<const unsigned char*>(c.File.data());
@@ -169,7 +191,19 @@ TEST_P(Streams, SameTextHoweverTheReadsCutIt) {
     for (const std::size_t piece : {1, 2, 3, 5, 127, 128, 129, 4096}) {
         SCOPED_TRACE("reads of at most " + std::to_string(piece) + " bytes");
         TableByteSource source(PieceReader(c.File, piece), EncodingSniffLength);
-        EXPECT_EQ(Drain(source), c.Text);
+        std::string text;
+        std::vector<std::size_t> offsets;
+        for (auto chunk = source.Next(); !chunk.empty(); chunk = source.Next()) {
+            text.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
+            for (std::size_t i = 0; i < chunk.size(); ++i) {
+                if (chunk[i] < 0x80) {
+                    offsets.push_back(source.FileOffset(i));
+                }
+            }
+        }
+        EXPECT_EQ(text, c.Text);
+        EXPECT_EQ(offsets, AsciiOffsets(c.File));
+        EXPECT_EQ(source.BytesRead(), c.File.size());
         EXPECT_FALSE(source.Failed());
         EXPECT_TRUE(source.Next().empty());
     }

@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected("HeaderLine", "Value Dev1 Dev2 Dev3\r\n90 5 10 20\r\n", {Zero, Zero}, "Value", 1),
         Rejected("BadTokenInLaterRecord", "90 5 10 20\r\n60 2x 30 40\r\n30 40 60 80\r\n",
                  {{90, 5, 10, 20}, {60, 0, 30, 40}, Zero}, "2x", 2),
-        // The first record's line skip runs to the end; lines still count by LF.
+        // Each line end counts once, whatever its kind.
         Rejected("BadTokenInLfOnlyFile", "90 5 10 20\n60 20 30 40\n1.5 1 2 3\n4 5 6 7\n",
                  {{90, 5, 10, 20}, {60, 20, 30, 40}, {0, 1, 2, 3}, Zero}, "1.5", 3),
         Rejected("FirstOfTwoBadTokens", "\r\n\r\n1 a b 2\r\n", {{1, 0, 0, 2}}, "a", 3),
