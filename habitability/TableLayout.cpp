@@ -7,6 +7,7 @@
 #include "habitability/TableReader.h"
 
 #include <algorithm>
+#include <compare>
 
 namespace habitability {
 
@@ -19,13 +20,22 @@ class Layout {
 public:
     Layout(TableLayout& layout, std::span<const std::int32_t> records,
            std::vector<std::int64_t>* lines)
-        : layout_(layout), records_(records), lines_(lines) {}
+        : layout_(layout), lines_(lines) {
+        // By record, so that each record's line is found where the walk is,
+        // however many are asked for.
+        if (lines_ != nullptr) {
+            wanted_.reserve(records.size());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                wanted_.push_back({records[i], i});
+            }
+            std::sort(wanted_.begin(), wanted_.end());
+            next_ = std::lower_bound(wanted_.begin(), wanted_.end(), Wanted{0, 0});
+        }
+    }
 
     bool Begin(TableReader& in) {
-        for (std::size_t i = 0; lines_ != nullptr && i < records_.size(); ++i) {
-            if (records_[i] == layout_.Records) {
-                (*lines_)[i] = in.Line();
-            }
+        for (; next_ != wanted_.end() && next_->record == layout_.Records; ++next_) {
+            (*lines_)[next_->slot] = in.Line();
         }
         return true;
     }
@@ -45,9 +55,16 @@ public:
     }
 
 private:
+    struct Wanted {
+        std::int64_t record;
+        std::size_t slot;
+        friend auto operator<=>(const Wanted&, const Wanted&) = default;
+    };
+
     TableLayout& layout_;
-    std::span<const std::int32_t> records_;
     std::vector<std::int64_t>* lines_;
+    std::vector<Wanted> wanted_;
+    std::vector<Wanted>::const_iterator next_ = wanted_.end();
 };
 
 // Walks the text that read hands out; false when a read failed.
