@@ -4,13 +4,17 @@
 // One slider step of the window, from the key press to both result labels
 // updated, with a full reference table against the same step with a table of
 // one record plus one read of every field of a full table: what a step must
-// at least cost once it consults every record.
+// at least cost once it consults every record. And opening the Known Planets
+// window on a full table, to its first paint, against one load of the table.
 
 #include "Application.h"
 #include "ErrorBox.h"
 #include "KnownPlanets.h"
+#include "KnownPlanetsWindow.h"
 #include "Ratios.h"
+#include "TableInUse.h"
 #include "Unit1.h"
+#include "habitability/ReferenceTableFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,6 +94,33 @@ void SliderStep(benchmark::State& state, const QString& folder,
     QCoreApplication::processEvents();
 }
 
+// Opens the Known Planets window on the table in folder, and paints it.
+void OpenKnownPlanets(benchmark::State& state, const QString& folder) {
+    QDir::setCurrent(folder);
+    TableInUse table;
+    TForm1 form(table);
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        auto* window = new KnownPlanetsWindow(table, &form);
+        window->show();
+        window->repaint();
+        QCoreApplication::processEvents();
+        delete window;
+    }
+}
+
+void LoadTable(benchmark::State& state, const QString& folder) {
+    const std::filesystem::path file = std::filesystem::path(folder.toStdString()) / "planets.dta";
+    auto table = std::make_unique<habitability::ReferenceTable>();
+    for (auto _ : state) {
+        table->LastIndex = 0;
+        if (habitability::LoadReferenceTable(*table, file))
+            state.SkipWithError("the table did not load");
+        benchmark::DoNotOptimize(table->LastIndex);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,8 +134,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("SliderStepFullTable", SliderStep, full->path(), nullptr);
     benchmark::RegisterBenchmark("SliderStepOneRecordAndRead", SliderStep, one->path(),
                                  table.get());
+    benchmark::RegisterBenchmark("OpenKnownPlanetsFullTable", OpenKnownPlanets, full->path());
+    benchmark::RegisterBenchmark("LoadFullTable", LoadTable, full->path());
     return bench::RunAndPrintRatios(
         argc, argv,
         {{"Slider step, 100,001 records / one record + one read", "SliderStepFullTable",
-          "SliderStepOneRecordAndRead", 2, 1, "steps"}});
+          "SliderStepOneRecordAndRead", 2, 1, "steps"},
+         {"Opening Known Planets, 100,001 records / one load", "OpenKnownPlanetsFullTable",
+          "LoadFullTable", 1, 1, "windows"}});
 }

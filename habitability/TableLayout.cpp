@@ -37,7 +37,8 @@ public:
         for (; next_ != wanted_.end() && next_->record == layout_.Records; ++next_) {
             (*lines_)[next_->slot] = in.Line();
         }
-        return true;
+        // Lines alone need no more of the text once every one is found.
+        return lines_ == nullptr || next_ != wanted_.end();
     }
 
     void Fields(TableReader& in) {

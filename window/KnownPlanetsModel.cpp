@@ -130,6 +130,9 @@ QVariant KnownPlanetsModel::headerData(int section, Qt::Orientation orientation,
 }
 
 void KnownPlanetsModel::sort(int column, Qt::SortOrder direction) {
+    // Already in the file's order.
+    if (column == LineColumn && direction == Qt::AscendingOrder && order.empty())
+        return;
     const auto& records = table.Table().Records;
     const auto key = [&records, column](std::int32_t record) -> std::int64_t {
         const habitability::ReferenceRecord& r = records[static_cast<std::size_t>(record)];

@@ -25,15 +25,17 @@ KnownPlanetsWindow::KnownPlanetsWindow(const TableInUse& table, QWidget* parent)
     model = new KnownPlanetsModel(table, this);
     view = new QTableView;
     view->setObjectName(QStringLiteral("KnownPlanetsView"));
+    // Set before the rows come, so that no section is measured or resized
+    // for each of them.
+    view->horizontalHeader()->setDefaultSectionSize(
+        view->fontMetrics().horizontalAdvance(QStringLiteral("Deviation 00")));
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->hide();
-    // Rows of one height: a table of 100,001 records opens without measuring
-    // each.
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSortIndicator(KnownPlanetsModel::LineColumn, Qt::AscendingOrder);
@@ -72,10 +74,6 @@ KnownPlanetsWindow::KnownPlanetsWindow(const TableInUse& table, QWidget* parent)
     connect(findButton, &QPushButton::clicked, this, &KnownPlanetsWindow::FindNext);
     connect(nearestButton, &QPushButton::clicked, this, &KnownPlanetsWindow::GoToNearest);
 
-    for (int column = KnownPlanetsModel::LineColumn; column < KnownPlanetsModel::BoundColumn;
-         ++column)
-        view->setColumnWidth(column,
-                             view->fontMetrics().horizontalAdvance(QStringLiteral("Deviation 00")));
     resize(560, 480);
     ShowSummary();
     ShowSources(std::nullopt);
