@@ -6,7 +6,8 @@
 # virtual X display, types the worked example (gravity low 0.3, then the
 # sliders to 60, 45 and 70) with real key presses, and captures the window.
 # Then opens the context menu with a right click and captures it over the
-# window as docs/context-menu.png.
+# window as docs/context-menu.png, and the Known Planets window as
+# docs/known-planets.png.
 # Then, with only the fonts the package depends on (fonts-liberation) beside
 # DejaVu, the window on a light, a dark and a high-contrast desktop palette
 # (window/tests/PaletteShow), with the longest results (an empty table, the
@@ -63,6 +64,13 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 import -silent -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage docs/context-menu.png
 xdotool key Escape
 echo "Wrote docs/context-menu.png"
+
+# Known Planets (Ctrl+K) beside it, with the bracket's records marked.
+xdotool key ctrl+k
+list=$(xdotool search --sync --name "^Known Planets$" | head -n 1)
+sleep 1
+import -silent -window "$list" docs/known-planets.png
+echo "Wrote docs/known-planets.png"
 close
 
 for palette in light dark high-contrast; do

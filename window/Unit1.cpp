@@ -250,8 +250,9 @@ void TForm1::AddKnownPlanet(const habitability::ReferenceRecord& record) {
 void TForm1::KnownPlanets1Click() {
     if (knownPlanets == nullptr)
         knownPlanets = new KnownPlanetsWindow(table, this);
-    ShowSourcesOfBracket();
+    // Results change while it is hidden: marked as they are now.
     knownPlanets->show();
+    ShowSourcesOfBracket();
     knownPlanets->raise();
     knownPlanets->activateWindow();
 }

@@ -143,6 +143,13 @@ void KnownPlanetsModelTest::marksTheRecordsBehindTheBracketShown() {
     for (int row = 0; row < 3; ++row)
         QCOMPARE(Row(row)[5], QString());
     QVERIFY(!nearest->isEnabled());
+
+    // Closed while the result changes, and opened again: as it is now.
+    form->findChild<QWidget*>("KnownPlanets1")->close();
+    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(60);
+    windowtest::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
+    QCOMPARE(Row(1)[5], QString("Average"));
+    QVERIFY(nearest->isEnabled());
 }
 
 QTEST_MAIN(KnownPlanetsModelTest)
