@@ -28,8 +28,9 @@ const QString Purpose = QStringLiteral(
 const QString Growing = QStringLiteral(
     "Add Known Planet\u2026 (Insert) in the window's context menu adds the planet the window "
     "shows, with the value you know it has, to the table file, and brackets with it at once. "
-    "Rest the pointer on the bracket for the known planets that gave it, and on \"below Zero\" "
-    "for the parameter that is out of its range.");
+    "Known Planets\u2026 (Ctrl+K) lists the table's records and marks those that gave the "
+    "bracket. Rest the pointer on the bracket for the known planets that gave it, and on "
+    "\"below Zero\" for the parameter that is out of its range.");
 
 // QApplication takes its own options out of the arguments, but this parser runs
 // before it exists. Accepted and hidden, so that they keep working as in any Qt
