@@ -3,6 +3,8 @@
 
 #include "Program.h"
 
+#include "ProgramSystem.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -94,11 +96,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     QString program = QFileInfo(arguments.value(0)).fileName();
     if (program.isEmpty())
         program = QStringLiteral("tessomir");
-#ifdef _WIN32
-    // Typed without its extension.
-    if (program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
-        program.chop(4);
-#endif
+    program = TypedProgramName(program);
 
     QCommandLineParser parser;
     // Qt's options have one dash ("-platform xcb"); so "-hv" is no pair of flags.
@@ -154,7 +152,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString NoDisplayMessage(const CommandLine& run, const QProcessEnvironment& environment) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    if (!WindowNeedsDisplay())
+        return {};
     const auto given = [&](const char* name) {
         return !environment.value(QString::fromLatin1(name)).isEmpty();
     };
@@ -165,11 +164,6 @@ QString NoDisplayMessage(const CommandLine& run, const QProcessEnvironment& envi
     return QStringLiteral("%1: no display to open the window on (neither DISPLAY nor "
                           "WAYLAND_DISPLAY is set); '%1 --help' works without one.\n")
         .arg(program);
-#else
-    Q_UNUSED(run);
-    Q_UNUSED(environment);
-    return {};
-#endif
 }
 
 } // namespace tessomir

@@ -3,21 +3,13 @@
 
 #include "UserSettings.h"
 
+#include "ProgramSystem.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <system_error>
-
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-// After windows.h, whose types it uses.
-#include <shlobj.h>
-#endif
 
 namespace {
 
@@ -32,20 +24,10 @@ constexpr int LockWaitMs = 100;
 // found without constructing one: that reads the file at once, and more
 // files besides, any of which may block.
 QString UserSettingsFile() {
-#ifdef Q_OS_WIN
-    // QSettings' folder for the user's INI files there: the roaming
-    // application data.
-    wchar_t folder[MAX_PATH] = {};
-    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_DONT_VERIFY, nullptr,
-                                  SHGFP_TYPE_CURRENT, folder)))
+    const std::optional<QString> base = tessomir::UserSettingsFolder();
+    if (!base)
         return {};
-    const QString base = QDir::fromNativeSeparators(QString::fromWCharArray(folder));
-#else
-    // QSettings' folder for the user's INI files on freedesktop systems (and
-    // in QStandardPaths' test mode, the tests').
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-#endif
-    return base + QStringLiteral("/tessomir/tessomir.ini");
+    return *base + QStringLiteral("/tessomir/tessomir.ini");
 }
 
 // Absent, or a regular file through any link: what QSettings and QLockFile

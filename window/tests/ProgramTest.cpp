@@ -3,6 +3,8 @@
 
 #include "Program.h"
 
+#include "ProgramSystem.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -140,9 +142,8 @@ void ProgramTest::noDisplayMessage_data() {
 }
 
 void ProgramTest::noDisplayMessage() {
-#ifdef _WIN32
-    QSKIP("Windows always has a desktop to show the window on");
-#endif
+    if (!tessomir::WindowNeedsDisplay())
+        QSKIP("this system always has a desktop to show the window on");
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
     QFETCH(bool, refused);
@@ -173,9 +174,8 @@ void ProgramTest::withoutDisplayOneLineAndStatusOne_data() {
 }
 
 void ProgramTest::withoutDisplayOneLineAndStatusOne() {
-#ifdef _WIN32
-    QSKIP("Windows always has a desktop to show the window on");
-#endif
+    if (!tessomir::WindowNeedsDisplay())
+        QSKIP("this system always has a desktop to show the window on");
     QFETCH(QStringList, arguments);
     QFETCH(bool, opens);
 

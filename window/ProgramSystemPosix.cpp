@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "ProgramSystem.h"
+
+#include <QByteArray>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace tessomir {
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+std::filesystem::path TablePath(const QString& name, const QStringList& arguments, char* argv[]) {
+    if (name.isEmpty())
+        return {};
+    const qsizetype at = arguments.lastIndexOf(name);
+    return at > 0 ? std::filesystem::path(argv[at]) : std::filesystem::path(name.toStdString());
+}
+
+void Print(const QString& text, bool error) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), error ? stderr : stdout);
+}
+
+void ChooseFontEngine() {}
+
+QString TypedProgramName(const QString& fileName) {
+    return fileName;
+}
+
+bool WindowNeedsDisplay() {
+#if defined(Q_OS_DARWIN) || defined(Q_OS_ANDROID)
+    return false;
+#else
+    return true;
+#endif
+}
+
+std::optional<QString> UserSettingsFolder() {
+    // QSettings' folder for the user's INI files on freedesktop systems (and
+    // in QStandardPaths' test mode, the tests').
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+} // namespace tessomir
