@@ -204,7 +204,7 @@ void AppendRecord(benchmark::State& state, const TableFile& file) {
         state.SkipWithError("the table did not load");
         return;
     }
-    std::optional<AppendError> error;
+    std::optional<ChangeError> error;
     for (auto _ : state) {
         state.PauseTiming();
         const auto signature = file.Restore();
