@@ -10,10 +10,10 @@
 //
 // Input: an options byte (bits 0-1: remove, replace, add, add; bits 2-3: how
 // many records are added, at most 2; bit 4: the index as it is, not folded
-// into the records the text has; bit 5: 65,530 blank bytes after the mark, so
-// that the record lies past the loader's first 64 KiB read), the index as a
-// little-endian uint16, two records of four little-endian int32, then the
-// table's bytes.
+// into the records the text has), the index as a little-endian uint16, two
+// records of four little-endian int32, then the table's bytes. Records that
+// lie across the loader's 64 KiB reads are the tests' (TableChangeTest): a
+// padded input here costs a hundred small ones.
 #include "FuzzCheck.h"
 #include "habitability/TableChange.h"
 #include "habitability/TableLayout.h"
@@ -32,7 +32,6 @@ namespace {
 using namespace habitability;
 
 constexpr std::size_t HeaderSize = 1 + 2 + 2 * 16;
-constexpr std::size_t Padding = 65530;
 
 std::uint32_t Little(const std::uint8_t* data, std::size_t size, std::size_t at, int bytes) {
     std::uint32_t value = 0;
@@ -95,39 +94,14 @@ std::string Encoded(std::string_view ascii, TableEncoding encoding) {
     return out;
 }
 
-// The input's table, padded after its mark when asked.
-std::string_view TableBytes(std::string_view data, bool padded, std::string& buffer) {
-    if (!padded) {
-        return data;
-    }
-    const auto* start = reinterpret_cast<const unsigned char*>(data.data());
-    const DetectedEncoding mark =
-        DetectEncoding({start, std::min(data.size(), EncodingSniffLength)});
-    const std::size_t markLength = mark.MarkLength;
-    std::string blank = " ";
-    if (mark.MarkLength > 0 && mark.Encoding == TableEncoding::Utf16LE) {
-        blank = std::string(" \0", 2);
-    } else if (mark.MarkLength > 0 && mark.Encoding == TableEncoding::Utf16BE) {
-        blank = std::string("\0 ", 2);
-    }
-    buffer.assign(data.substr(0, markLength));
-    for (std::size_t i = 0; i < Padding / blank.size(); ++i) {
-        buffer += blank;
-    }
-    buffer.append(data.substr(markLength));
-    return buffer;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto old = std::make_unique<ReferenceTable>();
     static const auto now = std::make_unique<ReferenceTable>();
-    static std::string buffer;
     const unsigned options = size > 0 ? data[0] : 0;
     const std::size_t skip = std::min(size, HeaderSize);
-    const std::string_view bytes = TableBytes(
-        {reinterpret_cast<const char*>(data) + skip, size - skip}, (options & 0x20) != 0, buffer);
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + skip, size - skip);
 
     const TableLayout layout = LayoutOf(bytes);
     const std::int64_t count = layout.Records;

@@ -316,6 +316,66 @@ TEST_F(TableChangeText, RefusalsAndTheirLimits) {
     EXPECT_EQ(replaced.Bytes, "\r\n \r\n-7 0 2147483647 12\r\n");
 }
 
+// A record that lies across the loader's 64 KiB reads, in every form, with
+// the text shifted a byte at a time so that the read's end falls on each of
+// its bytes and on those around it: its integers, separators and line ends.
+TEST_F(TableChangeText, ARecordAcrossTheLoadersReads) {
+    constexpr std::size_t ReadSize = 64 * 1024;
+    for (const TextForm& form : TextForms) {
+        const bool utf16 =
+            form.Encoding == TableEncoding::Utf16LE || form.Encoding == TableEncoding::Utf16BE;
+        const std::size_t unit = utf16 ? 2 : 1;
+        const std::size_t mark = form.Encode("").size();
+        for (std::size_t shift = 0; shift < 24; ++shift) {
+            SCOPED_TRACE(std::string(form.Name) + ", shifted by " + std::to_string(shift));
+            // Lines of "value dev1\tdev2 dev3" and CR LF, LF and CR in turn,
+            // after a first line of blanks.
+            std::vector<std::string> lines{std::string(shift, ' ') + "\r\n"};
+            std::size_t size = mark + unit * lines[0].size();
+            std::vector<ReferenceRecord> records;
+            for (std::int32_t i = 0; size < ReadSize + 64; ++i) {
+                const ReferenceRecord r = RecordFor(i);
+                lines.push_back(std::to_string(r.Value) + ' ' + std::to_string(r.Dev1) + '\t' +
+                                std::to_string(r.Dev2) + ' ' + std::to_string(r.Dev3) +
+                                (i % 3 == 0   ? "\r\n"
+                                 : i % 3 == 1 ? "\n"
+                                              : "\r"));
+                records.push_back(r);
+                size += unit * lines.back().size();
+            }
+            // The record whose line holds the read's end, and the one after.
+            std::size_t line = 0;
+            for (std::size_t at = mark; at + unit * lines[line].size() <= ReadSize; ++line) {
+                at += unit * lines[line].size();
+            }
+            const auto join = [&](std::size_t k, std::string_view instead, bool whole) {
+                std::string text;
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    if (i != k + 1) {
+                        text += lines[i];
+                    } else if (!whole) {
+                        text += std::string(instead) +
+                                lines[i].substr(lines[i].find_last_not_of("\r\n") + 1);
+                    }
+                }
+                return form.Encode(text);
+            };
+            const std::string before = join(lines.size(), {}, true);
+            for (const std::size_t k : {line - 1, line}) {
+                const auto index = static_cast<std::int32_t>(k);
+                ChangedText changed = RemoveRecordText(before, index, *old);
+                ExpectLoadsAs(before, changed, Changed(records, RemoveRecordAt{index}));
+                EXPECT_TRUE(changed.Bytes == join(k, {}, true)) << "record " << k << " removed";
+                changed = ReplaceRecordText(before, index, Replacement, *old);
+                ExpectLoadsAs(before, changed,
+                              Changed(records, ReplaceRecordAt{index, Replacement}));
+                EXPECT_TRUE(changed.Bytes == join(k, RecordText(Replacement), false))
+                    << "record " << k << " replaced";
+            }
+        }
+    }
+}
+
 // On disk: a change made, written beside the file or in place, and the
 // refusals that leave every byte as it was and nothing beside it.
 class TableChangeFile : public ::testing::Test {
