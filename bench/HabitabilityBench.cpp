@@ -16,6 +16,7 @@
 #include "habitability/ReferenceTableFile.h"
 #include "habitability/SystemFile.h"
 #include "habitability/TableAppend.h"
+#include "habitability/TableChange.h"
 
 #include <algorithm>
 #include <array>
@@ -204,7 +205,7 @@ void AppendRecord(benchmark::State& state, const TableFile& file) {
         state.SkipWithError("the table did not load");
         return;
     }
-    std::optional<AppendError> error;
+    std::optional<ChangeError> error;
     for (auto _ : state) {
         state.PauseTiming();
         const auto signature = file.Restore();
@@ -224,6 +225,35 @@ void AppendRecordInPlaceHundredThousand(benchmark::State& state) {
     AppendRecord(state, HundredThousandLinkedFile());
 }
 BENCHMARK(AppendRecordInPlaceHundredThousand);
+
+// Removing a record from the middle as the list of known planets does: the
+// same locking, checks, writing beside the old file, flushing, reading back
+// and renaming as adding one, with the half of the file after the record
+// moved.
+void RemoveRecordHundredThousand(benchmark::State& state) {
+    constexpr std::int32_t Removed = 50'000;
+    const TableFile& file = HundredThousandFile();
+    auto inUse = std::make_unique<ReferenceTable>();
+    auto result = std::make_unique<ReferenceTable>();
+    file.Restore();
+    if (LoadReferenceTable(*inUse, file.Path())) {
+        state.SkipWithError("the table did not load");
+        return;
+    }
+    std::optional<ChangeError> error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto signature = file.Restore();
+        state.ResumeTiming();
+        error =
+            ChangeTableFile(file.Path(), RemoveRecordAt{Removed}, signature, *result, inUse.get());
+    }
+    if (error || result->LastIndex != MaxLastIndex - 2 ||
+        result->Records[Removed] != inUse->Records[Removed + 1]) {
+        state.SkipWithError("the record was not removed");
+    }
+}
+BENCHMARK(RemoveRecordHundredThousand);
 
 void LoadReferenceTableHundredThousand(benchmark::State& state) {
     const TableFile& file = HundredThousandFile();
@@ -438,6 +468,9 @@ int main(int argc, char** argv) {
             {"AppendRecord in place, 100,000 records / LoadReferenceTable",
              "AppendRecordInPlaceHundredThousand", "LoadReferenceTableHundredThousand", 3,
              MaxLastIndex, "records"},
+            {"ChangeTableFile removing record 50,000 of 100,000 / LoadReferenceTable",
+             "RemoveRecordHundredThousand", "LoadReferenceTableHundredThousand", 3, MaxLastIndex,
+             "records"},
         });
     return bench::RunAndPrintRatios(argc, argv, ratios);
 }

@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t skip = size < 16 ? size : 16;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + skip, size - skip);
 
-    const AppendedText appended = AppendRecordText(bytes, record, *old);
-    if (!appended.Refusal || appended.Refusal->Kind != AppendFailure::NotLoaded) {
+    const ChangedText appended = AppendRecordText(bytes, record, *old);
+    if (!appended.Refusal || appended.Refusal->Kind != ChangeFailure::NotLoaded) {
         const std::int64_t records = LayoutOf(bytes).Records;
         FUZZ_CHECK(records == appended.OldCount || appended.Refusal, "walk %lld records, loader %d",
                    static_cast<long long>(records), appended.OldCount);

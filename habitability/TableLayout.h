@@ -21,6 +21,23 @@
 // fast as it is.
 namespace habitability {
 
+// Where one record lies in a table file's bytes, as offsets into them.
+struct RecordSpan {
+    // The start of the line its first integer is on: only separators lie
+    // between it and the integer, since the record before took the rest of
+    // its own line.
+    std::size_t LineStart = 0;
+    std::size_t First = 0; // its first integer
+    // Just past its last integer, with the rest of that token: a fourth token
+    // longer than the reader takes is the record's whole, the loader passes
+    // over what it does not read of it.
+    std::size_t Last = 0;
+    // Just past the line end that ends its last line, which the loader passes
+    // over with whatever else that line holds; the end of data when the data
+    // ends first.
+    std::size_t LineEnd = 0;
+};
+
 struct TableLayout {
     DetectedEncoding Encoding;
     // In the file's bytes: where the end-of-data byte 0x1A lies (0x001A in
@@ -35,10 +52,13 @@ struct TableLayout {
     bool LastLineEnded = true;
     // The text's first line end ("\r\n", "\r" or "\n"), CR LF when it has none.
     std::string LineEnd = "\r\n";
+    // Where the record asked for lies, when the text reaches it.
+    std::optional<RecordSpan> Span;
 };
 
-// The layout of a table file's bytes.
-TableLayout LayoutOf(std::string_view bytes);
+// The layout of a table file's bytes, with where record spanOf lies (counted
+// from 0, in the loader's order) when one is asked for.
+TableLayout LayoutOf(std::string_view bytes, std::optional<std::int64_t> spanOf = std::nullopt);
 
 // The line on which each of the given records starts (its first integer),
 // counted from 1 as an editor counts lines, and as a load error names them:

@@ -233,6 +233,11 @@ public:
         return source_.BytesRead();
     }
 
+    // Where the next byte lies in the file's bytes, or the end of data: for a
+    // byte below 0x80, as separators, integers and line ends are. Costs a
+    // decoding of the chunk so far in UTF-16, so only for a record or two.
+    std::size_t Offset() { return Peek() < 0 ? EndOfData() : source_.FileOffset(pos_); }
+
 private:
     // Separators and 0x1A all lie at or below 0x20.
     static bool IsTokenByte(unsigned char byte) { return byte > 0x20; }

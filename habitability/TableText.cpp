@@ -17,8 +17,6 @@ using reading::MaxTokenLength;
 using reading::TableReader;
 using reading::WalkEnd;
 
-constexpr ReferenceRecord DefaultRecord{100, 0, 0, 0};
-
 // One integer: 0 when the data ends first. A token longer than MaxTokenLength
 // is cut there and its remainder becomes the next integer. A token that does
 // not convert gives 0; the first one of a record is kept in bad, for the

@@ -14,6 +14,10 @@
 // the bytes come from.
 namespace habitability {
 
+// The one record a text without records gives, so that evaluations still
+// have a planet to bracket with.
+inline constexpr ReferenceRecord DefaultRecord{100, 0, 0, 0};
+
 // Fills table with the records of the text that read hands out, chunk by
 // chunk; nothing when all went well. The text is 8-bit, or UTF-8 or UTF-16
 // with a byte-order mark, or UTF-16 without one when its first line shows it

@@ -115,39 +115,39 @@ QString ReplaceErrorDetails(const habitability::LoadError& error, const std::fil
            QStringLiteral("\n\nThe table in use stays: %1").arg(ShownPath(inUse));
 }
 
-QString AppendErrorDetails(const habitability::AppendError& error,
+QString AppendErrorDetails(const habitability::ChangeError& error,
                            const std::filesystem::path& path) {
-    using habitability::AppendFailure;
+    using habitability::ChangeFailure;
     QString why;
     switch (error.Kind) {
-    case AppendFailure::NotLoaded:
+    case ChangeFailure::NotLoaded:
         why = QStringLiteral("The table file cannot be read as a table as it is%1. Correct it, "
                              "reload it (F5), then add the planet again.")
                   .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause))
                                    : QString());
         break;
-    case AppendFailure::ReadOnly:
+    case ChangeFailure::ReadOnly:
         why = QStringLiteral("The table is read-only: its permissions, its read-only attribute "
                              "or its file system do not let you write it.");
         break;
-    case AppendFailure::Busy:
+    case ChangeFailure::Busy:
         why = QStringLiteral("Another Tessomir is changing the table just now. Try again in a "
                              "moment.");
         break;
-    case AppendFailure::TableFull:
+    case ChangeFailure::TableFull:
         why = QStringLiteral("The table already holds %1 records, as many as a table can.")
                   .arg(habitability::ReferenceCapacity);
         break;
-    case AppendFailure::IncompleteLastRecord:
+    case ChangeFailure::IncompleteLastRecord:
         why = QStringLiteral("The file's last record has fewer than four numbers, and the new "
                              "planet's numbers would complete it. Finish or remove that last "
                              "record in an editor, then add the planet again.");
         break;
-    case AppendFailure::HalfUnitAtEnd:
+    case ChangeFailure::HalfUnitAtEnd:
         why = QStringLiteral("The file is UTF-16 text that ends in half a character. Save it "
                              "again in an editor, then add the planet again.");
         break;
-    case AppendFailure::ChangedSinceRead:
+    case ChangeFailure::ChangedSinceRead:
         // The cause is the failure to read the changed file again.
         if (error.Cause)
             why = QStringLiteral("The file changed on disk since Tessomir read it, and reading it "
@@ -158,7 +158,7 @@ QString AppendErrorDetails(const habitability::AppendError& error,
                                  "read again. Look at the bracket, then add the planet again if "
                                  "it is still missing.");
         break;
-    case AppendFailure::WriteFailed:
+    case ChangeFailure::WriteFailed:
         if (error.Cause && error.Cause->Kind == habitability::LoadFailure::AccessDenied)
             why = QStringLiteral("You may not write into the table's folder.");
         else
@@ -166,18 +166,23 @@ QString AppendErrorDetails(const habitability::AppendError& error,
                       .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause))
                                        : QString());
         break;
-    case AppendFailure::CheckFailed:
+    case ChangeFailure::CheckFailed:
         why = QStringLiteral("Read back, the new file did not hold the old records and the new "
                              "one, so it was not put in place.");
         break;
-    case AppendFailure::EncodingWouldChange:
+    case ChangeFailure::EncodingWouldChange:
         why = QStringLiteral("With the new record, the start of the file would read as another "
                              "encoding: it holds zero bytes beside its characters, as UTF-16 "
                              "does. Save it as plain text or UTF-8 in an editor, then add the "
                              "planet again.");
         break;
+    case ChangeFailure::NoSuchRecord:
+        // Adding never names a record; a change of one that the file does
+        // not reach.
+        why = QStringLiteral("The file holds no record at that place.");
+        break;
     }
-    const bool created = error.Kind != AppendFailure::ChangedSinceRead;
+    const bool created = error.Kind != ChangeFailure::ChangedSinceRead;
     return QStringLiteral("File: %1\n\n%2%3")
         .arg(ShownPath(path), why,
              created ? QStringLiteral("\n\nThe file is as it was.") : QString());

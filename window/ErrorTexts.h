@@ -31,7 +31,7 @@ QString ReplaceErrorDetails(const habitability::LoadError& error, const std::fil
 
 // A planet could not be added to the table file at path: why, and that the
 // file is as it was.
-QString AppendErrorDetails(const habitability::AppendError& error,
+QString AppendErrorDetails(const habitability::ChangeError& error,
                            const std::filesystem::path& path);
 
 } // namespace tessomir

@@ -102,7 +102,7 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
     return std::nullopt;
 }
 
-std::optional<habitability::AppendError>
+std::optional<habitability::ChangeError>
 TableInUse::Append(const habitability::ReferenceRecord& record) {
     if (spare == nullptr)
         spare = std::make_unique<habitability::ReferenceTable>();
@@ -112,7 +112,7 @@ TableInUse::Append(const habitability::ReferenceRecord& record) {
                                                 whole ? table.get() : nullptr)) {
         // Read again at once, and told in the same report: a failed read is
         // its cause.
-        if (error->Kind == habitability::AppendFailure::ChangedSinceRead)
+        if (error->Kind == habitability::ChangeFailure::ChangedSinceRead)
             error->Cause = Load(file);
         return error;
     }

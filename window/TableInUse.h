@@ -56,7 +56,7 @@ public:
     // the record alone when there is none, and puts the table read back from
     // it in use (Replaced). On a failure the file and the table in use stay;
     // a file changed on disk since it was read is read again first.
-    std::optional<habitability::AppendError> Append(const habitability::ReferenceRecord& record);
+    std::optional<habitability::ChangeError> Append(const habitability::ReferenceRecord& record);
 
     // The lines of the file on which the given records of the table in use
     // start; none when the file is no longer the one they were read from.

@@ -32,37 +32,6 @@ namespace fs = std::filesystem;
 constexpr ReferenceRecord Added{77, 1, 2, 3};
 const std::vector<ReferenceRecord> TwoOld{{90, 5, 10, 20}, {60, 20, 30, 40}};
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The names in a folder: a temporary file left behind shows here.
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-struct Form {
-    const char* Name;
-    // The text's bytes from its ASCII form.
-    std::string (*Encode)(std::string_view);
-    bool Marked; // an empty text keeps the form only through its mark
-};
-
-const Form Forms[] = {
-    {"8-bit", [](std::string_view s) { return std::string(s); }, false},
-    {"UTF-8 with mark", [](std::string_view s) { return "\xEF\xBB\xBF" + std::string(s); }, true},
-    {"UTF-16LE with mark", [](std::string_view s) { return Utf16(s, false, true); }, true},
-    {"UTF-16BE with mark", [](std::string_view s) { return Utf16(s, true, true); }, true},
-    {"UTF-16LE", [](std::string_view s) { return Utf16(s, false); }, false},
-    {"UTF-16BE", [](std::string_view s) { return Utf16(s, true); }, false},
-};
-
 struct LastLine {
     const char* Name;
     // Before and after, in ASCII, with E for the line end; after empty when
@@ -70,7 +39,7 @@ struct LastLine {
     std::string Before;
     std::string After;
     std::vector<ReferenceRecord> Old; // the old records, which the new one follows
-    std::optional<AppendFailure> Refusal = std::nullopt;
+    std::optional<ChangeFailure> Refusal = std::nullopt;
 };
 
 const LastLine LastLines[] = {
@@ -82,8 +51,8 @@ const LastLine LastLines[] = {
      "90 5 10 20E60 20 30 40EE  E77 1 2 3E", TwoOld},
     {"a record over two lines", "90 5E10 20E60 20 30 40E", "90 5E10 20E60 20 30 40E77 1 2 3E",
      TwoOld},
-    {"incomplete", "90 5 10 20E60 20 30", "", {}, AppendFailure::IncompleteLastRecord},
-    {"incomplete, one number", "90 5 10 20E60E", "", {}, AppendFailure::IncompleteLastRecord},
+    {"incomplete", "90 5 10 20E60 20 30", "", {}, ChangeFailure::IncompleteLastRecord},
+    {"incomplete, one number", "90 5 10 20E60E", "", {}, ChangeFailure::IncompleteLastRecord},
     {"end-of-data byte",
      "90 5 10 20E60 20 30 40E\x1A"
      "5 5 5 5E",
@@ -97,11 +66,11 @@ const LastLine LastLines[] = {
      "30 40E",
      "",
      {},
-     AppendFailure::IncompleteLastRecord},
+     ChangeFailure::IncompleteLastRecord},
     {"empty", "", "77 1 2 3E", {}},
     {"blank only", "E \tEE", "E \tEE77 1 2 3E", {}},
     {"one record", "100 0 0 0E", "100 0 0 0E77 1 2 3E", {{100, 0, 0, 0}}},
-    {"a word", "90 5 10 20Eninety 1 2 3E", "", {}, AppendFailure::NotLoaded},
+    {"a word", "90 5 10 20Eninety 1 2 3E", "", {}, ChangeFailure::NotLoaded},
 };
 
 std::string WithLineEnd(std::string_view ascii, std::string_view lineEnd) {
@@ -118,7 +87,7 @@ std::string WithLineEnd(std::string_view ascii, std::string_view lineEnd) {
 
 class TableAppend : public ::testing::Test {
 protected:
-    std::optional<AppendError> Append(const fs::path& path, const ReferenceRecord& record) {
+    std::optional<ChangeError> Append(const fs::path& path, const ReferenceRecord& record) {
         return AppendRecord(path, record, SignatureOf(path), *result);
     }
 
@@ -139,7 +108,7 @@ protected:
     std::unique_ptr<ReferenceTable> loaded = std::make_unique<ReferenceTable>();
 };
 
-std::string Describe(const std::optional<AppendError>& error) {
+std::string Describe(const std::optional<ChangeError>& error) {
     if (!error) {
         return "no error";
     }
@@ -151,19 +120,19 @@ std::string Describe(const std::optional<AppendError>& error) {
 // the record's line where it belongs, or the old bytes unchanged.
 TEST_F(TableAppend, EveryFormLineEndAndLastLine) {
     const std::string path = folder.PathOf("planets.dta");
-    for (const Form& form : Forms) {
+    for (const TextForm& form : TextForms) {
         for (const std::string_view lineEnd : {"\r\n", "\n", "\r"}) {
             for (const LastLine& last : LastLines) {
                 const bool empty = last.Before.empty();
                 // An empty file without a mark is 8-bit whatever it was meant
                 // to be, and has no line end to keep.
-                if (empty && (lineEnd != "\r\n" || (!form.Marked && &form != &Forms[0]))) {
+                if (empty && (lineEnd != "\r\n" || (!form.Marked && &form != &TextForms[0]))) {
                     continue;
                 }
                 // UTF-16 without a mark is known by a first line of plain
                 // text, and 0x1A is none: with CR alone, the first line takes
                 // in the end-of-data byte, and the file is 8-bit by the rules.
-                const bool unmarked16 = !form.Marked && &form != &Forms[0];
+                const bool unmarked16 = !form.Marked && &form != &TextForms[0];
                 if (unmarked16 && lineEnd == "\r" &&
                     last.Before.find('\x1A') != std::string::npos) {
                     continue;
@@ -197,14 +166,14 @@ TEST_F(TableAppend, RefusesAndLeavesTheBytes) {
     struct Case {
         const char* Name;
         std::string Bytes;
-        AppendFailure Refusal;
+        ChangeFailure Refusal;
     };
     const std::vector<Case> cases{
-        {"a full table", full, AppendFailure::TableFull},
-        {"more records than a table holds", full + "1 2 3 4\r\n", AppendFailure::TableFull},
+        {"a full table", full, ChangeFailure::TableFull},
+        {"more records than a table holds", full + "1 2 3 4\r\n", ChangeFailure::TableFull},
         {"UTF-16 ending in half a character", Utf16("1 2 3 4 x", false, true) + "5",
-         AppendFailure::HalfUnitAtEnd},
-        {"a word", "1 2 3 four\r\n", AppendFailure::NotLoaded},
+         ChangeFailure::HalfUnitAtEnd},
+        {"a word", "1 2 3 four\r\n", ChangeFailure::NotLoaded},
         // 8-bit, its zero bytes separating: "2 0", a line end, "6 1", then
         // the end of data. With the new line end after "\0" the first line
         // would read as UTF-16, and the records otherwise.
@@ -215,7 +184,7 @@ TEST_F(TableAppend, RefusesAndLeavesTheBytes) {
                      "6\0"
                      "1\0\x1A",
                      14),
-         AppendFailure::EncodingWouldChange},
+         ChangeFailure::EncodingWouldChange},
     };
     const std::string path = folder.PathOf("planets.dta");
     for (const Case& c : cases) {
@@ -241,19 +210,19 @@ TEST_F(TableAppend, TheFileMustBeAsItWasRead) {
     fs::rename(other, path);
     auto error = AppendRecord(path, Added, readAt, *result);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Kind, AppendFailure::ChangedSinceRead);
+    EXPECT_EQ(error->Kind, ChangeFailure::ChangedSinceRead);
     EXPECT_EQ(ReadBytes(path), "60 20 30 40\r\n");
 
     // There was no file when the table was read, and now there is one.
     error = AppendRecord(path, Added, std::nullopt, *result);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Kind, AppendFailure::ChangedSinceRead);
+    EXPECT_EQ(error->Kind, ChangeFailure::ChangedSinceRead);
     EXPECT_EQ(ReadBytes(path), "60 20 30 40\r\n");
 
     fs::remove(path);
     error = AppendRecord(path, Added, readAt, *result);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Kind, AppendFailure::ChangedSinceRead);
+    EXPECT_EQ(error->Kind, ChangeFailure::ChangedSinceRead);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(Names(folder.Path()).empty());
 }
@@ -276,7 +245,7 @@ TEST_F(TableAppend, KnownRecordsStandForTheFilesOwn) {
     known->Records[1].Value = 61;
     const auto error = AppendRecord(path, Added, SignatureOf(path), *result, known.get());
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Kind, AppendFailure::CheckFailed);
+    EXPECT_EQ(error->Kind, ChangeFailure::CheckFailed);
     EXPECT_EQ(ReadBytes(path), now);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
@@ -290,7 +259,7 @@ TEST_F(TableAppend, CreatesAMissingFileWithTheRecordAlone) {
     const auto error =
         AppendRecord(folder.Path() / "none" / "planets.dta", Added, std::nullopt, *result);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Kind, AppendFailure::WriteFailed);
+    EXPECT_EQ(error->Kind, ChangeFailure::WriteFailed);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
 
@@ -306,7 +275,7 @@ TEST_F(TableAppend, AReadOnlyFileLeavesItAndNoTemporaryFile) {
     const auto error = Append(path, Added);
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Kind, AppendFailure::ReadOnly);
+    EXPECT_EQ(error->Kind, ChangeFailure::ReadOnly);
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
@@ -388,7 +357,7 @@ int InChild(const Actor& actor, const std::function<int()>& work) {
 }
 
 // An append's outcome as an exit code: 0 when it went well.
-int Outcome(const std::optional<AppendError>& error) {
+int Outcome(const std::optional<ChangeError>& error) {
     if (!error) {
         return 0;
     }
@@ -396,7 +365,7 @@ int Outcome(const std::optional<AppendError>& error) {
     return 1 + static_cast<int>(error->Kind) * 16 + cause;
 }
 
-int Outcome(AppendFailure kind, LoadFailure cause) {
+int Outcome(ChangeFailure kind, LoadFailure cause) {
     return 1 + static_cast<int>(kind) * 16 + static_cast<int>(cause);
 }
 
@@ -445,7 +414,7 @@ struct FileKind {
     // Makes the table; the path the append is given.
     fs::path (*Make)(Scene&);
     Actor By;
-    std::optional<AppendFailure> Refusal = std::nullopt;
+    std::optional<ChangeFailure> Refusal = std::nullopt;
 };
 
 void Check(bool ok, Scene& scene, const std::string& what) {
@@ -501,9 +470,9 @@ const FileKind FileKinds[] = {
      Root},
     {"a folder the user may not write", [](Scene& s) { return Owned(s, 0, 0, 0666, 0755); }, AsBob},
     {"read-only for everyone", [](Scene& s) { return Owned(s, 0, 0, 0444); }, Root,
-     AppendFailure::ReadOnly},
+     ChangeFailure::ReadOnly},
     {"read-only for this user", [](Scene& s) { return Owned(s, 0, 0, 0644); }, AsBob,
-     AppendFailure::ReadOnly},
+     ChangeFailure::ReadOnly},
     {"a chain of symbolic links",
      [](Scene& s) {
          fs::create_directory(s.Folder / "tables");
@@ -609,7 +578,7 @@ TEST(TableAppendTogether, ALockHeldBeyondTheMomentIsARefusal) {
     const auto error = AppendRecord(path, Added, SignatureOf(path), *result);
     ::close(holder);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Kind, AppendFailure::Busy);
+    EXPECT_EQ(error->Kind, ChangeFailure::Busy);
     EXPECT_EQ(ReadBytes(path), OneRecord);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
@@ -644,8 +613,8 @@ TEST(TableAppendTogether, KeepEveryRecordOfEveryProcess) {
                         AppendRecord(path, {writer, i, 0, 0}, readAt, *result, table.get());
                     if (!error) {
                         ++i;
-                    } else if (error->Kind != AppendFailure::ChangedSinceRead &&
-                               error->Kind != AppendFailure::Busy) {
+                    } else if (error->Kind != ChangeFailure::ChangedSinceRead &&
+                               error->Kind != ChangeFailure::Busy) {
                         ::_exit(1 + static_cast<int>(error->Kind));
                     }
                 }
@@ -692,7 +661,7 @@ TEST(TableAppendLimits, AFileSizeLimitLeavesTheFileAndNoTemporaryFile) {
                 const rlimit fileSize{limit, limit};
                 return ::setrlimit(RLIMIT_FSIZE, &fileSize) == 0 ? AppendAt(path) : 200;
             });
-            EXPECT_EQ(outcome, Outcome(AppendFailure::WriteFailed, LoadFailure::SystemError));
+            EXPECT_EQ(outcome, Outcome(ChangeFailure::WriteFailed, LoadFailure::SystemError));
             EXPECT_TRUE(ReadBytes(path) == before);
             const std::vector<std::string> names =
                 linked ? std::vector<std::string>{"other.dta", "planets.dta"}

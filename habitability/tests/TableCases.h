@@ -128,6 +128,26 @@ inline std::string Utf16(std::string_view ascii, bool bigEndian, bool mark = fal
     return Utf16(std::u16string(ascii.begin(), ascii.end()), bigEndian, mark);
 }
 
+// The forms a table's text comes in, each made from the text's ASCII.
+struct TextForm {
+    const char* Name;
+    std::string (*Encode)(std::string_view);
+    bool Marked; // an empty text keeps the form only through its mark
+    TableEncoding Encoding;
+};
+
+inline const TextForm TextForms[] = {
+    {"8-bit", [](std::string_view s) { return std::string(s); }, false, TableEncoding::Bytes},
+    {"UTF-8 with mark", [](std::string_view s) { return "\xEF\xBB\xBF" + std::string(s); }, true,
+     TableEncoding::Utf8},
+    {"UTF-16LE with mark", [](std::string_view s) { return Utf16(s, false, true); }, true,
+     TableEncoding::Utf16LE},
+    {"UTF-16BE with mark", [](std::string_view s) { return Utf16(s, true, true); }, true,
+     TableEncoding::Utf16BE},
+    {"UTF-16LE", [](std::string_view s) { return Utf16(s, false); }, false, TableEncoding::Utf16LE},
+    {"UTF-16BE", [](std::string_view s) { return Utf16(s, true); }, false, TableEncoding::Utf16BE},
+};
+
 // Every read or load goes into one table, with guard words right behind it to
 // catch a write past its end, reset before each one to all zero records and
 // LastIndex Untouched. The table is resident from the start, so that only what

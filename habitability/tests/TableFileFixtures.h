@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -78,8 +79,12 @@ public:
         std::filesystem::remove_all(path_, ignored);
     }
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::string PathOf(std::string_view name) const { return (path_ / name).string(); }
+    const std::filesystem::path& Path() const {
+        return path_;
+    }
+    std::string PathOf(std::string_view name) const {
+        return (path_ / name).string();
+    }
 
     std::string Write(std::string_view name, std::string_view bytes) const {
         const std::string path = PathOf(name);
@@ -93,6 +98,22 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A file's bytes, as they are on disk.
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names in a folder: a temporary file left behind shows here.
+inline std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The loader's tests: a guarded table, and files in a throwaway folder.
 class TableFileTest : public GuardedTableTest {
