@@ -74,6 +74,8 @@ private:
                 continue;
             }
             ++read;
+            // What a fourth token holds beyond what the reader takes is
+            // passed over with the rest of the line: it goes with the record.
             if (field == 3) {
                 while (in.Peek() > 0x20) {
                     in.Advance();
@@ -119,10 +121,6 @@ bool Walk(const TableByteSource::ReadFunction& read, TableLayout& layout,
     }
     return true;
 }
-
-} // namespace
-
-namespace {
 
 // Whether the text's code unit at offset is a CR or an LF.
 bool IsLineEndAt(std::string_view bytes, std::size_t offset, TableEncoding encoding) {
