@@ -8,6 +8,7 @@
 #include "habitability/TableText.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <type_traits>
@@ -257,12 +258,30 @@ void RemoveLeftovers(const std::filesystem::path& file) {
     }
 }
 
-} // namespace
+// The splice that makes after into before again: the bytes between what the
+// two have in common at their start and at their end.
+ByteSplice Undoing(std::string_view before, std::string_view after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t start = 0;
+    while (start < shorter && before[start] == after[start]) {
+        ++start;
+    }
+    std::size_t end = 0;
+    while (end < shorter - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end]) {
+        ++end;
+    }
+    return {start, after.size() - start - end,
+            std::string(before.substr(start, before.size() - start - end))};
+}
 
-std::optional<ChangeError> ChangeTableFile(const std::filesystem::path& file,
-                                           const RecordChange& change,
-                                           const std::optional<FileSignature>& readAt,
-                                           ReferenceTable& result, const ReferenceTable* known) {
+// The change text makes of the file's bytes (exists: the file was there), kept
+// only if its bytes read back and load, and holds says the result is right.
+std::optional<ChangeError>
+ChangeFile(const std::filesystem::path& file, const std::optional<FileSignature>& readAt,
+           ReferenceTable& result,
+           const std::function<ChangedText(const std::string& bytes, bool exists)>& makeText,
+           const std::function<bool(const ChangedText& text)>& holds, ByteSplice* undo) {
     FileChange fileChange;
     bool exists = true;
     if (auto error = fileChange.Open(file)) {
@@ -295,16 +314,7 @@ std::optional<ChangeError> ChangeTableFile(const std::filesystem::path& file,
     } else {
         fileChange.Create(target);
     }
-    // The records the file held are read again only when the caller does not
-    // know them: the check after writing compares with them.
-    std::unique_ptr<ReferenceTable> readHere;
-    const ReferenceTable* old = known;
-    if (old == nullptr) {
-        readHere = std::make_unique<ReferenceTable>();
-        old = readHere.get();
-    }
-    const ChangedText text = known != nullptr ? ChangeAfter(bytes, change, *known)
-                                              : ChangeRecordText(bytes, change, *readHere);
+    const ChangedText text = makeText(bytes, exists);
     if (text.Refusal) {
         return text.Refusal;
     }
@@ -327,7 +337,7 @@ std::optional<ChangeError> ChangeTableFile(const std::filesystem::path& file,
     if (auto error = ReadTableText(result, back)) {
         return ChangeError{ChangeFailure::CheckFailed, std::move(error)};
     }
-    if (!HoldsChange(*old, text.OldCount, result, change)) {
+    if (!holds(text)) {
         return ChangeError{ChangeFailure::CheckFailed};
     }
     if (exists && !fileChange.InPlace() && changed()) {
@@ -340,7 +350,58 @@ std::optional<ChangeError> ChangeTableFile(const std::filesystem::path& file,
         }
         return ChangeError{ChangeFailure::WriteFailed, std::move(error)};
     }
+    if (undo != nullptr) {
+        *undo = Undoing(bytes, text.Bytes);
+    }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ChangeError> ChangeTableFile(const std::filesystem::path& file,
+                                           const RecordChange& change,
+                                           const std::optional<FileSignature>& readAt,
+                                           ReferenceTable& result, const ReferenceTable* known,
+                                           ByteSplice* undo) {
+    // The records the file held are read again only when the caller does not
+    // know them: the check after writing compares with them.
+    std::unique_ptr<ReferenceTable> readHere;
+    const ReferenceTable* old = known;
+    if (old == nullptr) {
+        readHere = std::make_unique<ReferenceTable>();
+        old = readHere.get();
+    }
+    return ChangeFile(
+        file, readAt, result,
+        [&](const std::string& bytes, bool) {
+            return known != nullptr ? ChangeAfter(bytes, change, *known)
+                                    : ChangeRecordText(bytes, change, *readHere);
+        },
+        [&](const ChangedText& text) { return HoldsChange(*old, text.OldCount, result, change); },
+        undo);
+}
+
+std::optional<ChangeError> SpliceTableFile(const std::filesystem::path& file,
+                                           const ByteSplice& splice,
+                                           const std::optional<FileSignature>& readAt,
+                                           ReferenceTable& result, ByteSplice* undo) {
+    return ChangeFile(
+        file, readAt, result,
+        [&splice](const std::string& bytes, bool exists) {
+            // The signature says the file is the one the splice was made for;
+            // bytes it does not reach say otherwise.
+            if (!exists || splice.At > bytes.size() || splice.Length > bytes.size() - splice.At) {
+                return Refused(ChangeFailure::ChangedSinceRead);
+            }
+            ChangedText text;
+            text.Bytes =
+                bytes.substr(0, splice.At) + splice.Bytes + bytes.substr(splice.At + splice.Length);
+            text.Kept = splice.At;
+            text.KeptAtEnd = bytes.size() - splice.At - splice.Length;
+            return text;
+        },
+        // The bytes read back are exactly those, and they load.
+        [](const ChangedText&) { return true; }, undo);
 }
 
 } // namespace habitability

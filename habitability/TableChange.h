@@ -62,6 +62,14 @@ struct AddRecords {
 
 using RecordChange = std::variant<RemoveRecordAt, ReplaceRecordAt, AddRecords>;
 
+// Bytes of a table's file put in place of others: what undoing a change, and
+// doing it again, writes.
+struct ByteSplice {
+    std::size_t At = 0;     // where the replaced bytes start
+    std::size_t Length = 0; // how many bytes are replaced
+    std::string Bytes;      // what takes their place
+};
+
 // A table's bytes with a change made, or why not.
 struct ChangedText {
     std::optional<ChangeError> Refusal;
@@ -125,11 +133,21 @@ bool HoldsChange(const ReferenceTable& old, std::int32_t oldCount, const Referen
 // Nothing when all went well. known, when given, holds the records the file
 // gave when it loaded without error at readAt, so that they need not be read
 // again.
-std::optional<ChangeError> ChangeTableFile(const std::filesystem::path& file,
-                                           const RecordChange& change,
+// undo, when given, receives the splice that makes the file what it was
+// again.
+std::optional<ChangeError>
+ChangeTableFile(const std::filesystem::path& file, const RecordChange& change,
+                const std::optional<FileSignature>& readAt, ReferenceTable& result,
+                const ReferenceTable* known = nullptr, ByteSplice* undo = nullptr);
+
+// ChangeTableFile for the splice: the file's bytes from At, Length of them,
+// become Bytes. Kept only if the file then reads back as exactly those bytes
+// and loads without error. undo, when given, receives the splice that makes
+// the file what it was again.
+std::optional<ChangeError> SpliceTableFile(const std::filesystem::path& file,
+                                           const ByteSplice& splice,
                                            const std::optional<FileSignature>& readAt,
-                                           ReferenceTable& result,
-                                           const ReferenceTable* known = nullptr);
+                                           ReferenceTable& result, ByteSplice* undo = nullptr);
 
 // "value dev1 dev2 dev3", as a record's line holds it.
 std::string RecordText(const ReferenceRecord& record);

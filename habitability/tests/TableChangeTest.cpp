@@ -514,5 +514,40 @@ TEST_F(TableChangeFile, AMissingFile) {
     ExpectHolds({Replacement});
 }
 
+// Each change undone and done again by the splices it gives: the file's bytes
+// as they were before it, then as it left them; a splice on a file another
+// program has changed since is refused and changes nothing.
+TEST_F(TableChangeFile, UndoneAndDoneAgainByteForByte) {
+    const std::string before = "\xEF\xBB\xBF"
+                               "90 5 10 20\r\n\r\n  60 20 30 40 note\n30 40\r\n60 80\x1A z";
+    const RecordChange changes[] = {RemoveRecordAt{0}, RemoveRecordAt{2},
+                                    ReplaceRecordAt{1, Replacement}, AddRecords{TwoAdded}};
+    for (const RecordChange& change : changes) {
+        SCOPED_TRACE(change.index());
+        folder.Write("planets.dta", before);
+        ByteSplice undo;
+        ASSERT_FALSE(ChangeTableFile(path, change, SignatureOf(path), *result, nullptr, &undo));
+        const std::string after = ReadBytes(path);
+        ASSERT_NE(after, before);
+
+        ByteSplice redo;
+        ASSERT_FALSE(SpliceTableFile(path, undo, SignatureOf(path), *result, &redo));
+        EXPECT_TRUE(ReadBytes(path) == before);
+        ExpectHolds(ThreeRecords);
+        ASSERT_FALSE(SpliceTableFile(path, redo, SignatureOf(path), *result, &undo));
+        EXPECT_TRUE(ReadBytes(path) == after);
+        ExpectHolds(Changed(ThreeRecords, change));
+
+        // Saved by another program meanwhile: the splice no longer applies.
+        const auto readAt = SignatureOf(path);
+        folder.Write("planets.dta", after + "1 2 3 4\n");
+        const std::string edited = ReadBytes(path);
+        const auto error = SpliceTableFile(path, undo, readAt, *result);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->Kind, ChangeFailure::ChangedSinceRead);
+        EXPECT_TRUE(ReadBytes(path) == edited);
+    }
+}
+
 } // namespace
 } // namespace habitability
