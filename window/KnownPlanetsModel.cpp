@@ -188,6 +188,31 @@ void KnownPlanetsModel::sort(int column, Qt::SortOrder direction) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+Qt::ItemFlags KnownPlanetsModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.column() >= ValueColumn && index.column() <= Dev3Column)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool KnownPlanetsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    bool number = false;
+    const int typed = value.toInt(&number);
+    if (!number)
+        return false;
+    const std::int32_t record = RecordAt(index.row());
+    habitability::ReferenceRecord changed = table.Table().Records[static_cast<std::size_t>(record)];
+    std::int32_t* fields[] = {&changed.Value, &changed.Dev1, &changed.Dev2, &changed.Dev3};
+    std::int32_t& field = *fields[index.column() - ValueColumn];
+    if (field == typed)
+        return false;
+    field = typed;
+    emit Edited(record, changed);
+    return false;
+}
+
 int KnownPlanetsModel::FindValue(std::int32_t value, int after) const {
     const int rows = rowCount();
     const auto& records = table.Table().Records;

@@ -29,6 +29,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A value or deviation typed in place: asks for the record's change
+    // (Edited) and leaves the row as it is until the table is replaced.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The record a row shows, and the row that shows a record.
     std::int32_t RecordAt(int row) const;
@@ -42,6 +46,10 @@ public:
     const std::optional<habitability::BracketSources>& Sources() const { return sources; }
     // Another table is in use: every row anew, in its file's order.
     void TableReplaced();
+
+signals:
+    // The user changed a record in place; record is its index in the table.
+    void Edited(std::int32_t record, const habitability::ReferenceRecord& changed);
 
 private:
     // "Low", "Average", "High", or those it gives together.

@@ -3,10 +3,13 @@
 
 #include "KnownPlanetsWindow.h"
 
+#include "ErrorBox.h"
+#include "ErrorTexts.h"
 #include "KnownPlanetsModel.h"
 #include "ShownText.h"
 #include "TableInUse.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -14,10 +17,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <limits>
 
-KnownPlanetsWindow::KnownPlanetsWindow(const TableInUse& table, QWidget* parent)
+KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     : QWidget(parent, Qt::Window), table(table) {
     setObjectName(QStringLiteral("KnownPlanets1"));
     setWindowTitle(tr("Known Planets"));
@@ -34,7 +39,8 @@ KnownPlanetsWindow::KnownPlanetsWindow(const TableInUse& table, QWidget* parent)
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setStretchLastSection(true);
@@ -54,6 +60,31 @@ KnownPlanetsWindow::KnownPlanetsWindow(const TableInUse& table, QWidget* parent)
     nearestButton = new QPushButton(tr("Go to &Nearest"));
     nearestButton->setObjectName(QStringLiteral("GoToNearestButton"));
     nearestButton->setToolTip(tr("The known planet nearest in deviations to the planet shown"));
+    removeButton = new QPushButton(tr("&Remove"));
+    removeButton->setObjectName(QStringLiteral("RemoveButton"));
+    removeButton->setToolTip(tr("Remove the selected known planet from the table file (Delete)"));
+    auto* undoButton = new QToolButton;
+    undoButton->setObjectName(QStringLiteral("UndoButton"));
+    QAction* undo = table.History()->createUndoAction(this, tr("Undo"));
+    undo->setObjectName(QStringLiteral("Undo1"));
+    undo->setShortcuts(QKeySequence::Undo);
+    addAction(undo);
+    undoButton->setDefaultAction(undo);
+    auto* redoButton = new QToolButton;
+    redoButton->setObjectName(QStringLiteral("RedoButton"));
+    QAction* redo = table.History()->createRedoAction(this, tr("Redo"));
+    redo->setObjectName(QStringLiteral("Redo1"));
+    redo->setShortcuts(QKeySequence::Redo);
+    addAction(redo);
+    redoButton->setDefaultAction(redo);
+    auto* remove = new QAction(this);
+    remove->setShortcuts(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    view->addAction(remove);
+    connect(remove, &QAction::triggered, this, &KnownPlanetsWindow::RemoveSelected);
+    connect(removeButton, &QPushButton::clicked, this, &KnownPlanetsWindow::RemoveSelected);
+    connect(model, &KnownPlanetsModel::Edited, this, &KnownPlanetsWindow::ChangeRecord,
+            Qt::QueuedConnection);
     summary = new QLabel;
     summary->setObjectName(QStringLiteral("KnownPlanetsSummary"));
     summary->setTextFormat(Qt::PlainText);
@@ -65,9 +96,15 @@ KnownPlanetsWindow::KnownPlanetsWindow(const TableInUse& table, QWidget* parent)
     tools->addWidget(findButton);
     tools->addSpacing(12);
     tools->addWidget(nearestButton);
+    auto* edits = new QHBoxLayout;
+    edits->addWidget(removeButton);
+    edits->addWidget(undoButton);
+    edits->addWidget(redoButton);
+    edits->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(view, 1);
+    layout->addLayout(edits);
     layout->addWidget(summary);
 
     connect(findEdit, &QLineEdit::returnPressed, this, &KnownPlanetsWindow::FindNext);
@@ -106,6 +143,37 @@ void KnownPlanetsWindow::FindNext() {
     }
     ShowSummary();
     SelectRow(row);
+}
+
+void KnownPlanetsWindow::RemoveSelected() {
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return;
+    const std::int32_t record = model->RecordAt(current.row());
+    if (const auto error =
+            table.Change(habitability::RemoveRecordAt{record}, tr("Remove Known Planet"))) {
+        platform::ShowErrorReport(tr("The planet was not removed"),
+                                  tessomir::AppendErrorDetails(*error, table.File()));
+        return;
+    }
+    SelectRecordLater(record);
+}
+
+void KnownPlanetsWindow::ChangeRecord(std::int32_t record,
+                                      const habitability::ReferenceRecord& changed) {
+    if (const auto error = table.Change(habitability::ReplaceRecordAt{record, changed},
+                                        tr("Change Known Planet"))) {
+        platform::ShowErrorReport(tr("The planet was not changed"),
+                                  tessomir::AppendErrorDetails(*error, table.File()));
+        return;
+    }
+    SelectRecordLater(record);
+}
+
+void KnownPlanetsWindow::SelectRecordLater(std::int32_t record) {
+    const int row = model->RowOf(std::min(record, model->rowCount() - 1));
+    if (row >= 0)
+        SelectRow(row);
 }
 
 void KnownPlanetsWindow::GoToNearest() {

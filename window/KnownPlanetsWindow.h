@@ -21,7 +21,7 @@ class TableInUse;
 class KnownPlanetsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit KnownPlanetsWindow(const TableInUse& table, QWidget* parent = nullptr);
+    explicit KnownPlanetsWindow(TableInUse& table, QWidget* parent = nullptr);
 
     // The records that gave the bracket shown; none without one.
     void ShowSources(const std::optional<habitability::BracketSources>& sources);
@@ -30,15 +30,21 @@ public:
 
 private:
     void FindNext();
+    void RemoveSelected();
+    void ChangeRecord(std::int32_t record, const habitability::ReferenceRecord& changed);
+    // The record at index's place in the table (what a change there leaves
+    // there), selected once the rows are anew.
+    void SelectRecordLater(std::int32_t record);
     void GoToNearest();
     void SelectRow(int row);
     void ShowSummary();
 
-    const TableInUse& table;
+    TableInUse& table;
     KnownPlanetsModel* model = nullptr;
     QTableView* view = nullptr;
     QLineEdit* findEdit = nullptr;
     QPushButton* findButton = nullptr;
     QPushButton* nearestButton = nullptr;
+    QPushButton* removeButton = nullptr;
     QLabel* summary = nullptr;
 };

@@ -6,10 +6,12 @@
 #include "habitability/ReferenceTableFile.h"
 #include "habitability/TableLayout.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QUndoStack>
 #include <utility>
 
 namespace {
@@ -34,6 +36,8 @@ TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* paren
       file(Absolute(startupTable.empty() ? std::filesystem::path(habitability::DefaultTableName)
                                          : startupTable)),
       startupFile(startupTable) {
+    history = new QUndoStack(this);
+    history->setUndoLimit(100);
     watcher = new QFileSystemWatcher(this);
     settleTimer = new QTimer(this);
     settleTimer->setObjectName(QStringLiteral("ReloadTimer"));
@@ -94,6 +98,9 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
     std::swap(table, spare);
     whole = true;
     startupFailure.reset();
+    // Another table, or the file as another program left it: the history's
+    // splices no longer apply.
+    history->clear();
     file = fresh;
     signature = freshSignature;
     Follow();
@@ -102,20 +109,88 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
     return std::nullopt;
 }
 
+namespace {
+
+// A change of the table's file on the history: undone and done again by the
+// splices of the file's bytes that each gives the other.
+class TableEdit : public QUndoCommand {
+public:
+    TableEdit(TableInUse& table, const QString& text, habitability::ByteSplice undo)
+        : QUndoCommand(text), table(table), undoSplice(std::move(undo)) {}
+
+    void undo() override { Splice(undoSplice, redoSplice, tr("The change was not undone")); }
+
+    void redo() override {
+        // Made already, before it was put on the history.
+        if (made) {
+            made = false;
+            return;
+        }
+        Splice(redoSplice, undoSplice, tr("The change was not made again"));
+    }
+
+private:
+    static QString tr(const char* text) { return QCoreApplication::translate("TableEdit", text); }
+
+    void Splice(const habitability::ByteSplice& splice, habitability::ByteSplice& back,
+                const QString& what) {
+        if (auto error = table.Splice(splice, &back)) {
+            // The file is no longer the one this history changed.
+            setObsolete(true);
+            emit table.EditFailed(*error, what);
+        }
+    }
+
+    TableInUse& table;
+    habitability::ByteSplice undoSplice;
+    habitability::ByteSplice redoSplice;
+    bool made = true;
+};
+
+} // namespace
+
 std::optional<habitability::ChangeError>
 TableInUse::Append(const habitability::ReferenceRecord& record) {
-    if (spare == nullptr)
-        spare = std::make_unique<habitability::ReferenceTable>();
-    spare->Records.fill({});
-    spare->LastIndex = 0;
-    if (auto error = habitability::AppendRecord(file, record, signature, *spare,
-                                                whole ? table.get() : nullptr)) {
+    return Change(habitability::AddRecords{{record}}, tr("Add Known Planet"));
+}
+
+std::optional<habitability::ChangeError>
+TableInUse::Change(const habitability::RecordChange& change, const QString& text) {
+    PrepareSpare();
+    const bool created = !signature.has_value();
+    habitability::ByteSplice undo;
+    if (auto error = habitability::ChangeTableFile(file, change, signature, *spare,
+                                                   whole ? table.get() : nullptr, &undo)) {
         // Read again at once, and told in the same report: a failed read is
         // its cause.
         if (error->Kind == habitability::ChangeFailure::ChangedSinceRead)
             error->Cause = Load(file);
         return error;
     }
+    Accept();
+    // A file this change made has no bytes to go back to.
+    if (!created)
+        history->push(new TableEdit(*this, text, std::move(undo)));
+    return std::nullopt;
+}
+
+std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::ByteSplice& splice,
+                                                            habitability::ByteSplice* undo) {
+    PrepareSpare();
+    if (auto error = habitability::SpliceTableFile(file, splice, signature, *spare, undo))
+        return error;
+    Accept();
+    return std::nullopt;
+}
+
+void TableInUse::PrepareSpare() {
+    if (spare == nullptr)
+        spare = std::make_unique<habitability::ReferenceTable>();
+    spare->Records.fill({});
+    spare->LastIndex = 0;
+}
+
+void TableInUse::Accept() {
     std::swap(table, spare);
     whole = true;
     startupFailure.reset();
@@ -124,7 +199,6 @@ TableInUse::Append(const habitability::ReferenceRecord& record) {
     Follow();
     emit Replaced(file);
     emit Chosen(file);
-    return std::nullopt;
 }
 
 std::optional<std::vector<std::int64_t>>

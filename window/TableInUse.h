@@ -7,6 +7,7 @@
 #include "habitability/ReferenceTable.h"
 #include "habitability/SystemFile.h"
 #include "habitability/TableAppend.h"
+#include "habitability/TableChange.h"
 
 #include <QObject>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QFileSystemWatcher;
+class QUndoStack;
 class QTimer;
 
 // The reference table every evaluation reads, and the file it comes from.
@@ -57,6 +59,18 @@ public:
     // it in use (Replaced). On a failure the file and the table in use stay;
     // a file changed on disk since it was read is read again first.
     std::optional<habitability::ChangeError> Append(const habitability::ReferenceRecord& record);
+    // Makes change in the table's file as Append adds, and puts it on the
+    // history as text ("Remove Known Planet"), unless the change created the
+    // file.
+    std::optional<habitability::ChangeError> Change(const habitability::RecordChange& change,
+                                                    const QString& text);
+    // The changes made, to undo and make again. Each undo and redo is refused
+    // (EditFailed) once another program has changed the file since.
+    QUndoStack* History() const { return history; }
+    // Puts the splice's bytes in place, as safely as a change; undo receives
+    // the splice that takes them out again.
+    std::optional<habitability::ChangeError> Splice(const habitability::ByteSplice& splice,
+                                                    habitability::ByteSplice* undo);
 
     // The lines of the file on which the given records of the table in use
     // start; none when the file is no longer the one they were read from.
@@ -71,10 +85,15 @@ signals:
     void Chosen(const std::filesystem::path& path);
     // Loading path failed; the table in use stays.
     void Failed(const habitability::LoadError& error, const std::filesystem::path& path);
+    // An undo or a redo (what) was refused; the file and the table stay.
+    void EditFailed(const habitability::ChangeError& error, const QString& what);
 
 private:
     // Replace without the report: the failure, if any.
     std::optional<habitability::LoadError> Load(const std::filesystem::path& fresh);
+    void PrepareSpare();
+    // The spare holds the file's records as this object just wrote them.
+    void Accept();
     void Follow();
     void FileChange();
 
@@ -89,6 +108,7 @@ private:
 
     // Follows the file and its folder once the user has named a table.
     QFileSystemWatcher* watcher = nullptr;
+    QUndoStack* history = nullptr;
     // A save is a burst of changes; it loads once, when they have settled.
     QTimer* settleTimer = nullptr;
     // What the file looked like when last loaded: a change in the folder

@@ -117,6 +117,11 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     setAcceptDrops(true);
     connect(&table, &TableInUse::Replaced, this, &TForm1::TableInUseReplaced);
     connect(&table, &TableInUse::Failed, this, &TForm1::TableInUseFailed);
+    connect(&table, &TableInUse::EditFailed, this,
+            [this](const habitability::ChangeError& error, const QString& what) {
+                platform::ShowErrorReport(what,
+                                          tessomir::AppendErrorDetails(error, this->table.File()));
+            });
 
     decimalSeparator = DecimalSeparatorOf(locale());
     ui->Edit4->setFocus(Qt::TabFocusReason);

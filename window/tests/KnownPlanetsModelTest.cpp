@@ -6,6 +6,7 @@
 
 #include "KnownPlanetsModel.h"
 
+#include "ErrorBox.h"
 #include "TableInUse.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <memory>
 
 namespace {
@@ -38,6 +40,7 @@ private slots:
     void rowsInTheFilesOrderWithTheirLines();
     void sortsFindsAndComesBackToTheFilesOrder();
     void marksTheRecordsBehindTheBracketShown();
+    void correctsAndUndoesByteForByte();
 
 private:
     QAbstractItemModel* Model() const;
@@ -150,6 +153,46 @@ void KnownPlanetsModelTest::marksTheRecordsBehindTheBracketShown() {
     windowtest::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
     QCOMPARE(Row(1)[5], QString("Average"));
     QVERIFY(nearest->isEnabled());
+}
+
+void KnownPlanetsModelTest::correctsAndUndoesByteForByte() {
+    QStringList reports;
+    const platform::ErrorObserver box = platform::SetErrorObserver(
+        [&reports](const QString& text, const QString&) { reports << text; });
+    const QString file = folder->filePath("planets.dta");
+    auto* view = windowtest::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
+
+    // A value typed in place, then the record removed by its key.
+    QVERIFY(!Model()->setData(Model()->index(1, 1), 65));
+    QTRY_COMPARE(windowtest::FileBytes(file),
+                 QByteArray("90 5 10 20\r\n\r\n65 20 30 40\r\n30 40\r\n60 80\r\n"));
+    QCOMPARE(Row(1), (QStringList{"3", "65", "20", "30", "40", ""}));
+    view->setCurrentIndex(Model()->index(0, 1));
+    view->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view->window()));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(windowtest::FileBytes(file), QByteArray("\r\n65 20 30 40\r\n30 40\r\n60 80\r\n"));
+    QCOMPARE(Model()->rowCount(), 2);
+
+    QUndoStack* history = table->History();
+    QCOMPARE(history->count(), 2);
+    history->undo();
+    history->undo();
+    QCOMPARE(windowtest::FileBytes(file), Planets);
+    QCOMPARE(Row(1), (QStringList{"3", "60", "20", "30", "40", ""}));
+    history->redo();
+    QCOMPARE(windowtest::FileBytes(file),
+             QByteArray("90 5 10 20\r\n\r\n65 20 30 40\r\n30 40\r\n60 80\r\n"));
+    QVERIFY(reports.isEmpty());
+
+    // Another program saves the file: the undo is refused, the bytes stay.
+    const QByteArray edited = windowtest::FileBytes(file) + "1 2 3 4\r\n";
+    windowtest::WriteFile(file, edited);
+    history->undo();
+    QCOMPARE(reports, QStringList{"The change was not undone."});
+    QCOMPARE(windowtest::FileBytes(file), edited);
+    platform::SetErrorObserver(box);
 }
 
 QTEST_MAIN(KnownPlanetsModelTest)
