@@ -12,10 +12,12 @@
 // is ended by its PID and waited for before the next one starts.
 //
 //   StartupBench --subject=PROGRAM --baseline=PROGRAM [--rounds=N]
-//                [--setting=TEXT] (--case=WHAT --goal=RATIO [ARGUMENT...])...
+//                [--setting=TEXT]
+//                (--case=WHAT --goal=RATIO [--env=NAME=VALUE...] [ARGUMENT...])...
 //
 // Each --case starts a case; the arguments after it, up to the next --case,
-// go to both programs (the table's name). The ratio of a case is the median
+// go to both programs (the table's name), and so do the variables of its
+// --env options, on top of this program's environment. The ratio of a case is the median
 // over the rounds of the subject's time over the baseline's in that round.
 #include <algorithm>
 #include <cerrno>
@@ -48,9 +50,10 @@ struct Case {
     std::string What;
     double Goal = 0;
     std::vector<std::string> Arguments;
-    std::vector<double> Subject;  // seconds, one per round
-    std::vector<double> Baseline; // seconds, one per round
-    std::vector<double> Ratios;   // one per round
+    std::vector<std::string> Environment; // NAME=VALUE
+    std::vector<double> Subject;          // seconds, one per round
+    std::vector<double> Baseline;         // seconds, one per round
+    std::vector<double> Ratios;           // one per round
 };
 
 double Now() {
@@ -110,12 +113,26 @@ public:
     // Starts arguments[0] with the rest as its arguments and returns the
     // seconds until a top-level window of its own is mapped; none if it ends
     // first or takes too long. The program is ended either way.
-    std::optional<double> TimeToMapped(const std::vector<std::string>& arguments) {
+    std::optional<double> TimeToMapped(const std::vector<std::string>& arguments,
+                                       const std::vector<std::string>& environment) {
         Drain();
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const std::string& variable : environment)
+            envp.push_back(const_cast<char*>(variable.c_str()));
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            const std::string_view name(*variable, std::strcspn(*variable, "="));
+            const auto given = [&](const std::string& set) {
+                return set.size() > name.size() && set.compare(0, name.size(), name) == 0 &&
+                       set[name.size()] == '=';
+            };
+            if (std::none_of(environment.begin(), environment.end(), given))
+                envp.push_back(*variable);
+        }
+        envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -123,7 +140,7 @@ public:
 
         pid_t pid = 0;
         const double start = Now();
-        const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (failed != 0) {
             std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(failed));
@@ -195,7 +212,8 @@ bool TakeOption(std::string_view argument, std::string_view name, std::string& v
 
 int Usage() {
     std::fprintf(stderr, "usage: StartupBench --subject=PROGRAM --baseline=PROGRAM [--rounds=N] "
-                         "[--setting=TEXT] (--case=WHAT --goal=RATIO [ARGUMENT...])...\n");
+                         "[--setting=TEXT] (--case=WHAT --goal=RATIO [--env=NAME=VALUE...] "
+                         "[ARGUMENT...])...\n");
     return 2;
 }
 
@@ -213,11 +231,13 @@ int main(int argc, char* argv[]) {
         } else if (TakeOption(argument, "--rounds=", value)) {
             rounds = std::max(1, std::atoi(value.c_str()));
         } else if (TakeOption(argument, "--case=", value)) {
-            cases.push_back({value, 0, {}, {}, {}, {}});
+            cases.push_back({value, 0, {}, {}, {}, {}, {}});
         } else if (cases.empty()) {
             return Usage();
         } else if (TakeOption(argument, "--goal=", value)) {
             cases.back().Goal = std::atof(value.c_str());
+        } else if (TakeOption(argument, "--env=", value)) {
+            cases.back().Environment.push_back(value);
         } else {
             cases.back().Arguments.emplace_back(argument);
         }
@@ -239,7 +259,7 @@ int main(int argc, char* argv[]) {
     // the disk into the cache.
     for (const Case& which : cases)
         for (const std::string* program : {&subject, &baseline})
-            if (!display.TimeToMapped(command(*program, which)))
+            if (!display.TimeToMapped(command(*program, which), which.Environment))
                 return 1;
 
     for (int round = 0; round < rounds; ++round) {
@@ -247,8 +267,8 @@ int main(int argc, char* argv[]) {
             const bool subjectFirst = round % 2 == 0;
             std::optional<double> times[2];
             for (const bool isSubject : {subjectFirst, !subjectFirst})
-                times[isSubject ? 0 : 1] =
-                    display.TimeToMapped(command(isSubject ? subject : baseline, which));
+                times[isSubject ? 0 : 1] = display.TimeToMapped(
+                    command(isSubject ? subject : baseline, which), which.Environment);
             if (!times[0] || !times[1])
                 continue;
             which.Subject.push_back(*times[0]);
