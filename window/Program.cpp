@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
 #include <utility>
 
 #ifndef TESSOMIR_VERSION
@@ -66,13 +68,27 @@ QString ProgramVersion() {
 }
 
 QIcon ProgramIcon() {
-    return QIcon(QStringLiteral(":/tessomir/tessomir.png"));
+    // Read once, for the application and the window alike, and let go with
+    // the application. Told that it is a PNG, which Qt reads by itself, the
+    // reader loads no image format plugin to ask it first.
+    static QIcon* icon = nullptr;
+    if (icon == nullptr) {
+        QImageReader reader(QStringLiteral(":/tessomir/tessomir.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon = new QIcon(QPixmap::fromImage(reader.read()));
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 QString AboutText() {
-    QString text = QStringLiteral("Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT licence.\n\n"
-                                  "Reports and comments:\n%4")
-                       .arg(ProgramVersion(), Purpose, Growing, QString::fromLatin1(ReportsAddress));
+    QString text =
+        QStringLiteral("Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT licence.\n\n"
+                       "Reports and comments:\n%4")
+            .arg(ProgramVersion(), Purpose, Growing, QString::fromLatin1(ReportsAddress));
 #ifdef QT_STATIC
     // Qt is linked in, and its licence asks that the program say so.
     text += QStringLiteral("\n\nContains Qt %1 (https://www.qt.io), linked statically, under "

@@ -34,7 +34,7 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
 } // namespace
 
 TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* parent)
-    : QObject(parent), table(std::make_unique<habitability::ReferenceTable>()),
+    : QObject(parent), table(habitability::NewReferenceTable()),
       file(Absolute(startupTable.empty() ? std::filesystem::path(DefaultTableName) : startupTable)),
       startupFile(startupTable) {
     watcher = new QFileSystemWatcher(this);
@@ -74,7 +74,7 @@ void TableInUse::Replace(const std::filesystem::path& path) {
 std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::path& fresh) {
     const auto freshSignature = habitability::SignatureOf(fresh);
     if (spare == nullptr)
-        spare = std::make_unique<habitability::ReferenceTable>();
+        spare = habitability::NewReferenceTable();
     // Every record zero, as in a table never used: the spare may hold the
     // table that was in use before.
     spare->Records.fill({});
@@ -98,7 +98,7 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
 std::optional<habitability::AppendError>
 TableInUse::Append(const habitability::ReferenceRecord& record) {
     if (spare == nullptr)
-        spare = std::make_unique<habitability::ReferenceTable>();
+        spare = habitability::NewReferenceTable();
     spare->Records.fill({});
     spare->LastIndex = 0;
     if (auto error = habitability::AppendRecord(file, record, signature, *spare,

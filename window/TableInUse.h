@@ -71,8 +71,8 @@ private:
 
     // Allocated once each (about 1.6 MB): a replacement is read into the
     // spare, and the two change places when it loads.
-    std::unique_ptr<habitability::ReferenceTable> table;
-    std::unique_ptr<habitability::ReferenceTable> spare;
+    habitability::ReferenceTablePtr table;
+    habitability::ReferenceTablePtr spare;
     std::filesystem::path file;
     // Empty: the start-up default, planets.dta opened by its bare name.
     std::filesystem::path startupFile;

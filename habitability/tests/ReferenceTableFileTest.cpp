@@ -456,6 +456,22 @@ TEST_F(Capacity, LoadsAFullTableAndIgnoresWhatFollows) {
     }
 }
 
+// A table from NewReferenceTable is all zero, as a value-initialised one, even
+// in memory that held a full table just before: the loader writes only the
+// file's records, and the records past them must read as zero.
+TEST(NewTable, IsAllZeroWhereAFullTableWas) {
+    for (int round = 0; round < 3; ++round) {
+        const ReferenceTablePtr table = NewReferenceTable();
+        ASSERT_TRUE(
+            std::all_of(table->Records.begin(), table->Records.end(),
+                        [](const ReferenceRecord& record) { return record == ReferenceRecord{}; }))
+            << "round " << round;
+        ASSERT_EQ(table->LastIndex, 0);
+        table->Records.fill({1, 2, 3, 4});
+        table->LastIndex = MaxLastIndex;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Huge files: read piece by piece, never held in memory.
 
