@@ -8,8 +8,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <utility>
 
 #ifndef TESSOMIR_VERSION
@@ -68,14 +69,21 @@ QString ProgramVersion() {
 }
 
 QIcon ProgramIcon() {
-    // Read once, for the application and the window alike, and let go with
-    // the application. Told that it is a PNG, which Qt reads by itself, the
-    // reader loads no image format plugin to ask it first.
+    // Made once, for the application and the window alike, and let go with
+    // the application.
     static QIcon* icon = nullptr;
     if (icon == nullptr) {
-        QImageReader reader(QStringLiteral(":/tessomir/tessomir.png"), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon = new QIcon(QPixmap::fromImage(reader.read()));
+        // The icon's pixels as they are, four bytes each, red first, row after
+        // row (CMakeLists.txt): nothing to decode, and nothing to copy from an
+        // uncompressed resource before the pixmap's own copy.
+        constexpr int Side = 256;
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/tessomir/tessomir.rgba")).uncompressedData();
+        icon = pixels.size() == Side * Side * 4
+                   ? new QIcon(QPixmap::fromImage(
+                         QImage(reinterpret_cast<const uchar*>(pixels.constData()), Side, Side,
+                                Side * 4, QImage::Format_RGBA8888)))
+                   : new QIcon();
         qAddPostRoutine([] {
             delete icon;
             icon = nullptr;
