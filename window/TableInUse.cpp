@@ -48,14 +48,22 @@ TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* paren
         settleTimer->start();
     });
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] { settleTimer->start(); });
+    // Nothing else touches the table or the names until LoadAtStartup.
+    startupRead = std::async(std::launch::async, [this] {
+        StartupRead read;
+        read.Signature = habitability::SignatureOf(file);
+        read.Error = startupFile.empty() ? habitability::LoadReferenceTable(*table)
+                                         : habitability::LoadReferenceTable(*table, startupFile);
+        return read;
+    });
 }
 
 TableInUse::~TableInUse() = default;
 
 std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
-    signature = habitability::SignatureOf(file);
-    const auto error = startupFile.empty() ? habitability::LoadReferenceTable(*table)
-                                           : habitability::LoadReferenceTable(*table, startupFile);
+    StartupRead read = startupRead.get();
+    signature = read.Signature;
+    const auto error = std::move(read.Error);
     whole = !error;
     // A table named on the command line is one the user chose.
     if (!startupFile.empty())
@@ -72,6 +80,8 @@ void TableInUse::Replace(const std::filesystem::path& path) {
 }
 
 std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::path& fresh) {
+    if (startupRead.valid())
+        startupRead.wait();
     const auto freshSignature = habitability::SignatureOf(fresh);
     if (spare == nullptr)
         spare = habitability::NewReferenceTable();
@@ -97,6 +107,8 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
 
 std::optional<habitability::AppendError>
 TableInUse::Append(const habitability::ReferenceRecord& record) {
+    if (startupRead.valid())
+        startupRead.wait();
     if (spare == nullptr)
         spare = habitability::NewReferenceTable();
     spare->Records.fill({});

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,7 +29,8 @@ class TableInUse : public QObject {
     Q_OBJECT
 public:
     // The table of startupTable, or of planets.dta in the current folder when
-    // it is empty; nothing is read until LoadAtStartup.
+    // it is empty, read from now on, on a thread of its own, while the window
+    // is built; LoadAtStartup waits for it.
     explicit TableInUse(const std::filesystem::path& startupTable = {}, QObject* parent = nullptr);
     ~TableInUse() override;
 
@@ -93,4 +95,12 @@ private:
     std::optional<habitability::FileSignature> written;
     // A failed load's report is open; changes wait until it is closed.
     bool replacing = false;
+
+    // The start-up read: the file's signature just before it, then the
+    // failure, if any. Last, so that it has ended before the table goes.
+    struct StartupRead {
+        std::optional<habitability::FileSignature> Signature;
+        std::optional<habitability::LoadError> Error;
+    };
+    std::future<StartupRead> startupRead;
 };
