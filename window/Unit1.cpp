@@ -175,8 +175,10 @@ void TForm1::FormCreate() {
     const auto error = table->LoadAtStartup();
     if (!error) {
         ShowTableInUse();
+        // Once the window is up: a table other than the one remembered is
+        // saved under the settings' lock, and written through to the disk.
         if (namedAtStartup && remembered != nullptr)
-            remembered->Set(table->File());
+            QTimer::singleShot(0, this, [this, file = table->File()] { remembered->Set(file); });
         return;
     }
     const QString message = QString::fromStdString(error->Message());
