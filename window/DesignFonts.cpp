@@ -8,6 +8,7 @@
 
 #ifdef TESSOMIR_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 #include <thread>
 #endif
 
@@ -25,7 +26,12 @@ public:
         if (started)
             return;
         started = true;
-        thread = std::thread([] { FcInit(); });
+        try {
+            thread = std::thread([] { FcInit(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: Qt sets fontconfig up itself when it
+            // needs it, as it always did.
+        }
     }
     void Await() {
         if (thread.joinable())

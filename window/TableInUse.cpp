@@ -48,8 +48,9 @@ TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* paren
         settleTimer->start();
     });
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] { settleTimer->start(); });
-    // Nothing else touches the table or the names until LoadAtStartup.
-    startupRead = std::async(std::launch::async, [this] {
+    // Nothing else touches the table or the names until LoadAtStartup. With
+    // no thread to be had, LoadAtStartup reads it itself.
+    startupRead = std::async(std::launch::async | std::launch::deferred, [this] {
         StartupRead read;
         read.Signature = habitability::SignatureOf(file);
         read.Error = startupFile.empty() ? habitability::LoadReferenceTable(*table)
