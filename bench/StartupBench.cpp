@@ -8,8 +8,11 @@
 //
 // The time ends when the X server reports the window mapped: this program
 // watches the root window's children (SubstructureNotify) and takes the first
-// window mapped whose _NET_WM_PID is the started program's. Then the program
-// is ended by its PID and waited for before the next one starts.
+// window mapped whose _NET_WM_PID is the started program's. It also takes the
+// time to the window's first frame, when the program first draws into it
+// (the Damage extension's report on each new top-level window), for which no
+// goal is set. Then the program is ended by its PID and waited for before the
+// next one starts.
 //
 //   StartupBench --subject=PROGRAM --baseline=PROGRAM [--rounds=N]
 //                [--setting=TEXT]
@@ -37,6 +40,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 extern char** environ;
@@ -54,6 +58,17 @@ struct Case {
     std::vector<double> Subject;          // seconds, one per round
     std::vector<double> Baseline;         // seconds, one per round
     std::vector<double> Ratios;           // one per round
+    // The same to the first frame.
+    std::vector<double> SubjectDrawn;
+    std::vector<double> BaselineDrawn;
+    std::vector<double> RatiosDrawn;
+};
+
+// Seconds from the start to the window mapped, and to its first frame when
+// the X server reports damage.
+struct Times {
+    double Mapped = 0;
+    std::optional<double> Drawn;
 };
 
 double Now() {
@@ -102,6 +117,12 @@ public:
             pidAtom = reply->atom;
             std::free(reply);
         }
+        const auto damage = xcb_get_extension_data(connection, &xcb_damage_id);
+        if (damage != nullptr && damage->present) {
+            std::free(xcb_damage_query_version_reply(
+                connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+            damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        }
         xcb_flush(connection);
     }
     ~Display() { xcb_disconnect(connection); }
@@ -111,10 +132,10 @@ public:
     bool Usable() const { return !xcb_connection_has_error(connection) && pidAtom != 0; }
 
     // Starts arguments[0] with the rest as its arguments and returns the
-    // seconds until a top-level window of its own is mapped; none if it ends
-    // first or takes too long. The program is ended either way.
-    std::optional<double> TimeToMapped(const std::vector<std::string>& arguments,
-                                       const std::vector<std::string>& environment) {
+    // seconds until a top-level window of its own is mapped, and drawn; none
+    // if it ends first or takes too long. The program is ended either way.
+    std::optional<Times> TimeToMapped(const std::vector<std::string>& arguments,
+                                      const std::vector<std::string>& environment) {
         Drain();
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
@@ -148,17 +169,42 @@ public:
         }
 
         std::optional<double> seconds;
+        std::optional<double> drawn;
+        xcb_window_t mapped = XCB_NONE;
+        // Damage reported before the window is known to be the program's.
+        std::vector<std::pair<xcb_window_t, double>> damaged;
         const int fd = xcb_get_file_descriptor(connection);
-        while (!seconds && Now() - start < TimeoutMs / 1000.0) {
+        const auto done = [&] { return seconds && (drawn || damageEvent == 0); };
+        while (!done() && Now() - start < TimeoutMs / 1000.0) {
             pollfd watch{fd, POLLIN, 0};
             ::poll(&watch, 1, 50);
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
                 const double at = Now();
-                if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const int type = event->response_type & 0x7f;
+                if (type == XCB_CREATE_NOTIFY && damageEvent != 0) {
+                    // Every new top-level window is watched from its start;
+                    // the watch goes with the window.
+                    const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+                    if (created->parent == root && !created->override_redirect)
+                        xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                                          XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_flush(connection);
+                } else if (type == XCB_MAP_NOTIFY) {
                     const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
                     if (!seconds && !map->override_redirect &&
-                        PidOf(map->window) == std::uint32_t(pid))
+                        PidOf(map->window) == std::uint32_t(pid)) {
                         seconds = at - start;
+                        mapped = map->window;
+                        for (const auto& [window, when] : damaged)
+                            if (window == mapped && !drawn)
+                                drawn = when - start;
+                    }
+                } else if (damageEvent != 0 && type == damageEvent) {
+                    const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+                    if (mapped == XCB_NONE)
+                        damaged.emplace_back(damage->drawable, at);
+                    else if (damage->drawable == mapped && !drawn)
+                        drawn = at - start;
                 }
                 std::free(event);
             }
@@ -176,7 +222,9 @@ public:
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-        return seconds;
+        if (!seconds)
+            return std::nullopt;
+        return Times{*seconds, drawn};
     }
 
 private:
@@ -201,6 +249,8 @@ private:
     xcb_connection_t* connection = nullptr;
     xcb_window_t root = 0;
     xcb_atom_t pidAtom = 0;
+    // The Damage extension's notify event; 0 without the extension.
+    int damageEvent = 0;
 };
 
 bool TakeOption(std::string_view argument, std::string_view name, std::string& value) {
@@ -231,7 +281,7 @@ int main(int argc, char* argv[]) {
         } else if (TakeOption(argument, "--rounds=", value)) {
             rounds = std::max(1, std::atoi(value.c_str()));
         } else if (TakeOption(argument, "--case=", value)) {
-            cases.push_back({value, 0, {}, {}, {}, {}, {}});
+            cases.push_back({value, 0, {}, {}, {}, {}, {}, {}, {}, {}});
         } else if (cases.empty()) {
             return Usage();
         } else if (TakeOption(argument, "--goal=", value)) {
@@ -265,15 +315,20 @@ int main(int argc, char* argv[]) {
     for (int round = 0; round < rounds; ++round) {
         for (Case& which : cases) {
             const bool subjectFirst = round % 2 == 0;
-            std::optional<double> times[2];
+            std::optional<Times> times[2];
             for (const bool isSubject : {subjectFirst, !subjectFirst})
                 times[isSubject ? 0 : 1] = display.TimeToMapped(
                     command(isSubject ? subject : baseline, which), which.Environment);
             if (!times[0] || !times[1])
                 continue;
-            which.Subject.push_back(*times[0]);
-            which.Baseline.push_back(*times[1]);
-            which.Ratios.push_back(*times[0] / *times[1]);
+            which.Subject.push_back(times[0]->Mapped);
+            which.Baseline.push_back(times[1]->Mapped);
+            which.Ratios.push_back(times[0]->Mapped / times[1]->Mapped);
+            if (times[0]->Drawn && times[1]->Drawn) {
+                which.SubjectDrawn.push_back(*times[0]->Drawn);
+                which.BaselineDrawn.push_back(*times[1]->Drawn);
+                which.RatiosDrawn.push_back(*times[0]->Drawn / *times[1]->Drawn);
+            }
         }
     }
 
@@ -281,13 +336,19 @@ int main(int argc, char* argv[]) {
     const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
     std::printf("\nStart-up to the window mapped%s: %s against %s, %d rounds\n", where.c_str(),
                 name(subject).c_str(), name(baseline).c_str(), rounds);
-    std::printf("  %-56s %10s %8s %7s\n", "Case", "median", "spread", "runs");
+    std::printf("  %-56s %10s %8s %7s\n", "Case, to the window mapped (to its first frame)",
+                "median", "spread", "runs");
+    const auto row = [](const std::string& what, const std::vector<double>& mapped,
+                        const std::vector<double>& drawn) {
+        std::printf("  %-56s %7.1f ms %7.1f%% %7zu", what.c_str(), 1e3 * MedianOf(mapped),
+                    SpreadOf(mapped), mapped.size());
+        if (!drawn.empty())
+            std::printf("   (%.1f ms)", 1e3 * MedianOf(drawn));
+        std::printf("\n");
+    };
     for (const Case& which : cases) {
-        std::printf("  %-56s %7.1f ms %7.1f%% %7zu\n", (which.What + ", tessomir").c_str(),
-                    1e3 * MedianOf(which.Subject), SpreadOf(which.Subject), which.Subject.size());
-        std::printf("  %-56s %7.1f ms %7.1f%% %7zu\n", (which.What + ", bare window").c_str(),
-                    1e3 * MedianOf(which.Baseline), SpreadOf(which.Baseline),
-                    which.Baseline.size());
+        row(which.What + ", tessomir", which.Subject, which.SubjectDrawn);
+        row(which.What + ", bare window", which.Baseline, which.BaselineDrawn);
     }
     std::printf("\nRatios: wall time from start to window mapped, tessomir / bare Qt window, "
                 "each round's pair run side by side\n");
@@ -301,6 +362,11 @@ int main(int argc, char* argv[]) {
         std::printf("  %-56s %7.1f ms / %7.1f ms = %5.2f  goal <= %-3g  %s\n", what.c_str(),
                     1e3 * MedianOf(which.Subject), 1e3 * MedianOf(which.Baseline), ratio,
                     which.Goal, ratio <= which.Goal ? "met   " : "MISSED");
+        if (!which.RatiosDrawn.empty())
+            std::printf("  %-56s %7.1f ms / %7.1f ms = %5.2f  no goal\n",
+                        ("  to the first frame, " + which.What).c_str(),
+                        1e3 * MedianOf(which.SubjectDrawn), 1e3 * MedianOf(which.BaselineDrawn),
+                        MedianOf(which.RatiosDrawn));
     }
     std::fflush(stdout);
     return 0;

@@ -10,8 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The start-up benchmark runs the window on an X server of its own (Xvfb, with
-# xauth for xvfb-run), with and without a session bus, and watches it with xcb.
-bash scripts/install-deps.sh libbenchmark-dev xvfb xauth dbus libxcb1-dev
+# xauth for xvfb-run), with and without a session bus, and watches it with xcb
+# and its Damage extension.
+bash scripts/install-deps.sh libbenchmark-dev xvfb xauth dbus libxcb1-dev libxcb-damage0-dev
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTESSOMIR_BENCH=ON -DTESSOMIR_TESTS=OFF
 cmake --build build-bench --parallel "$(nproc)"
