@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // The known planets that bracket an evaluation.
 namespace habitability {
@@ -29,5 +30,17 @@ struct ReferenceTable {
     std::array<ReferenceRecord, ReferenceCapacity> Records{};
     std::int32_t LastIndex = 0;
 };
+
+// Lets go of a table from NewReferenceTable.
+struct FreeReferenceTable {
+    void operator()(ReferenceTable* table) const noexcept;
+};
+using ReferenceTablePtr = std::unique_ptr<ReferenceTable, FreeReferenceTable>;
+
+// A table on the heap, all zero as at start, without writing its 1.6 MB: the
+// system hands a block that large over as pages of zeros, each mapped only
+// when a record is first written to it. A small table costs a page or two,
+// where std::make_unique writes every page before the first record is read.
+ReferenceTablePtr NewReferenceTable();
 
 } // namespace habitability

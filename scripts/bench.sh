@@ -5,10 +5,14 @@
 # Installs what is missing, builds the benchmarks in Release into build-bench/,
 # runs them and prints each figure beside its baseline as a ratio measured in
 # the same run. Extra arguments go to both benchmark programs, for instance
-# --rounds=25 (15 by default) or --benchmark_min_time=0.5.
+# --rounds=25 (15 by default) or --benchmark_min_time=0.5; --rounds also sets
+# the start-up benchmark's pairs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh libbenchmark-dev
+# The start-up benchmark runs the window on an X server of its own (Xvfb, with
+# xauth for xvfb-run), with and without a session bus, and watches it with xcb
+# and its Damage extension.
+bash scripts/install-deps.sh libbenchmark-dev xvfb xauth dbus libxcb1-dev libxcb-damage0-dev
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTESSOMIR_BENCH=ON -DTESSOMIR_TESTS=OFF
 cmake --build build-bench --parallel "$(nproc)"
@@ -70,6 +74,31 @@ empty=$(peak_kib "$folders/empty")
         else
             printf "  %-56s not measured\n", what }'
 } | tee -a "$log"
+
+# The whole program's start-up, from starting it to its window mapped, against
+# a bare Qt window (a QLabel of the same size), started by turns on one X
+# server: with a session bus as a desktop has, and without one. Each case has
+# settings of its own, so that the table it names is already the remembered
+# one, as when a user starts Tessomir again.
+rounds=()
+for argument in "$@"; do
+    case $argument in --rounds=*) rounds=("$argument") ;; esac
+done
+mkdir "$folders/example" "$folders/records"
+startup() {
+    local setting=$1
+    shift
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@" \
+        build-bench/bench/StartupBench --subject="$tessomir" \
+        --baseline="$PWD/build-bench/bench/BareWindow" --setting="$setting" "${rounds[@]}" \
+        --case="example table" --goal=1.25 --env=XDG_CONFIG_HOME="$folders/example" \
+        examples/planets.dta \
+        --case="100,001 records" --goal=1.35 --env=XDG_CONFIG_HOME="$folders/records" \
+        "$folders/full/planets.dta" 2> >(grep -v -e 'fd limit' -e XDG_RUNTIME_DIR >&2) |
+        tee -a "$log"
+}
+startup "session bus" dbus-run-session --
+startup "no session bus" env -u DBUS_SESSION_BUS_ADDRESS
 
 echo
 echo "Summary ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $(nproc) cores):"

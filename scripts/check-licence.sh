@@ -5,7 +5,7 @@
 # Lists every tracked source, script and build file that does not say
 # "SPDX-License-Identifier: MIT" in its first lines (the REUSE convention),
 # and fails if there is any. Documentation, the licence itself and data
-# (tables, fuzz corpora, images) carry no such line.
+# (tables, fuzz corpora, images and their pixels) carry no such line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +17,7 @@ fi
 missing=()
 while IFS= read -r file; do
     case "$file" in
-    LICENSE | *.md | *.png | *.ico | *.dta | fuzz/corpus/*) continue ;;
+    LICENSE | *.md | *.png | *.rgba | *.ico | *.dta | fuzz/corpus/*) continue ;;
     esac
     if ! head -n 5 -- "$file" | grep -q 'SPDX-License-Identifier: MIT'; then
         missing+=("$file")

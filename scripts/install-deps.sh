@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: MIT
 
 # Installs, when any is missing, the Debian packages that building the program
-# needs (the compiler, CMake and Qt) and the extra package names it is given.
+# needs (the compiler, CMake, Qt and fontconfig's headers) and the extra package
+# names it is given.
 # Each script passes what its own job adds, so that starting the window does
 # not pull in the test, benchmark, fuzzing or packaging tools.
 set -euo pipefail
 
 tessomir_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libfontconfig-dev
     "$@"
 )
 

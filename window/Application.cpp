@@ -3,11 +3,26 @@
 
 #include "Application.h"
 
+#include "DesignFonts.h"
 #include "ErrorBox.h"
 
 namespace platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// Hands argc on to QApplication once the fonts' preparation has started.
+int& PreparingFonts(int& argc) {
+    tessomir::PrepareFonts();
+    return argc;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(PreparingFonts(argc), argv) {}
+
+Application::~Application() {
+    tessomir::AwaitPreparedFonts();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -16,7 +16,17 @@ namespace tessomir {
 QStringList DesignFontSubstitutes(const QString& family);
 
 // Registers the substitutes of both faces with QFont, once; where fontconfig
-// already names a face of its own for one, that one is left to it.
+// already names a face of its own for one, that one is left to it. Waits for
+// PrepareFonts first.
 void SubstituteDesignFonts();
+
+// Where Qt finds fonts through fontconfig, the first font asked for waits
+// until fontconfig has read its configuration: some forty files of XML,
+// more work than anything else before the window can be shown. This starts
+// that reading at once on a thread of its own, so that it goes on while the
+// application connects to the display; nothing elsewhere. Once a process.
+void PrepareFonts();
+// Waits until what PrepareFonts started is done.
+void AwaitPreparedFonts();
 
 } // namespace tessomir

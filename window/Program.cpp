@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <utility>
 
 #ifndef TESSOMIR_VERSION
@@ -69,7 +72,27 @@ QString ProgramVersion() {
 }
 
 QIcon ProgramIcon() {
-    return QIcon(QStringLiteral(":/tessomir/tessomir.png"));
+    // Made once, for the application and the window alike, and let go with
+    // the application.
+    static QIcon* icon = nullptr;
+    if (icon == nullptr) {
+        // The icon's pixels as they are, four bytes each, red first, row after
+        // row (CMakeLists.txt): nothing to decode, and nothing to copy from an
+        // uncompressed resource before the pixmap's own copy.
+        constexpr int Side = 256;
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/tessomir/tessomir.rgba")).uncompressedData();
+        icon = pixels.size() == Side * Side * 4
+                   ? new QIcon(QPixmap::fromImage(
+                         QImage(reinterpret_cast<const uchar*>(pixels.constData()), Side, Side,
+                                Side * 4, QImage::Format_RGBA8888)))
+                   : new QIcon();
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 QString AboutText() {

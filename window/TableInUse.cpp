@@ -32,7 +32,7 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
 } // namespace
 
 TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* parent)
-    : QObject(parent), table(std::make_unique<habitability::ReferenceTable>()),
+    : QObject(parent), table(habitability::NewReferenceTable()),
       file(Absolute(startupTable.empty() ? std::filesystem::path(habitability::DefaultTableName)
                                          : startupTable)),
       startupFile(startupTable) {
@@ -49,21 +49,32 @@ TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* paren
         settleTimer->start();
     });
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] { settleTimer->start(); });
+    // Nothing else touches the table or the names until LoadAtStartup. With
+    // no thread to be had, LoadAtStartup reads it itself.
+    startupRead = std::async(std::launch::async | std::launch::deferred, [this] {
+        StartupRead read;
+        read.Signature = habitability::SignatureOf(file);
+        read.Error = startupFile.empty() ? habitability::LoadReferenceTable(*table)
+                                         : habitability::LoadReferenceTable(*table, startupFile);
+        return read;
+    });
 }
 
 TableInUse::~TableInUse() = default;
 
 std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
-    signature = habitability::SignatureOf(file);
-    const auto error = startupFile.empty() ? habitability::LoadReferenceTable(*table)
-                                           : habitability::LoadReferenceTable(*table, startupFile);
+    StartupRead read = startupRead.get();
+    signature = read.Signature;
+    const auto error = std::move(read.Error);
     whole = !error;
     startupFailure = error;
     // A table named on the command line is one the user chose.
     if (!startupFile.empty()) {
         Follow();
+        // Once the window is up: remembering it may write the settings
+        // through to the disk.
         if (!error)
-            emit Chosen(file);
+            QTimer::singleShot(0, this, [this, chosen = file] { emit Chosen(chosen); });
     }
     return error;
 }
@@ -81,9 +92,11 @@ void TableInUse::Replace(const std::filesystem::path& path) {
 }
 
 std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::path& fresh) {
+    if (startupRead.valid())
+        startupRead.wait();
     const auto freshSignature = habitability::SignatureOf(fresh);
     if (spare == nullptr)
-        spare = std::make_unique<habitability::ReferenceTable>();
+        spare = habitability::NewReferenceTable();
     // Every record zero, as in a table never used: the spare may hold the
     // table that was in use before.
     spare->Records.fill({});
@@ -184,8 +197,10 @@ std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::
 }
 
 void TableInUse::PrepareSpare() {
+    if (startupRead.valid())
+        startupRead.wait();
     if (spare == nullptr)
-        spare = std::make_unique<habitability::ReferenceTable>();
+        spare = habitability::NewReferenceTable();
     spare->Records.fill({});
     spare->LastIndex = 0;
 }

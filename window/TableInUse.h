@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -31,7 +32,8 @@ class TableInUse : public QObject {
     Q_OBJECT
 public:
     // The table of startupTable, or of planets.dta in the current folder when
-    // it is empty; nothing is read until LoadAtStartup.
+    // it is empty, read from now on, on a thread of its own, while the window
+    // is built; LoadAtStartup waits for it.
     explicit TableInUse(const std::filesystem::path& startupTable = {}, QObject* parent = nullptr);
     ~TableInUse() override;
 
@@ -99,8 +101,8 @@ private:
 
     // Allocated once each (about 1.6 MB): a replacement is read into the
     // spare, and the two change places when it loads.
-    std::unique_ptr<habitability::ReferenceTable> table;
-    std::unique_ptr<habitability::ReferenceTable> spare;
+    habitability::ReferenceTablePtr table;
+    habitability::ReferenceTablePtr spare;
     std::filesystem::path file;
     // Empty: the start-up default, planets.dta opened by its bare name.
     std::filesystem::path startupFile;
@@ -123,4 +125,12 @@ private:
     std::optional<habitability::FileSignature> written;
     // A failed load's report is open; changes wait until it is closed.
     bool replacing = false;
+
+    // The start-up read: the file's signature just before it, then the
+    // failure, if any. Last, so that it has ended before the table goes.
+    struct StartupRead {
+        std::optional<habitability::FileSignature> Signature;
+        std::optional<habitability::LoadError> Error;
+    };
+    std::future<StartupRead> startupRead;
 };

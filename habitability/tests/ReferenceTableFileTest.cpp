@@ -1064,5 +1064,21 @@ TEST_F(ReadBoundary, PairOrTokenOfUtf16AcrossTheFirstRead) {
         "digits across", file(u"1234567", 3), 1, {{1, 2, 3, 4}, {5, 6, 1234567, 8}, Zero}});
 }
 
+// A table from NewReferenceTable is all zero, as a value-initialised one, even
+// in memory that held a full table just before: the loader writes only the
+// file's records, and the records past them must read as zero.
+TEST(NewTable, IsAllZeroWhereAFullTableWas) {
+    for (int round = 0; round < 3; ++round) {
+        const ReferenceTablePtr table = NewReferenceTable();
+        ASSERT_TRUE(
+            std::all_of(table->Records.begin(), table->Records.end(),
+                        [](const ReferenceRecord& record) { return record == ReferenceRecord{}; }))
+            << "round " << round;
+        ASSERT_EQ(table->LastIndex, 0);
+        table->Records.fill({1, 2, 3, 4});
+        table->LastIndex = MaxLastIndex;
+    }
+}
+
 } // namespace
 } // namespace habitability

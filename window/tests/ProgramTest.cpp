@@ -27,6 +27,7 @@ private slots:
     void withoutDisplayOneLineAndStatusOne_data();
     void withoutDisplayOneLineAndStatusOne();
     void aboutSaysWhatWhoseAndWhere();
+    void iconIsThePngsPicture();
 };
 
 void ProgramTest::commandLine_data() {
@@ -222,6 +223,21 @@ void ProgramTest::aboutSaysWhatWhoseAndWhere() {
     QVERIFY(about.contains("MIT"));
     QVERIFY(about.contains("https://github.com/tessomir/tessomir/issues"));
     QVERIFY(!tessomir::ProgramIcon().isNull());
+}
+
+// The pixels built into the program (tessomir.rgba, made from the PNG by
+// scripts/icon-pixels.py) show what the PNG shows, at every size the window
+// and the About box ask for.
+void ProgramTest::iconIsThePngsPicture() {
+    const QIcon icon = tessomir::ProgramIcon();
+    const QIcon png(QStringLiteral(TESSOMIR_ICON_PNG));
+    QVERIFY(!png.isNull());
+    QCOMPARE(icon.availableSizes(), png.availableSizes());
+    for (const int side : {16, 64, 256}) {
+        const QImage shown = icon.pixmap(side, side).toImage();
+        QCOMPARE(shown.size(), QSize(side, side));
+        QVERIFY2(shown == png.pixmap(side, side).toImage(), qPrintable(QString::number(side)));
+    }
 }
 
 int main(int argc, char* argv[]) {

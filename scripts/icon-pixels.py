@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Tessomir developers
+# SPDX-License-Identifier: MIT
+
+"""Writes the pixels of an 8-bit RGBA PNG as they are, four bytes a pixel (red,
+green, blue, alpha), row after row: the window's built-in icon, which the
+program reads at every start without decoding anything
+(window/CMakeLists.txt; a test checks that it still matches the PNG).
+
+    python3 scripts/icon-pixels.py window/tessomir.png window/tessomir.rgba
+"""
+import struct
+import sys
+import zlib
+
+
+def chunks(data):
+    at = 8
+    while at < len(data):
+        size, kind = struct.unpack(">I4s", data[at : at + 8])
+        yield kind, data[at + 8 : at + 8 + size]
+        at += 12 + size
+
+
+def paeth(a, b, c):
+    pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+    return a if pa <= pb and pa <= pc else b if pb <= pc else c
+
+
+def main(source, target):
+    parts = list(chunks(open(source, "rb").read()))
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", parts[0][1])
+    if (depth, colour, interlace) != (8, 6, 0):
+        sys.exit("only 8-bit RGBA PNGs without interlacing")
+    raw = zlib.decompress(b"".join(body for kind, body in parts if kind == b"IDAT"))
+    stride, pixel = width * 4, 4
+    rows, previous, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, row = raw[at], bytearray(raw[at + 1 : at + 1 + stride])
+        at += 1 + stride
+        for x in range(stride):
+            a = row[x - pixel] if x >= pixel else 0
+            b = previous[x]
+            c = previous[x - pixel] if x >= pixel else 0
+            row[x] = (row[x] + (0, a, b, (a + b) >> 1, paeth(a, b, c))[kind]) & 0xFF
+        rows.append(bytes(row))
+        previous = row
+    open(target, "wb").write(b"".join(rows))
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:3])
