@@ -12,7 +12,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace habitability {
 
@@ -40,9 +45,9 @@ void ClampNearest(Bracket& bracket) {
     }
 }
 
-// The same bracket as ScanRecordByRecord for deviations from 0 to 100, the only
-// ones an in-range planet has, computed in integers over blocks of records so
-// that the compiler vectorises the pass over the whole table.
+// ---------------------------------------------------------------------------
+// The block scan in 32-bit integers: for any table, and on processors other
+// than x86-64.
 //
 // With integer deviations, dev <= a is dev <= floor(a) and dev >= a is
 // dev >= ceil(a). The distance is estimated in fixed point: each term
@@ -92,9 +97,7 @@ inline std::int32_t Estimate(const ReferenceRecord& record, const Limits& limits
            EstimateTerm(record.Dev3, limits.Scaled[2]);
 }
 
-// The block loop's body, built once for each processor below.
-[[gnu::always_inline]] inline BlockSummary SummariseBlockBody(const ReferenceRecord* records,
-                                                              const Limits& limits) {
+BlockSummary SummariseBlock(const ReferenceRecord* records, const Limits& limits) {
     BlockSummary summary;
     for (std::size_t i = 0; i < Block; ++i) {
         const ReferenceRecord& record = records[i];
@@ -112,26 +115,238 @@ inline std::int32_t Estimate(const ReferenceRecord& record, const Limits& limits
     return summary;
 }
 
-using BlockSummariser = BlockSummary (*)(const ReferenceRecord*, const Limits&);
+Bracket ScanInIntegers(const ReferenceRecord* records, std::size_t count, double a, double b,
+                       double c) {
+    const Limits limits{
+        {static_cast<std::int32_t>(std::floor(a)), static_cast<std::int32_t>(std::floor(b)),
+         static_cast<std::int32_t>(std::floor(c))},
+        {static_cast<std::int32_t>(std::ceil(a)), static_cast<std::int32_t>(std::ceil(b)),
+         static_cast<std::int32_t>(std::ceil(c))},
+        {static_cast<std::int32_t>(std::lround(a * Scale)),
+         static_cast<std::int32_t>(std::lround(b * Scale)),
+         static_cast<std::int32_t>(std::lround(c * Scale))}};
 
-BlockSummary SummariseBlockBaseline(const ReferenceRecord* records, const Limits& limits) {
-    return SummariseBlockBody(records, limits);
+    // The last block is filled up with copies of the last record: a repeated
+    // record changes no minimum or maximum.
+    const std::size_t blocks = (count + Block - 1) / Block;
+    std::array<ReferenceRecord, Block> last;
+    const std::size_t lastBegin = (blocks - 1) * Block;
+    std::fill(std::copy(records + lastBegin, records + count, last.begin()), last.end(),
+              records[count - 1]);
+
+    Bracket bracket;
+    std::array<std::int32_t, BlockCount> leastEstimate;
+    std::int32_t least = std::numeric_limits<std::int32_t>::max();
+    for (std::size_t block = 0; block < blocks; ++block) {
+        const ReferenceRecord* first = block + 1 < blocks ? records + block * Block : last.data();
+        const BlockSummary summary = SummariseBlock(first, limits);
+        bracket.Upper = std::min(bracket.Upper, summary.Upper);
+        bracket.Lower = std::max(bracket.Lower, summary.Lower);
+        leastEstimate[block] = summary.LeastEstimate;
+        least = std::min(least, summary.LeastEstimate);
+    }
+
+    const std::int32_t within = least + Slack;
+    double best = 1000;
+    for (std::size_t block = 0; block < blocks; ++block) {
+        if (leastEstimate[block] > within) {
+            continue;
+        }
+        const std::size_t end = std::min(count, (block + 1) * Block);
+        for (std::size_t k = block * Block; k < end; ++k) {
+            if (Estimate(records[k], limits) > within) {
+                continue;
+            }
+            const double distance = Distance(records[k], a, b, c);
+            if (distance < best) {
+                best = distance;
+                bracket.Nearest = records[k].Value;
+            }
+        }
+    }
+    ClampNearest(bracket);
+    return bracket;
 }
 
-// The hot loop is also built for AVX2 and AVX-512, and the build for the
-// processor is chosen once, at start-up: more lanes, the integer min, max and
-// abs that baseline x86-64 lacks, and compares straight into masks. The choice
-// is made here rather than by the loader (target_clones), which Windows lacks.
+// ---------------------------------------------------------------------------
+// The block scan in bytes, built for each x86-64 processor level.
+//
+// Its block loop reads each record as four bytes, value, Dev1, Dev2, Dev3 in
+// one 32-bit lane, each saturated to -128..127 and moved up by 128, so that
+// unsigned byte arithmetic orders them: four times as many records a vector as
+// in 32 bits, and the cheap byte operations every level has. For each
+// deviation x, with f its floor and g its ceiling (as bytes alike),
+// u = max(dev - f, 0) is 0 exactly when dev <= x, and w = max(g - dev, 0)
+// exactly when dev >= x; saturation changes neither, f and g lying in 0..100.
+// - With the value's byte beside the three u, the lane of a record at least as
+//   good everywhere holds its biased value alone, and any other lane is 256 or
+//   more: the least lane gives upper.
+// - Likewise the least lane of the three w beside 255 less the biased value
+//   gives lower.
+// - u + w over the three deviations is the estimate, a whole number above the
+//   exact distance by x - f for each dev above x and by g - x for each dev
+//   below it. Two records' estimates thus differ from their distances'
+//   difference by at most the sum over the deviations of |(x - f) - (g - x)|,
+//   under 3: the slack. The nearest record's estimate lies at most the slack
+//   above the least estimate, and only blocks whose least estimate lies within
+//   it are visited again, every record in them getting the double distance in
+//   table order with the strict < of ScanRecordByRecord, so that the first
+//   nearest record still wins.
+// A byte saturates for a value outside -127..126 (upper -128, lower 127), and
+// a saturated deviation or sum only lowers an estimate, to 27 or more
+// (127 - 100) where it does. So an estimate under 27 is exact, and a least
+// estimate under 27 lets no record be missed. Any other table goes to the scan
+// in 32-bit integers.
+constexpr std::size_t ByteBlock = 64;
+constexpr std::size_t ByteBlockCount = (ReferenceCapacity + ByteBlock - 1) / ByteBlock;
+constexpr std::int32_t ExactBelow = 27;
+// Far above the rounding of the doubles that the slack and the distances come
+// from, far below the gap between whole estimates.
+constexpr double SlackMargin = 1e-9;
+
+// Each deviation's floor (or ceiling) plus 128 in the byte of the record's
+// deviation, 0 in the value's byte.
+struct ByteLimits {
+    std::uint32_t Floors = 0;
+    std::uint32_t Ceilings = 0;
+};
+
+// The least lanes over every record, as above: 256 or more where no record
+// gave a bound.
+struct ByteTotals {
+    std::uint32_t Upper; // a record at least as good everywhere: its value + 128
+    std::uint32_t Lower; // a record at least as bad everywhere: 127 - its value
+};
+
+// Summarises whole blocks: the totals over them, and each block's least
+// estimate (at most 255) in leastEstimate.
+using ByteSummariser = ByteTotals (*)(const ReferenceRecord* records, std::size_t blocks,
+                                      const ByteLimits& limits, std::uint8_t* leastEstimate);
+
 #if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::target("avx2")]] BlockSummary SummariseBlockAvx2(const ReferenceRecord* records,
-                                                        const Limits& limits) {
-    return SummariseBlockBody(records, limits);
+// Baseline x86-64 (SSE2), four records a vector. It lacks a 32-bit minimum,
+// but converts the u lanes (below 2^31, as g, f >= 0) to floats exactly under
+// 2^24 and in order above, and it compares 32-bit lanes for equality: lower
+// is the greatest value of the lanes whose three w are 0.
+ByteTotals SummariseBytesX86_64(const ReferenceRecord* records, std::size_t blocks,
+                                const ByteLimits& limits, std::uint8_t* leastEstimate) {
+    const __m128i bias = _mm_set1_epi8(-128);
+    const __m128i floors = _mm_set1_epi32(static_cast<std::int32_t>(limits.Floors));
+    const __m128i ceilings = _mm_set1_epi32(static_cast<std::int32_t>(limits.Ceilings));
+    const __m128i zero = _mm_setzero_si128();
+    __m128 upper = _mm_set1_ps(256);
+    __m128i lower = zero; // in the value's byte
+    for (std::size_t block = 0; block < blocks; ++block, records += ByteBlock) {
+        __m128i least = _mm_set1_epi8(-1); // in Dev1's byte
+        for (std::size_t i = 0; i < ByteBlock; i += 4) {
+            const auto* p = reinterpret_cast<const __m128i*>(records + i);
+            const __m128i x = _mm_xor_si128(
+                _mm_packs_epi16(_mm_packs_epi32(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                                _mm_packs_epi32(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3))),
+                bias);
+            const __m128i u = _mm_subs_epu8(x, floors);
+            const __m128i w = _mm_subs_epu8(ceilings, x);
+            upper = _mm_min_ps(upper, _mm_cvtepi32_ps(u));
+            lower = _mm_max_epu8(lower, _mm_and_si128(x, _mm_cmpeq_epi32(w, zero)));
+            // Dev2's and Dev3's terms shifted onto Dev1's and added there.
+            const __m128i t = _mm_or_si128(u, w);
+            const __m128i sum =
+                _mm_adds_epu8(_mm_adds_epu8(t, _mm_srli_epi32(t, 8)), _mm_srli_epi32(t, 16));
+            least = _mm_min_epu8(least, sum);
+        }
+        least = _mm_min_epu8(least, _mm_shuffle_epi32(least, 0x4E));
+        least = _mm_min_epu8(least, _mm_shuffle_epi32(least, 0xB1));
+        leastEstimate[block] = static_cast<std::uint8_t>(_mm_cvtsi128_si32(least) >> 8);
+    }
+    upper = _mm_min_ps(upper, _mm_shuffle_ps(upper, upper, 0x4E));
+    upper = _mm_min_ps(upper, _mm_shuffle_ps(upper, upper, 0xB1));
+    lower = _mm_max_epu8(lower, _mm_shuffle_epi32(lower, 0x4E));
+    lower = _mm_max_epu8(lower, _mm_shuffle_epi32(lower, 0xB1));
+    // No worse record reads as one worth -128, which lower 0 hides alike.
+    return {static_cast<std::uint32_t>(_mm_cvtss_f32(upper)),
+            255 - (static_cast<std::uint32_t>(_mm_cvtsi128_si32(lower)) & 0xFF)};
 }
 
-[[gnu::target("arch=x86-64-v4")]] BlockSummary SummariseBlockV4(const ReferenceRecord* records,
-                                                                const Limits& limits) {
-    return SummariseBlockBody(records, limits);
+// AVX2, eight records a vector, with the 32-bit minimum, and the estimate
+// summed by multiply-adds. Its packs work within each 128-bit half and so mix
+// the order of the records, which no block's summary depends on.
+[[gnu::target("avx2")]] inline std::uint32_t LeastLane(__m256i v) {
+    __m128i m = _mm_min_epu32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    m = _mm_min_epu32(m, _mm_shuffle_epi32(m, 0x4E));
+    m = _mm_min_epu32(m, _mm_shuffle_epi32(m, 0xB1));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(m));
 }
+
+[[gnu::target("avx2")]] ByteTotals SummariseBytesAvx2(const ReferenceRecord* records,
+                                                      std::size_t blocks, const ByteLimits& limits,
+                                                      std::uint8_t* leastEstimate) {
+    const __m256i bias = _mm256_set1_epi8(-128);
+    const __m256i floors = _mm256_set1_epi32(static_cast<std::int32_t>(limits.Floors));
+    // 255 in the value's byte: w's is then 255 less the biased value.
+    const __m256i ceilings = _mm256_set1_epi32(static_cast<std::int32_t>(limits.Ceilings | 0xFF));
+    const __m256i deviations = _mm256_set1_epi32(0x01010100);
+    const __m256i pairs = _mm256_set1_epi16(1);
+    __m256i upper = _mm256_set1_epi32(-1);
+    __m256i lower = _mm256_set1_epi32(-1);
+    for (std::size_t block = 0; block < blocks; ++block, records += ByteBlock) {
+        __m256i least = _mm256_set1_epi32(255);
+        for (std::size_t i = 0; i < ByteBlock; i += 8) {
+            const auto* p = reinterpret_cast<const __m256i*>(records + i);
+            const __m256i x = _mm256_xor_si256(
+                _mm256_packs_epi16(
+                    _mm256_packs_epi32(_mm256_loadu_si256(p), _mm256_loadu_si256(p + 1)),
+                    _mm256_packs_epi32(_mm256_loadu_si256(p + 2), _mm256_loadu_si256(p + 3))),
+                bias);
+            const __m256i u = _mm256_subs_epu8(x, floors);
+            const __m256i w = _mm256_subs_epu8(ceilings, x);
+            upper = _mm256_min_epu32(upper, u);
+            lower = _mm256_min_epu32(lower, w);
+            const __m256i estimate =
+                _mm256_madd_epi16(_mm256_maddubs_epi16(_mm256_or_si256(u, w), deviations), pairs);
+            least = _mm256_min_epu32(least, estimate);
+        }
+        leastEstimate[block] = static_cast<std::uint8_t>(LeastLane(least));
+    }
+    return {LeastLane(upper), LeastLane(lower)};
+}
+
+// x86-64-v4 (AVX-512), sixteen records a vector, as AVX2.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+[[gnu::target("arch=x86-64-v4")]] ByteTotals SummariseBytesV4(const ReferenceRecord* records,
+                                                              std::size_t blocks,
+                                                              const ByteLimits& limits,
+                                                              std::uint8_t* leastEstimate) {
+    const __m512i bias = _mm512_set1_epi8(-128);
+    const __m512i floors = _mm512_set1_epi32(static_cast<std::int32_t>(limits.Floors));
+    const __m512i ceilings = _mm512_set1_epi32(static_cast<std::int32_t>(limits.Ceilings | 0xFF));
+    const __m512i deviations = _mm512_set1_epi32(0x01010100);
+    const __m512i pairs = _mm512_set1_epi16(1);
+    __m512i upper = _mm512_set1_epi32(-1);
+    __m512i lower = _mm512_set1_epi32(-1);
+    for (std::size_t block = 0; block < blocks; ++block, records += ByteBlock) {
+        __m512i least = _mm512_set1_epi32(255);
+        for (std::size_t i = 0; i < ByteBlock; i += 16) {
+            const ReferenceRecord* p = records + i;
+            const __m512i x = _mm512_xor_si512(
+                _mm512_packs_epi16(
+                    _mm512_packs_epi32(_mm512_loadu_si512(p), _mm512_loadu_si512(p + 4)),
+                    _mm512_packs_epi32(_mm512_loadu_si512(p + 8), _mm512_loadu_si512(p + 12))),
+                bias);
+            const __m512i u = _mm512_subs_epu8(x, floors);
+            const __m512i w = _mm512_subs_epu8(ceilings, x);
+            upper = _mm512_min_epu32(upper, u);
+            lower = _mm512_min_epu32(lower, w);
+            const __m512i estimate =
+                _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_or_si512(u, w), deviations), pairs);
+            least = _mm512_min_epu32(least, estimate);
+        }
+        leastEstimate[block] = static_cast<std::uint8_t>(_mm512_reduce_min_epu32(least));
+    }
+    return {_mm512_reduce_min_epu32(upper), _mm512_reduce_min_epu32(lower)};
+}
+#pragma GCC diagnostic pop
 
 // x86-64-v4 by its features, which every compiler names.
 bool Runs(ScanLevel level) {
@@ -151,24 +366,26 @@ bool Runs(ScanLevel level) {
     return false;
 }
 
-BlockSummariser SummariserOf(ScanLevel level) {
+// The build for the processor is chosen once, at start-up, rather than by the
+// loader (target_clones), which Windows lacks.
+ByteSummariser ByteSummariserOf(ScanLevel level) {
     switch (level) {
     case ScanLevel::X86_64:
         break;
     case ScanLevel::Avx2:
-        return SummariseBlockAvx2;
+        return SummariseBytesAvx2;
     case ScanLevel::X86_64_V4:
-        return SummariseBlockV4;
+        return SummariseBytesV4;
     }
-    return SummariseBlockBaseline;
+    return SummariseBytesX86_64;
 }
 #else
 bool Runs(ScanLevel level) {
     return level == ScanLevel::X86_64;
 }
 
-BlockSummariser SummariserOf(ScanLevel) {
-    return SummariseBlockBaseline;
+ByteSummariser ByteSummariserOf(ScanLevel) {
+    return nullptr;
 }
 #endif
 
@@ -185,49 +402,67 @@ ScanLevel HighestLevel() {
 // Atomic, as a test or benchmark may switch builds while the window scans.
 std::atomic<ScanLevel> LevelInUse{HighestLevel()};
 
-Bracket ScanPercentages(const ReferenceRecord* records, std::size_t count, double a, double b,
-                        double c) {
-    const Limits limits{
-        {static_cast<std::int32_t>(std::floor(a)), static_cast<std::int32_t>(std::floor(b)),
-         static_cast<std::int32_t>(std::floor(c))},
-        {static_cast<std::int32_t>(std::ceil(a)), static_cast<std::int32_t>(std::ceil(b)),
-         static_cast<std::int32_t>(std::ceil(c))},
-        {static_cast<std::int32_t>(std::lround(a * Scale)),
-         static_cast<std::int32_t>(std::lround(b * Scale)),
-         static_cast<std::int32_t>(std::lround(c * Scale))}};
+// The bracket by the byte loop, or none where a byte saturated (see above).
+std::optional<Bracket> ScanInBytes(const ReferenceRecord* records, std::size_t count, double a,
+                                   double b, double c, ByteSummariser summarise) {
+    ByteLimits limits;
+    double spread = 0;
+    const std::array<double, 3> deviations = {a, b, c};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double x = deviations[i];
+        const double f = std::floor(x);
+        const double g = std::ceil(x);
+        limits.Floors |= static_cast<std::uint32_t>(f + 128) << (8 * (i + 1));
+        limits.Ceilings |= static_cast<std::uint32_t>(g + 128) << (8 * (i + 1));
+        spread += std::abs((x - f) - (g - x));
+    }
+    const auto slack = static_cast<std::int32_t>(spread + SlackMargin);
 
-    // The last block is filled up with copies of the last record: a repeated
-    // record changes no minimum or maximum.
-    const std::size_t blocks = (count + Block - 1) / Block;
-    std::array<ReferenceRecord, Block> last;
-    const std::size_t lastBegin = (blocks - 1) * Block;
-    std::fill(std::copy(records + lastBegin, records + count, last.begin()), last.end(),
-              records[count - 1]);
+    std::array<std::uint8_t, ByteBlockCount> leastEstimate;
+    const std::size_t full = count / ByteBlock;
+    ByteTotals totals = summarise(records, full, limits, leastEstimate.data());
+    std::size_t blocks = full;
+    if (full * ByteBlock < count) {
+        // The last block filled up with copies of the last record: a repeated
+        // record changes no least or greatest lane.
+        std::array<ReferenceRecord, ByteBlock> last;
+        std::fill(std::copy(records + full * ByteBlock, records + count, last.begin()), last.end(),
+                  records[count - 1]);
+        const ByteTotals tail = summarise(last.data(), 1, limits, leastEstimate.data() + full);
+        totals.Upper = std::min(totals.Upper, tail.Upper);
+        totals.Lower = std::min(totals.Lower, tail.Lower);
+        ++blocks;
+    }
+    const std::int32_t least = *std::min_element(
+        leastEstimate.begin(), leastEstimate.begin() + static_cast<std::ptrdiff_t>(blocks));
 
-    const BlockSummariser summarise = SummariserOf(LevelInUse.load(std::memory_order_relaxed));
     Bracket bracket;
-    std::array<std::int32_t, BlockCount> leastEstimate;
-    std::int32_t least = std::numeric_limits<std::int32_t>::max();
-    for (std::size_t block = 0; block < blocks; ++block) {
-        const ReferenceRecord* first = block + 1 < blocks ? records + block * Block : last.data();
-        const BlockSummary summary = summarise(first, limits);
-        bracket.Upper = std::min(bracket.Upper, summary.Upper);
-        bracket.Lower = std::max(bracket.Lower, summary.Lower);
-        leastEstimate[block] = summary.LeastEstimate;
-        least = std::min(least, summary.LeastEstimate);
+    if (least >= ExactBelow) {
+        return std::nullopt;
+    }
+    if (totals.Upper < 256) {
+        const std::int32_t upper = static_cast<std::int32_t>(totals.Upper) - 128;
+        if (upper == -128) {
+            return std::nullopt;
+        }
+        bracket.Upper = std::min(bracket.Upper, upper);
+    }
+    if (totals.Lower < 256) {
+        const std::int32_t lower = 127 - static_cast<std::int32_t>(totals.Lower);
+        if (lower == 127) {
+            return std::nullopt;
+        }
+        bracket.Lower = std::max(bracket.Lower, lower);
     }
 
-    const std::int32_t within = least + Slack;
+    const std::int32_t within = least + slack;
     double best = 1000;
     for (std::size_t block = 0; block < blocks; ++block) {
         if (leastEstimate[block] > within) {
             continue;
         }
-        const std::size_t end = std::min(count, (block + 1) * Block);
-        for (std::size_t k = block * Block; k < end; ++k) {
-            if (Estimate(records[k], limits) > within) {
-                continue;
-            }
+        const std::size_t end = std::min(count, (block + 1) * ByteBlock);
+        for (std::size_t k = block * ByteBlock; k < end; ++k) {
             const double distance = Distance(records[k], a, b, c);
             if (distance < best) {
                 best = distance;
@@ -315,7 +550,15 @@ Bracket ScanRecordByRecord(const ReferenceTable& table, double a, double b, doub
 Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, double c) {
     const std::size_t count = ConsultedCount(table);
     if (count > 0 && IsPercentage(a) && IsPercentage(b) && IsPercentage(c)) {
-        return ScanPercentages(table.Records.data(), count, a, b, c);
+        const ReferenceRecord* records = table.Records.data();
+        if (const ByteSummariser summarise =
+                ByteSummariserOf(LevelInUse.load(std::memory_order_relaxed))) {
+            if (const std::optional<Bracket> bracket =
+                    ScanInBytes(records, count, a, b, c, summarise)) {
+                return *bracket;
+            }
+        }
+        return ScanInIntegers(records, count, a, b, c);
     }
     return ScanRecordByRecord(table, a, b, c);
 }
