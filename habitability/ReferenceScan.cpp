@@ -174,12 +174,12 @@ Bracket ScanInIntegers(const ReferenceRecord* records, std::size_t count, double
 // Its block loop reads each record as four bytes, value, Dev1, Dev2, Dev3 in
 // one 32-bit lane, each saturated to -128..127 and moved up by 128, so that
 // unsigned byte arithmetic orders them: four times as many records a vector as
-// in 32 bits, and the cheap byte operations every level has. For each
-// deviation x, with f its floor and g its ceiling (as bytes alike),
-// u = max(dev - f, 0) is 0 exactly when dev <= x, and w = max(g - dev, 0)
-// exactly when dev >= x; saturation changes neither, f and g lying in 0..100.
+// in 32 bits, and byte operations that every level has. For each deviation x,
+// with f its floor and g its ceiling (as bytes alike), u = max(dev - f, 0) is 0
+// exactly when dev <= x, and w = max(g - dev, 0) exactly when dev >= x;
+// saturation changes neither, as f and g lie in 0..100.
 // - With the value's byte beside the three u, the lane of a record at least as
-//   good everywhere holds its biased value alone, and any other lane is 256 or
+//   good everywhere holds its biased value alone, and any other lane 256 or
 //   more: the least lane gives upper.
 // - Likewise the least lane of the three w beside 255 less the biased value
 //   gives lower.
@@ -188,20 +188,21 @@ Bracket ScanInIntegers(const ReferenceRecord* records, std::size_t count, double
 //   below it. Two records' estimates thus differ from their distances'
 //   difference by at most the sum over the deviations of |(x - f) - (g - x)|,
 //   under 3: the slack. The nearest record's estimate lies at most the slack
-//   above the least estimate, and only blocks whose least estimate lies within
-//   it are visited again, every record in them getting the double distance in
-//   table order with the strict < of ScanRecordByRecord, so that the first
-//   nearest record still wins.
+//   above the least estimate, so only blocks whose least estimate lies within
+//   it are visited again, and only their records within it get the double
+//   distance, in table order with the strict < of ScanRecordByRecord: the
+//   first nearest record still wins.
 // A byte saturates for a value outside -127..126 (upper -128, lower 127), and
-// a saturated deviation or sum only lowers an estimate, to 27 or more
-// (127 - 100) where it does. So an estimate under 27 is exact, and a least
-// estimate under 27 lets no record be missed. Any other table goes to the scan
-// in 32-bit integers.
+// a saturated deviation or sum only lowers an estimate, and only to 27 or more
+// (127 - 100). So an estimate under 27 is exact, and with a least estimate
+// under 27 no record is missed. Any other table takes the scan in 32-bit
+// integers.
+#if defined(__x86_64__) && defined(__GNUC__)
 constexpr std::size_t ByteBlock = 64;
 constexpr std::size_t ByteBlockCount = (ReferenceCapacity + ByteBlock - 1) / ByteBlock;
 constexpr std::int32_t ExactBelow = 27;
 // Far above the rounding of the doubles that the slack and the distances come
-// from, far below the gap between whole estimates.
+// from, far below the step between whole estimates.
 constexpr double SlackMargin = 1e-9;
 
 // Each deviation's floor (or ceiling) plus 128 in the byte of the record's
@@ -211,11 +212,12 @@ struct ByteLimits {
     std::uint32_t Ceilings = 0;
 };
 
-// The least lanes over every record, as above: 256 or more where no record
-// gave a bound.
+// Over every record: the least lanes as above, 256 or more where no record
+// gave a bound, and the least estimate.
 struct ByteTotals {
     std::uint32_t Upper; // a record at least as good everywhere: its value + 128
     std::uint32_t Lower; // a record at least as bad everywhere: 127 - its value
+    std::uint32_t Least;
 };
 
 // Summarises whole blocks: the totals over them, and each block's least
@@ -223,48 +225,54 @@ struct ByteTotals {
 using ByteSummariser = ByteTotals (*)(const ReferenceRecord* records, std::size_t blocks,
                                       const ByteLimits& limits, std::uint8_t* leastEstimate);
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// Baseline x86-64 (SSE2), four records a vector. It lacks a 32-bit minimum,
-// but converts the u lanes (below 2^31, as g, f >= 0) to floats exactly under
-// 2^24 and in order above, and it compares 32-bit lanes for equality: lower
-// is the greatest value of the lanes whose three w are 0.
+// Four records from records on, in bytes, one 32-bit lane each.
+inline __m128i FourRecordsInBytes(const ReferenceRecord* records) {
+    const auto* p = reinterpret_cast<const __m128i*>(records);
+    const __m128i first = _mm_packs_epi32(_mm_loadu_si128(p), _mm_loadu_si128(p + 1));
+    const __m128i second = _mm_packs_epi32(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3));
+    return _mm_xor_si128(_mm_packs_epi16(first, second), _mm_set1_epi8(-128));
+}
+
+// Their estimates from u and w, in the bytes of Dev1 (saturating at 255):
+// Dev2's and Dev3's terms shifted onto Dev1's and added there.
+inline __m128i EstimatesInBytes(__m128i u, __m128i w) {
+    const __m128i t = _mm_or_si128(u, w);
+    return _mm_adds_epu8(_mm_adds_epu8(t, _mm_srli_epi32(t, 8)), _mm_srli_epi32(t, 16));
+}
+
+// Baseline x86-64 (SSE2), four records a vector. It has no 32-bit minimum,
+// but saturating the lanes to 16 bits keeps their order, and it has a 16-bit
+// one. The upper lanes lie below 2^31 (f >= 0); a lower lane reaches 2^31
+// only for a Dev3 128 or more below its ceiling, which then reads as a worse
+// record worth 127 and sends the table to the 32-bit scan.
 ByteTotals SummariseBytesX86_64(const ReferenceRecord* records, std::size_t blocks,
                                 const ByteLimits& limits, std::uint8_t* leastEstimate) {
-    const __m128i bias = _mm_set1_epi8(-128);
     const __m128i floors = _mm_set1_epi32(static_cast<std::int32_t>(limits.Floors));
-    const __m128i ceilings = _mm_set1_epi32(static_cast<std::int32_t>(limits.Ceilings));
-    const __m128i zero = _mm_setzero_si128();
-    __m128 upper = _mm_set1_ps(256);
-    __m128i lower = zero; // in the value's byte
+    const __m128i ceilings = _mm_set1_epi32(static_cast<std::int32_t>(limits.Ceilings | 0xFF));
+    __m128i bounds = _mm_set1_epi16(256); // four upper lanes, four lower
+    std::uint32_t least = 255;
     for (std::size_t block = 0; block < blocks; ++block, records += ByteBlock) {
-        __m128i least = _mm_set1_epi8(-1); // in Dev1's byte
+        __m128i estimates = _mm_set1_epi8(-1);
         for (std::size_t i = 0; i < ByteBlock; i += 4) {
-            const auto* p = reinterpret_cast<const __m128i*>(records + i);
-            const __m128i x = _mm_xor_si128(
-                _mm_packs_epi16(_mm_packs_epi32(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
-                                _mm_packs_epi32(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3))),
-                bias);
+            const __m128i x = FourRecordsInBytes(records + i);
             const __m128i u = _mm_subs_epu8(x, floors);
             const __m128i w = _mm_subs_epu8(ceilings, x);
-            upper = _mm_min_ps(upper, _mm_cvtepi32_ps(u));
-            lower = _mm_max_epu8(lower, _mm_and_si128(x, _mm_cmpeq_epi32(w, zero)));
-            // Dev2's and Dev3's terms shifted onto Dev1's and added there.
-            const __m128i t = _mm_or_si128(u, w);
-            const __m128i sum =
-                _mm_adds_epu8(_mm_adds_epu8(t, _mm_srli_epi32(t, 8)), _mm_srli_epi32(t, 16));
-            least = _mm_min_epu8(least, sum);
+            bounds = _mm_min_epi16(bounds, _mm_packs_epi32(u, w));
+            estimates = _mm_min_epu8(estimates, EstimatesInBytes(u, w));
         }
-        least = _mm_min_epu8(least, _mm_shuffle_epi32(least, 0x4E));
-        least = _mm_min_epu8(least, _mm_shuffle_epi32(least, 0xB1));
-        leastEstimate[block] = static_cast<std::uint8_t>(_mm_cvtsi128_si32(least) >> 8);
+        estimates = _mm_min_epu8(estimates, _mm_shuffle_epi32(estimates, 0x4E));
+        estimates = _mm_min_epu8(estimates, _mm_shuffle_epi32(estimates, 0xB1));
+        leastEstimate[block] = static_cast<std::uint8_t>(_mm_cvtsi128_si32(estimates) >> 8);
+        least = std::min<std::uint32_t>(least, leastEstimate[block]);
     }
-    upper = _mm_min_ps(upper, _mm_shuffle_ps(upper, upper, 0x4E));
-    upper = _mm_min_ps(upper, _mm_shuffle_ps(upper, upper, 0xB1));
-    lower = _mm_max_epu8(lower, _mm_shuffle_epi32(lower, 0x4E));
-    lower = _mm_max_epu8(lower, _mm_shuffle_epi32(lower, 0xB1));
-    // No worse record reads as one worth -128, which lower 0 hides alike.
-    return {static_cast<std::uint32_t>(_mm_cvtss_f32(upper)),
-            255 - (static_cast<std::uint32_t>(_mm_cvtsi128_si32(lower)) & 0xFF)};
+    bounds = _mm_min_epi16(bounds, _mm_shufflelo_epi16(bounds, 0x4E));
+    bounds = _mm_min_epi16(bounds, _mm_shufflelo_epi16(bounds, 0xB1));
+    bounds = _mm_min_epi16(bounds, _mm_shufflehi_epi16(bounds, 0x4E));
+    bounds = _mm_min_epi16(bounds, _mm_shufflehi_epi16(bounds, 0xB1));
+    const auto upper = static_cast<std::int16_t>(_mm_extract_epi16(bounds, 0));
+    const auto lower = static_cast<std::int16_t>(_mm_extract_epi16(bounds, 4));
+    return {static_cast<std::uint32_t>(upper), lower < 0 ? 0 : static_cast<std::uint32_t>(lower),
+            least};
 }
 
 // AVX2, eight records a vector, with the 32-bit minimum, and the estimate
@@ -282,14 +290,14 @@ ByteTotals SummariseBytesX86_64(const ReferenceRecord* records, std::size_t bloc
                                                       std::uint8_t* leastEstimate) {
     const __m256i bias = _mm256_set1_epi8(-128);
     const __m256i floors = _mm256_set1_epi32(static_cast<std::int32_t>(limits.Floors));
-    // 255 in the value's byte: w's is then 255 less the biased value.
     const __m256i ceilings = _mm256_set1_epi32(static_cast<std::int32_t>(limits.Ceilings | 0xFF));
     const __m256i deviations = _mm256_set1_epi32(0x01010100);
     const __m256i pairs = _mm256_set1_epi16(1);
     __m256i upper = _mm256_set1_epi32(-1);
     __m256i lower = _mm256_set1_epi32(-1);
+    std::uint32_t least = 255;
     for (std::size_t block = 0; block < blocks; ++block, records += ByteBlock) {
-        __m256i least = _mm256_set1_epi32(255);
+        __m256i estimates = _mm256_set1_epi32(255);
         for (std::size_t i = 0; i < ByteBlock; i += 8) {
             const auto* p = reinterpret_cast<const __m256i*>(records + i);
             const __m256i x = _mm256_xor_si256(
@@ -303,14 +311,16 @@ ByteTotals SummariseBytesX86_64(const ReferenceRecord* records, std::size_t bloc
             lower = _mm256_min_epu32(lower, w);
             const __m256i estimate =
                 _mm256_madd_epi16(_mm256_maddubs_epi16(_mm256_or_si256(u, w), deviations), pairs);
-            least = _mm256_min_epu32(least, estimate);
+            estimates = _mm256_min_epu32(estimates, estimate);
         }
-        leastEstimate[block] = static_cast<std::uint8_t>(LeastLane(least));
+        leastEstimate[block] = static_cast<std::uint8_t>(LeastLane(estimates));
+        least = std::min<std::uint32_t>(least, leastEstimate[block]);
     }
-    return {LeastLane(upper), LeastLane(lower)};
+    return {LeastLane(upper), LeastLane(lower), least};
 }
 
-// x86-64-v4 (AVX-512), sixteen records a vector, as AVX2.
+// x86-64-v4 (AVX-512), sixteen records a vector, as AVX2. GCC 12 warns of the
+// undefined vector that its own AVX-512 headers start some results from.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -325,8 +335,9 @@ ByteTotals SummariseBytesX86_64(const ReferenceRecord* records, std::size_t bloc
     const __m512i pairs = _mm512_set1_epi16(1);
     __m512i upper = _mm512_set1_epi32(-1);
     __m512i lower = _mm512_set1_epi32(-1);
+    std::uint32_t least = 255;
     for (std::size_t block = 0; block < blocks; ++block, records += ByteBlock) {
-        __m512i least = _mm512_set1_epi32(255);
+        __m512i estimates = _mm512_set1_epi32(255);
         for (std::size_t i = 0; i < ByteBlock; i += 16) {
             const ReferenceRecord* p = records + i;
             const __m512i x = _mm512_xor_si512(
@@ -340,11 +351,12 @@ ByteTotals SummariseBytesX86_64(const ReferenceRecord* records, std::size_t bloc
             lower = _mm512_min_epu32(lower, w);
             const __m512i estimate =
                 _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_or_si512(u, w), deviations), pairs);
-            least = _mm512_min_epu32(least, estimate);
+            estimates = _mm512_min_epu32(estimates, estimate);
         }
-        leastEstimate[block] = static_cast<std::uint8_t>(_mm512_reduce_min_epu32(least));
+        leastEstimate[block] = static_cast<std::uint8_t>(_mm512_reduce_min_epu32(estimates));
+        least = std::min<std::uint32_t>(least, leastEstimate[block]);
     }
-    return {_mm512_reduce_min_epu32(upper), _mm512_reduce_min_epu32(lower)};
+    return {_mm512_reduce_min_epu32(upper), _mm512_reduce_min_epu32(lower), least};
 }
 #pragma GCC diagnostic pop
 
@@ -379,30 +391,8 @@ ByteSummariser ByteSummariserOf(ScanLevel level) {
     }
     return SummariseBytesX86_64;
 }
-#else
-bool Runs(ScanLevel level) {
-    return level == ScanLevel::X86_64;
-}
 
-ByteSummariser ByteSummariserOf(ScanLevel) {
-    return nullptr;
-}
-#endif
-
-ScanLevel HighestLevel() {
-    ScanLevel highest = ScanLevel::X86_64;
-    for (const ScanLevel level : ScanLevels) {
-        if (Runs(level)) {
-            highest = level;
-        }
-    }
-    return highest;
-}
-
-// Atomic, as a test or benchmark may switch builds while the window scans.
-std::atomic<ScanLevel> LevelInUse{HighestLevel()};
-
-// The bracket by the byte loop, or none where a byte saturated (see above).
+// The bracket by the level's block loop, or none where a byte saturated.
 std::optional<Bracket> ScanInBytes(const ReferenceRecord* records, std::size_t count, double a,
                                    double b, double c, ByteSummariser summarise) {
     ByteLimits limits;
@@ -421,22 +411,21 @@ std::optional<Bracket> ScanInBytes(const ReferenceRecord* records, std::size_t c
     std::array<std::uint8_t, ByteBlockCount> leastEstimate;
     const std::size_t full = count / ByteBlock;
     ByteTotals totals = summarise(records, full, limits, leastEstimate.data());
+    // A last block of fewer records is filled up with copies of its last: a
+    // repeated record changes no least lane.
+    std::array<ReferenceRecord, ByteBlock> last;
     std::size_t blocks = full;
     if (full * ByteBlock < count) {
-        // The last block filled up with copies of the last record: a repeated
-        // record changes no least or greatest lane.
-        std::array<ReferenceRecord, ByteBlock> last;
         std::fill(std::copy(records + full * ByteBlock, records + count, last.begin()), last.end(),
                   records[count - 1]);
         const ByteTotals tail = summarise(last.data(), 1, limits, leastEstimate.data() + full);
-        totals.Upper = std::min(totals.Upper, tail.Upper);
-        totals.Lower = std::min(totals.Lower, tail.Lower);
+        totals = {std::min(totals.Upper, tail.Upper), std::min(totals.Lower, tail.Lower),
+                  std::min(totals.Least, tail.Least)};
         ++blocks;
     }
-    const std::int32_t least = *std::min_element(
-        leastEstimate.begin(), leastEstimate.begin() + static_cast<std::ptrdiff_t>(blocks));
 
     Bracket bracket;
+    const auto least = static_cast<std::int32_t>(totals.Least);
     if (least >= ExactBelow) {
         return std::nullopt;
     }
@@ -456,23 +445,56 @@ std::optional<Bracket> ScanInBytes(const ReferenceRecord* records, std::size_t c
     }
 
     const std::int32_t within = least + slack;
+    const __m128i floors = _mm_set1_epi32(static_cast<std::int32_t>(limits.Floors));
+    const __m128i ceilings = _mm_set1_epi32(static_cast<std::int32_t>(limits.Ceilings));
+    const __m128i withinBytes = _mm_set1_epi8(static_cast<char>(within));
     double best = 1000;
     for (std::size_t block = 0; block < blocks; ++block) {
         if (leastEstimate[block] > within) {
             continue;
         }
-        const std::size_t end = std::min(count, (block + 1) * ByteBlock);
-        for (std::size_t k = block * ByteBlock; k < end; ++k) {
-            const double distance = Distance(records[k], a, b, c);
-            if (distance < best) {
-                best = distance;
-                bracket.Nearest = records[k].Value;
+        const ReferenceRecord* first = block < full ? records + block * ByteBlock : last.data();
+        for (std::size_t i = 0; i < ByteBlock; i += 4) {
+            // The bytes of Dev1 are 0xFF where the estimate is within.
+            const __m128i x = FourRecordsInBytes(first + i);
+            const __m128i estimates =
+                EstimatesInBytes(_mm_subs_epu8(x, floors), _mm_subs_epu8(ceilings, x));
+            const int near = _mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_subs_epu8(estimates, withinBytes), _mm_setzero_si128()));
+            for (std::size_t j = 0; j < 4; ++j) {
+                const std::size_t k = block * ByteBlock + i + j;
+                if ((near >> (4 * j + 1) & 1) == 0 || k >= count) {
+                    continue;
+                }
+                const double distance = Distance(records[k], a, b, c);
+                if (distance < best) {
+                    best = distance;
+                    bracket.Nearest = records[k].Value;
+                }
             }
         }
     }
     ClampNearest(bracket);
     return bracket;
 }
+#else
+bool Runs(ScanLevel level) {
+    return level == ScanLevel::X86_64;
+}
+#endif
+
+ScanLevel HighestLevel() {
+    ScanLevel highest = ScanLevel::X86_64;
+    for (const ScanLevel level : ScanLevels) {
+        if (Runs(level)) {
+            highest = level;
+        }
+    }
+    return highest;
+}
+
+// Atomic, as a test or benchmark may switch builds while the window scans.
+std::atomic<ScanLevel> LevelInUse{HighestLevel()};
 
 bool IsPercentage(double x) {
     return x >= 0 && x <= 100;
@@ -551,13 +573,14 @@ Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, doub
     const std::size_t count = ConsultedCount(table);
     if (count > 0 && IsPercentage(a) && IsPercentage(b) && IsPercentage(c)) {
         const ReferenceRecord* records = table.Records.data();
-        if (const ByteSummariser summarise =
-                ByteSummariserOf(LevelInUse.load(std::memory_order_relaxed))) {
-            if (const std::optional<Bracket> bracket =
-                    ScanInBytes(records, count, a, b, c, summarise)) {
-                return *bracket;
-            }
+#if defined(__x86_64__) && defined(__GNUC__)
+        const ByteSummariser summarise =
+            ByteSummariserOf(LevelInUse.load(std::memory_order_relaxed));
+        if (const std::optional<Bracket> bracket =
+                ScanInBytes(records, count, a, b, c, summarise)) {
+            return *bracket;
         }
+#endif
         return ScanInIntegers(records, count, a, b, c);
     }
     return ScanRecordByRecord(table, a, b, c);
