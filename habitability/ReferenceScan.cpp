@@ -199,7 +199,9 @@ Bracket ScanInIntegers(const ReferenceRecord* records, std::size_t count, double
 // integers.
 #if defined(__x86_64__) && defined(__GNUC__)
 constexpr std::size_t ByteBlock = 64;
-constexpr std::size_t ByteBlockCount = (ReferenceCapacity + ByteBlock - 1) / ByteBlock;
+// Room for the least estimates of every block, in whole vectors.
+constexpr std::size_t ByteBlockCount =
+    (ReferenceCapacity + 16 * ByteBlock - 1) / ByteBlock / 16 * 16;
 constexpr std::int32_t ExactBelow = 27;
 // Far above the rounding of the doubles that the slack and the distances come
 // from, far below the step between whole estimates.
@@ -448,28 +450,36 @@ std::optional<Bracket> ScanInBytes(const ReferenceRecord* records, std::size_t c
     const __m128i floors = _mm_set1_epi32(static_cast<std::int32_t>(limits.Floors));
     const __m128i ceilings = _mm_set1_epi32(static_cast<std::int32_t>(limits.Ceilings));
     const __m128i withinBytes = _mm_set1_epi8(static_cast<char>(within));
+    // A byte is 0xFF where an estimate is within.
+    const auto near = [&](__m128i estimates) {
+        return _mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_subs_epu8(estimates, withinBytes), _mm_setzero_si128()));
+    };
+    std::fill(leastEstimate.begin() + static_cast<std::ptrdiff_t>(blocks), leastEstimate.end(),
+              255);
     double best = 1000;
-    for (std::size_t block = 0; block < blocks; ++block) {
-        if (leastEstimate[block] > within) {
-            continue;
-        }
-        const ReferenceRecord* first = block < full ? records + block * ByteBlock : last.data();
-        for (std::size_t i = 0; i < ByteBlock; i += 4) {
-            // The bytes of Dev1 are 0xFF where the estimate is within.
-            const __m128i x = FourRecordsInBytes(first + i);
-            const __m128i estimates =
-                EstimatesInBytes(_mm_subs_epu8(x, floors), _mm_subs_epu8(ceilings, x));
-            const int near = _mm_movemask_epi8(
-                _mm_cmpeq_epi8(_mm_subs_epu8(estimates, withinBytes), _mm_setzero_si128()));
-            for (std::size_t j = 0; j < 4; ++j) {
-                const std::size_t k = block * ByteBlock + i + j;
-                if ((near >> (4 * j + 1) & 1) == 0 || k >= count) {
-                    continue;
-                }
-                const double distance = Distance(records[k], a, b, c);
-                if (distance < best) {
-                    best = distance;
-                    bracket.Nearest = records[k].Value;
+    for (std::size_t vector = 0; vector < blocks; vector += 16) {
+        for (int nearBlocks = near(
+                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(leastEstimate.data() + vector)));
+             nearBlocks != 0; nearBlocks &= nearBlocks - 1) {
+            const std::size_t block =
+                vector + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(nearBlocks)));
+            const ReferenceRecord* first = block < full ? records + block * ByteBlock : last.data();
+            for (std::size_t i = 0; i < ByteBlock; i += 4) {
+                const __m128i x = FourRecordsInBytes(first + i);
+                const int nearRecords =
+                    near(EstimatesInBytes(_mm_subs_epu8(x, floors), _mm_subs_epu8(ceilings, x)));
+                for (std::size_t j = 0; j < 4; ++j) {
+                    // Dev1's byte of record j
+                    const std::size_t k = block * ByteBlock + i + j;
+                    if ((nearRecords >> (4 * j + 1) & 1) == 0 || k >= count) {
+                        continue;
+                    }
+                    const double distance = Distance(records[k], a, b, c);
+                    if (distance < best) {
+                        best = distance;
+                        bracket.Nearest = records[k].Value;
+                    }
                 }
             }
         }
