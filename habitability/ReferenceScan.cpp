@@ -198,7 +198,7 @@ Bracket ScanInIntegers(const ReferenceRecord* records, std::size_t count, double
 // under 27 no record is missed. Any other table takes the scan in 32-bit
 // integers.
 #if defined(__x86_64__) && defined(__GNUC__)
-constexpr std::size_t ByteBlock = 64;
+constexpr std::size_t ByteBlock = 128;
 // Room for the least estimates of every block, in whole vectors.
 constexpr std::size_t ByteBlockCount =
     (ReferenceCapacity + 16 * ByteBlock - 1) / ByteBlock / 16 * 16;
@@ -228,10 +228,11 @@ using ByteSummariser = ByteTotals (*)(const ReferenceRecord* records, std::size_
                                       const ByteLimits& limits, std::uint8_t* leastEstimate);
 
 // Four records from records on, in bytes, one 32-bit lane each.
+static_assert(sizeof(ReferenceRecord) == 16 && alignof(ReferenceRecord) == 16);
 inline __m128i FourRecordsInBytes(const ReferenceRecord* records) {
     const auto* p = reinterpret_cast<const __m128i*>(records);
-    const __m128i first = _mm_packs_epi32(_mm_loadu_si128(p), _mm_loadu_si128(p + 1));
-    const __m128i second = _mm_packs_epi32(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3));
+    const __m128i first = _mm_packs_epi32(_mm_load_si128(p), _mm_load_si128(p + 1));
+    const __m128i second = _mm_packs_epi32(_mm_load_si128(p + 2), _mm_load_si128(p + 3));
     return _mm_xor_si128(_mm_packs_epi16(first, second), _mm_set1_epi8(-128));
 }
 
@@ -255,6 +256,7 @@ ByteTotals SummariseBytesX86_64(const ReferenceRecord* records, std::size_t bloc
     std::uint32_t least = 255;
     for (std::size_t block = 0; block < blocks; ++block, records += ByteBlock) {
         __m128i estimates = _mm_set1_epi8(-1);
+#pragma GCC unroll 2
         for (std::size_t i = 0; i < ByteBlock; i += 4) {
             const __m128i x = FourRecordsInBytes(records + i);
             const __m128i u = _mm_subs_epu8(x, floors);
