@@ -325,9 +325,11 @@ ByteTotals SummariseBytesX86_64(const ReferenceRecord* records, std::size_t bloc
 
 // x86-64-v4 (AVX-512), sixteen records a vector, as AVX2. GCC 12 warns of the
 // undefined vector that its own AVX-512 headers start some results from.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 [[gnu::target("arch=x86-64-v4")]] ByteTotals SummariseBytesV4(const ReferenceRecord* records,
                                                               std::size_t blocks,
                                                               const ByteLimits& limits,
@@ -362,7 +364,9 @@ ByteTotals SummariseBytesX86_64(const ReferenceRecord* records, std::size_t bloc
     }
     return {_mm512_reduce_min_epu32(upper), _mm512_reduce_min_epu32(lower), least};
 }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 // x86-64-v4 by its features, which every compiler names.
 bool Runs(ScanLevel level) {
