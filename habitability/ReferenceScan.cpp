@@ -185,18 +185,18 @@ Bracket ScanInIntegers(const ReferenceRecord* records, std::size_t count, double
 //   gives lower.
 // - u + w over the three deviations is the estimate, a whole number above the
 //   exact distance by x - f for each dev above x and by g - x for each dev
-//   below it. Two records' estimates thus differ from their distances'
-//   difference by at most the sum over the deviations of |(x - f) - (g - x)|,
-//   under 3: the slack. The nearest record's estimate lies at most the slack
-//   above the least estimate, so only blocks whose least estimate lies within
-//   it are visited again, and only their records within it get the double
-//   distance, in table order with the strict < of ScanRecordByRecord: the
-//   first nearest record still wins.
-// A byte saturates for a value outside -127..126 (upper -128, lower 127), and
-// a saturated deviation or sum only lowers an estimate, and only to 27 or more
-// (127 - 100). So an estimate under 27 is exact, and with a least estimate
-// under 27 no record is missed. Any other table takes the scan in 32-bit
-// integers.
+//   below it. So the nearest record's estimate lies above the least estimate
+//   by at most the sum over the deviations of |(x - f) - (g - x)|, under 3,
+//   and as estimates are whole, by at most that sum rounded down: the slack.
+//   Only blocks whose least estimate lies within the slack are visited again,
+//   and only their records within it get the double distance, in table order
+//   with the strict < of ScanRecordByRecord: the first nearest record still
+//   wins.
+// A value saturates beyond -128..127, so an upper of -128 or a lower of 127
+// may stand for one further out. A saturated deviation or sum only lowers an
+// estimate, and only to 27 or more (127 - 100): an estimate under 27 is exact,
+// and with a least estimate under 27 no record is missed. Any other table
+// takes the scan in 32-bit integers.
 #if defined(__x86_64__) && defined(__GNUC__)
 constexpr std::size_t ByteBlock = 128;
 // Room for the least estimates of every block, in whole vectors.
@@ -241,6 +241,11 @@ inline __m128i FourRecordsInBytes(const ReferenceRecord* records) {
 inline __m128i EstimatesInBytes(__m128i u, __m128i w) {
     const __m128i t = _mm_or_si128(u, w);
     return _mm_adds_epu8(_mm_adds_epu8(t, _mm_srli_epi32(t, 8)), _mm_srli_epi32(t, 16));
+}
+
+// One bit for each byte of estimates, set where it is at most within's.
+inline int WithinMask(__m128i estimates, __m128i within) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(estimates, within), _mm_setzero_si128()));
 }
 
 // Baseline x86-64 (SSE2), four records a vector. It has no 32-bit minimum,
@@ -452,39 +457,37 @@ std::optional<Bracket> ScanInBytes(const ReferenceRecord* records, std::size_t c
         bracket.Lower = std::max(bracket.Lower, lower);
     }
 
-    const std::int32_t within = least + slack;
+    // Only the records within the slack of the least estimate, in table order.
+    double best = 1000;
+    const auto measure = [&](std::size_t k) {
+        const double distance = Distance(records[k], a, b, c);
+        if (distance < best) {
+            best = distance;
+            bracket.Nearest = records[k].Value;
+        }
+    };
     const __m128i floors = _mm_set1_epi32(static_cast<std::int32_t>(limits.Floors));
     const __m128i ceilings = _mm_set1_epi32(static_cast<std::int32_t>(limits.Ceilings));
-    const __m128i withinBytes = _mm_set1_epi8(static_cast<char>(within));
-    // A byte is 0xFF where an estimate is within.
-    const auto near = [&](__m128i estimates) {
-        return _mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_subs_epu8(estimates, withinBytes), _mm_setzero_si128()));
-    };
+    const __m128i within = _mm_set1_epi8(static_cast<char>(least + slack));
     std::fill(leastEstimate.begin() + static_cast<std::ptrdiff_t>(blocks), leastEstimate.end(),
               255);
-    double best = 1000;
-    for (std::size_t vector = 0; vector < blocks; vector += 16) {
-        for (int nearBlocks = near(
-                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(leastEstimate.data() + vector)));
-             nearBlocks != 0; nearBlocks &= nearBlocks - 1) {
+    for (std::size_t sixteen = 0; sixteen < blocks; sixteen += 16) {
+        const auto* estimates = reinterpret_cast<const __m128i*>(leastEstimate.data() + sixteen);
+        for (int blocksWithin = WithinMask(_mm_loadu_si128(estimates), within); blocksWithin != 0;
+             blocksWithin &= blocksWithin - 1) {
             const std::size_t block =
-                vector + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(nearBlocks)));
+                sixteen +
+                static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(blocksWithin)));
             const ReferenceRecord* first = block < full ? records + block * ByteBlock : last.data();
             for (std::size_t i = 0; i < ByteBlock; i += 4) {
                 const __m128i x = FourRecordsInBytes(first + i);
-                const int nearRecords =
-                    near(EstimatesInBytes(_mm_subs_epu8(x, floors), _mm_subs_epu8(ceilings, x)));
+                // Bit 4j + 1 for record j, Dev1's byte.
+                const int recordsWithin = WithinMask(
+                    EstimatesInBytes(_mm_subs_epu8(x, floors), _mm_subs_epu8(ceilings, x)), within);
                 for (std::size_t j = 0; j < 4; ++j) {
-                    // Dev1's byte of record j
                     const std::size_t k = block * ByteBlock + i + j;
-                    if ((nearRecords >> (4 * j + 1) & 1) == 0 || k >= count) {
-                        continue;
-                    }
-                    const double distance = Distance(records[k], a, b, c);
-                    if (distance < best) {
-                        best = distance;
-                        bracket.Nearest = records[k].Value;
+                    if ((recordsWithin >> (4 * j + 1) & 1) != 0 && k < count) {
+                        measure(k);
                     }
                 }
             }
