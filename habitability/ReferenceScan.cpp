@@ -198,7 +198,7 @@ Bracket ScanInIntegers(const ReferenceRecord* records, std::size_t count, double
 // and with a least estimate under 27 no record is missed. Any other table
 // takes the scan in 32-bit integers.
 #if defined(__x86_64__) && defined(__GNUC__)
-constexpr std::size_t ByteBlock = 128;
+constexpr std::size_t ByteBlock = 64;
 // Room for the least estimates of every block, in whole vectors.
 constexpr std::size_t ByteBlockCount =
     (ReferenceCapacity + 16 * ByteBlock - 1) / ByteBlock / 16 * 16;
