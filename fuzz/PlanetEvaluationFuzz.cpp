@@ -5,7 +5,8 @@
 // behaviour or a read outside the table, and always two well-formed lines. For
 // canonical bounds and sliders on the scales, the bracket is checked against
 // the rules applied record by record (ScanRecordByRecord) and, for bounds in
-// order, the estimate against the closed form of the score.
+// order, the estimate against the closed form of the score. Every build of the
+// block scan that the processor runs gives the same lines.
 //
 // Input: the six bound texts, each ended by a newline (gravity low and high,
 // temperature low and high, radiation low and high); then the three slider
@@ -304,6 +305,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view separator = Separators[(options >> 2) & 3];
     const EvaluationResult result = EvaluatePlanet(range, planet, *table, separator);
+    // Every build of the block scan that this processor runs gives the same lines.
+    const ScanLevel chosen = ScanLevelInUse();
+    for (const ScanLevel level : ScanLevels) {
+        if (level != chosen && UseScanLevel(level)) {
+            FUZZ_CHECK(EvaluatePlanet(range, planet, *table, separator) == result,
+                       "the %s build of the block scan gave other lines", ScanLevelName(level));
+        }
+    }
+    UseScanLevel(chosen);
 
     if (result.BoundsLine == BelowZero) {
         FUZZ_CHECK(result.EstimateLine == BelowZero, "estimate line \"%s\" below zero",

@@ -21,7 +21,7 @@ struct Bracket {
     friend bool operator==(const Bracket&, const Bracket&) = default;
 };
 
-// The rules as they are stated, record after record from 0 to LastIndex (as far
+// The bracket, record after record from 0 to LastIndex (as far
 // as the table reaches; none for a negative LastIndex): comparisons of each
 // integer field with the double it stands against, and the first record at the
 // smallest summed distance, below 1000, is the nearest. Works for any
@@ -29,9 +29,10 @@ struct Bracket {
 // exactly; tests, fuzz target and benchmarks check it against this one.
 Bracket ScanRecordByRecord(const ReferenceTable& table, double a, double b, double c);
 
-// The same bracket, computed in blocks of records that the compiler vectorises
-// when every deviation lies from 0 to 100 (as an in-range planet's do), and by
-// ScanRecordByRecord otherwise.
+// The same bracket, computed over blocks of records in vectors when every
+// deviation lies from 0 to 100 (as an in-range planet's do): on x86-64 with
+// each record's fields in bytes where they fit, otherwise in 32-bit integers.
+// By ScanRecordByRecord for other deviations.
 Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, double c);
 
 // The builds of ScanReferenceTable's block loop, one for each processor level.

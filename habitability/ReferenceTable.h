@@ -12,7 +12,9 @@ namespace habitability {
 
 // A planet whose value is known, with its three deviations from the centre of
 // the range in percent of the half-range, smallest first (nothing checks that).
-struct ReferenceRecord {
+// Aligned to its size, so that the scan reads every record with one aligned
+// 16-byte load.
+struct alignas(16) ReferenceRecord {
     std::int32_t Value = 0;
     std::int32_t Dev1 = 0;
     std::int32_t Dev2 = 0;

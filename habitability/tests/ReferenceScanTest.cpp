@@ -149,21 +149,37 @@ TEST_P(BothScans, ConsultOnlyRecordsUpToLastIndex) {
     EXPECT_EQ(Bounds(*table, 0, 0, 0), "Value: 100<100<0");
 }
 
-// The block scan picks the records to measure exactly by a fixed-point
-// estimate of their distance, each term within half a unit (1/256) of the
-// truth, and keeps those within its slack of the least estimate. Here each
-// deviation lies 0.375 units past its rounding point: the record just above in
-// all three is nearer by 1/4 unit, yet its estimate is 2 units above that of
-// the record just below, whose three terms all round down. A slack under 2
-// misses the nearest record. No input can do more: each estimate lies within
-// 3/2 of its exact distance and estimates are whole, so the nearest record's
-// is at most 2 above the least; the scan keeps 4 for margin.
+// The block scan picks the records to measure exactly by a whole-number
+// estimate of their distance: for each deviation x, a dev below it counts
+// ceil(x) - dev, one above it dev - floor(x). That overstates a term by the
+// fraction of x lying beyond the dev, so two records' estimates may differ
+// from their distances' difference by up to the sum over the deviations of
+// |(x - floor(x)) - (ceil(x) - x)|, and the scan keeps every record within
+// that slack, rounded down, of the least estimate. Here each x lies 0.02 past
+// a whole number (0.98 short of one in the mirror case): the slack is 2.88,
+// and the nearest record lies exactly 2 above the least estimate, which a
+// slack of 1 would miss.
 TEST_P(BothScans, NearestRecordBehindALargerEstimateStillWins) {
-    const double a = 10 + 128.375 / 256;
-    const double b = 20 + 128.375 / 256;
-    const double c = 30 + 127.375 / 256;
-    const auto table = TableOf({{60, 10, 20, 30}, {40, 11, 21, 31}});
-    EXPECT_EQ(Bounds(*table, a, b, c), "Value: 40<40<60");
+    struct Case {
+        const char* what;
+        std::array<double, 3> x;
+        std::vector<ReferenceRecord> records;
+        std::string bounds;
+    };
+    const Case cases[] = {
+        {"nearer below",
+         {30.02, 40.02, 50.02},
+         // estimate 3 at distance 2.94; estimate 5 at distance 2.06
+         {{40, 31, 41, 51}, {60, 29, 39, 50}},
+         "Value: 40<60<60"},
+        {"nearer above",
+         {30.98, 40.98, 50.98},
+         {{60, 30, 40, 50}, {40, 32, 42, 51}},
+         "Value: 40<40<60"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Bounds(*TableOf(c.records), c.x[0], c.x[1], c.x[2]), c.bounds) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BothScans, ::testing::ValuesIn(EveryScan()),
@@ -344,6 +360,44 @@ TEST_P(BlockScan, ExtremeDeviationsGiveTheModelBracket) {
         table->LastIndex = last;
         EXPECT_GT(
             ExpectBracketRecordByRecord(*table, DesignSteps, PlanetsIn(random, 20), "extreme"), 10);
+    }
+}
+
+// The block loop reads each field as a byte saturated to -128..127. Values and
+// deviations at and beyond those ends, where a bound or the least estimate
+// may have saturated and the scan must fall back on 32 bits.
+TEST_P(BlockScan, FieldsAtTheEndsOfAByteGiveTheRecordByRecordBracket) {
+    struct Case {
+        const char* what;
+        std::array<double, 3> x;
+        std::vector<ReferenceRecord> records;
+    };
+    const Case cases[] = {
+        {"at least as good, worth -127", {50, 50, 50}, {{-127, 40, 40, 40}, {30, 50, 50, 51}}},
+        {"at least as good, worth -128", {50, 50, 50}, {{-128, 40, 40, 40}, {30, 50, 50, 51}}},
+        {"at least as good, worth -129", {50, 50, 50}, {{-129, 40, 40, 40}, {30, 50, 50, 51}}},
+        {"at least as bad, worth 126", {50, 50, 50}, {{126, 60, 60, 60}, {30, 50, 50, 49}}},
+        {"at least as bad, worth 127", {50, 50, 50}, {{127, 60, 60, 60}, {30, 50, 50, 49}}},
+        {"at least as bad, worth 128", {50, 50, 50}, {{128, 60, 60, 60}, {30, 50, 50, 49}}},
+        // A dev of 200 reads as 127, an estimate of 27 for a distance of 100;
+        // the nearer record's is 40.
+        {"a least estimate lowered by saturation",
+         {100, 100, 100},
+         {{10, 100, 100, 200}, {20, 60, 100, 100}}},
+        {"deviations at the ends of a byte",
+         {0.5, 99.5, 100},
+         {{1, -128, 127, 127}, {2, -129, 128, 128}, {3, 0, 99, 127}}},
+        // Its lane of w reaches 2^31 and must not hide the record at least
+        // as bad.
+        {"a Dev3 128 below its ceiling",
+         {0, 0, 100},
+         {{5, 0, 0, -28}, {7, 0, 0, 99}, {8, 0, 0, 100}, {6, 0, 0, -27}}},
+    };
+    for (const Case& c : cases) {
+        const auto table = TableOf(c.records);
+        EXPECT_EQ(ScanReferenceTable(*table, c.x[0], c.x[1], c.x[2]),
+                  ScanRecordByRecord(*table, c.x[0], c.x[1], c.x[2]))
+            << c.what;
     }
 }
 
