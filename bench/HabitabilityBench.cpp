@@ -192,12 +192,15 @@ const TableFile& HundredThousandLinkedFile() {
     return file;
 }
 
-// Adding a record as the window does: the file opened and locked, its
-// signature checked and its bytes read, the new content written beside the
-// old file with the old one's owner, permissions and attributes (or in place,
-// for a file of two names) and flushed, read back and checked against the
-// table in use, then put in place.
-void AppendRecord(benchmark::State& state, const TableFile& file) {
+// A change of the table's file as the window makes it: the file opened and
+// locked, its signature checked and its bytes read, the new content written
+// beside the old file with the old one's owner, permissions and attributes
+// (or in place, for a file of two names) and flushed, read back and checked
+// against the table in use, then put in place. holds tells whether the
+// result is the change's.
+template <class Holds>
+void ChangeFile(benchmark::State& state, const TableFile& file, const RecordChange& change,
+                const Holds& holds) {
     auto inUse = std::make_unique<ReferenceTable>();
     auto result = std::make_unique<ReferenceTable>();
     file.Restore();
@@ -210,11 +213,19 @@ void AppendRecord(benchmark::State& state, const TableFile& file) {
         state.PauseTiming();
         const auto signature = file.Restore();
         state.ResumeTiming();
-        error = AppendRecord(file.Path(), {77, 1, 2, 3}, signature, *result, inUse.get());
+        error = ChangeTableFile(file.Path(), change, signature, *result, inUse.get());
     }
-    if (error || result->LastIndex != MaxLastIndex) {
-        state.SkipWithError("the record was not added");
+    if (error || !holds(*inUse, *result)) {
+        state.SkipWithError("the change was not made");
     }
+}
+
+// Adding a record, as Add Known Planet does.
+void AppendRecord(benchmark::State& state, const TableFile& file) {
+    ChangeFile(state, file, AddRecords{{{77, 1, 2, 3}}},
+               [](const ReferenceTable&, const ReferenceTable& result) {
+                   return result.LastIndex == MaxLastIndex;
+               });
 }
 void AppendRecordHundredThousand(benchmark::State& state) {
     AppendRecord(state, HundredThousandFile());
@@ -226,32 +237,15 @@ void AppendRecordInPlaceHundredThousand(benchmark::State& state) {
 }
 BENCHMARK(AppendRecordInPlaceHundredThousand);
 
-// Removing a record from the middle as the list of known planets does: the
-// same locking, checks, writing beside the old file, flushing, reading back
-// and renaming as adding one, with the half of the file after the record
-// moved.
+// Removing a record from the middle as the list of known planets does, with
+// the half of the file after the record moved.
 void RemoveRecordHundredThousand(benchmark::State& state) {
     constexpr std::int32_t Removed = 50'000;
-    const TableFile& file = HundredThousandFile();
-    auto inUse = std::make_unique<ReferenceTable>();
-    auto result = std::make_unique<ReferenceTable>();
-    file.Restore();
-    if (LoadReferenceTable(*inUse, file.Path())) {
-        state.SkipWithError("the table did not load");
-        return;
-    }
-    std::optional<ChangeError> error;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto signature = file.Restore();
-        state.ResumeTiming();
-        error =
-            ChangeTableFile(file.Path(), RemoveRecordAt{Removed}, signature, *result, inUse.get());
-    }
-    if (error || result->LastIndex != MaxLastIndex - 2 ||
-        result->Records[Removed] != inUse->Records[Removed + 1]) {
-        state.SkipWithError("the record was not removed");
-    }
+    ChangeFile(state, HundredThousandFile(), RemoveRecordAt{Removed},
+               [](const ReferenceTable& inUse, const ReferenceTable& result) {
+                   return result.LastIndex == MaxLastIndex - 2 &&
+                          result.Records[Removed] == inUse.Records[Removed + 1];
+               });
 }
 BENCHMARK(RemoveRecordHundredThousand);
 

@@ -16,6 +16,22 @@ namespace {
 // and more, without reading the file for every row.
 constexpr std::size_t LinesAtOnce = 4096;
 
+// The number of record a column shows; none for the line and the bound.
+template <class Record> auto* FieldOf(Record& record, int column) {
+    switch (column) {
+    case KnownPlanetsModel::ValueColumn:
+        return &record.Value;
+    case KnownPlanetsModel::Dev1Column:
+        return &record.Dev1;
+    case KnownPlanetsModel::Dev2Column:
+        return &record.Dev2;
+    case KnownPlanetsModel::Dev3Column:
+        return &record.Dev3;
+    default:
+        return static_cast<decltype(&record.Value)>(nullptr);
+    }
+}
+
 } // namespace
 
 KnownPlanetsModel::KnownPlanetsModel(const TableInUse& table, QObject* parent)
@@ -84,8 +100,6 @@ QVariant KnownPlanetsModel::data(const QModelIndex& index, int role) const {
                                              : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const habitability::ReferenceRecord& r =
-        table.Table().Records[static_cast<std::size_t>(record)];
     switch (index.column()) {
     case LineColumn: {
         // 0: the record is not in the file (the empty record of a table that
@@ -93,17 +107,12 @@ QVariant KnownPlanetsModel::data(const QModelIndex& index, int role) const {
         const std::int64_t line = LineOf(record);
         return line > 0 ? QVariant(qlonglong(line)) : QVariant(QString());
     }
-    case ValueColumn:
-        return r.Value;
-    case Dev1Column:
-        return r.Dev1;
-    case Dev2Column:
-        return r.Dev2;
-    case Dev3Column:
-        return r.Dev3;
     case BoundColumn:
         return BoundsOf(record);
     default:
+        if (const std::int32_t* field =
+                FieldOf(table.Table().Records[std::size_t(record)], index.column()))
+            return *field;
         return {};
     }
 }
@@ -135,20 +144,9 @@ void KnownPlanetsModel::sort(int column, Qt::SortOrder direction) {
         return;
     const auto& records = table.Table().Records;
     const auto key = [&records, column](std::int32_t record) -> std::int64_t {
-        const habitability::ReferenceRecord& r = records[static_cast<std::size_t>(record)];
-        switch (column) {
-        case ValueColumn:
-            return r.Value;
-        case Dev1Column:
-            return r.Dev1;
-        case Dev2Column:
-            return r.Dev2;
-        case Dev3Column:
-            return r.Dev3;
-        default:
-            // The file's order: lines grow with the records.
-            return record;
-        }
+        const std::int32_t* field = FieldOf(records[static_cast<std::size_t>(record)], column);
+        // The file's order otherwise: lines grow with the records.
+        return field != nullptr ? *field : record;
     };
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
@@ -204,8 +202,7 @@ bool KnownPlanetsModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     const std::int32_t record = RecordAt(index.row());
     habitability::ReferenceRecord changed = table.Table().Records[static_cast<std::size_t>(record)];
-    std::int32_t* fields[] = {&changed.Value, &changed.Dev1, &changed.Dev2, &changed.Dev3};
-    std::int32_t& field = *fields[index.column() - ValueColumn];
+    std::int32_t& field = *FieldOf(changed, index.column());
     if (field == typed)
         return false;
     field = typed;
