@@ -115,16 +115,23 @@ QString ReplaceErrorDetails(const habitability::LoadError& error, const std::fil
            QStringLiteral("\n\nThe table in use stays: %1").arg(ShownPath(inUse));
 }
 
-QString AppendErrorDetails(const habitability::ChangeError& error,
-                           const std::filesystem::path& path) {
+namespace {
+
+// A change's failure in the file at path; adding: the change adds a planet,
+// whose own words some failures use.
+QString ChangeDetails(const habitability::ChangeError& error, const std::filesystem::path& path,
+                      bool adding) {
     using habitability::ChangeFailure;
+    const QString again =
+        adding ? QStringLiteral("add the planet again") : QStringLiteral("make the change again");
     QString why;
     switch (error.Kind) {
     case ChangeFailure::NotLoaded:
-        why = QStringLiteral("The table file cannot be read as a table as it is%1. Correct it, "
-                             "reload it (F5), then add the planet again.")
-                  .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause))
-                                   : QString());
+        why =
+            QStringLiteral("The table file cannot be read as a table as it is%1. Correct it, "
+                           "reload it (F5), then %2.")
+                .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause)) : QString(),
+                     again);
         break;
     case ChangeFailure::ReadOnly:
         why = QStringLiteral("The table is read-only: its permissions, its read-only attribute "
@@ -145,7 +152,8 @@ QString AppendErrorDetails(const habitability::ChangeError& error,
         break;
     case ChangeFailure::HalfUnitAtEnd:
         why = QStringLiteral("The file is UTF-16 text that ends in half a character. Save it "
-                             "again in an editor, then add the planet again.");
+                             "again in an editor, then %1.")
+                  .arg(again);
         break;
     case ChangeFailure::ChangedSinceRead:
         // The cause is the failure to read the changed file again.
@@ -154,27 +162,34 @@ QString AppendErrorDetails(const habitability::ChangeError& error,
                                  "again failed (%1). The table in use stays as it was.")
                       .arg(ErrorText(*error.Cause));
         else
-            why = QStringLiteral("The file changed on disk since Tessomir read it, so it has been "
-                                 "read again. Look at the bracket, then add the planet again if "
-                                 "it is still missing.");
+            why = adding ? QStringLiteral("The file changed on disk since Tessomir read it, so it "
+                                          "has been read again. Look at the bracket, then add the "
+                                          "planet again if it is still missing.")
+                         : QStringLiteral("The file changed on disk since Tessomir read it, so it "
+                                          "has been read again. Look at its records, then make "
+                                          "the change again if it is still needed.");
         break;
     case ChangeFailure::WriteFailed:
         if (error.Cause && error.Cause->Kind == habitability::LoadFailure::AccessDenied)
             why = QStringLiteral("You may not write into the table's folder.");
         else
-            why = QStringLiteral("The new record could not be written%1.")
+            why = QStringLiteral("%1 could not be written%2.")
+                      .arg(adding ? QStringLiteral("The new record") : QStringLiteral("The change"))
                       .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause))
                                        : QString());
         break;
     case ChangeFailure::CheckFailed:
-        why = QStringLiteral("Read back, the new file did not hold the old records and the new "
-                             "one, so it was not put in place.");
+        why = adding ? QStringLiteral("Read back, the new file did not hold the old records and "
+                                      "the new one, so it was not put in place.")
+                     : QStringLiteral("Read back, the new file did not hold the old records with "
+                                      "the change, so it was not put in place.");
         break;
     case ChangeFailure::EncodingWouldChange:
-        why = QStringLiteral("With the new record, the start of the file would read as another "
-                             "encoding: it holds zero bytes beside its characters, as UTF-16 "
-                             "does. Save it as plain text or UTF-8 in an editor, then add the "
-                             "planet again.");
+        why = QStringLiteral("With %1, the start of the file would read as another encoding: it "
+                             "holds zero bytes beside its characters, as UTF-16 does. Save it as "
+                             "plain text or UTF-8 in an editor, then %2.")
+                  .arg(adding ? QStringLiteral("the new record") : QStringLiteral("the change"),
+                       again);
         break;
     case ChangeFailure::NoSuchRecord:
         // Adding never names a record; a change of one that the file does
@@ -186,6 +201,18 @@ QString AppendErrorDetails(const habitability::ChangeError& error,
     return QStringLiteral("File: %1\n\n%2%3")
         .arg(ShownPath(path), why,
              created ? QStringLiteral("\n\nThe file is as it was.") : QString());
+}
+
+} // namespace
+
+QString AppendErrorDetails(const habitability::ChangeError& error,
+                           const std::filesystem::path& path) {
+    return ChangeDetails(error, path, true);
+}
+
+QString ChangeErrorDetails(const habitability::ChangeError& error,
+                           const std::filesystem::path& path) {
+    return ChangeDetails(error, path, false);
 }
 
 } // namespace tessomir

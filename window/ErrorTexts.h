@@ -34,4 +34,9 @@ QString ReplaceErrorDetails(const habitability::LoadError& error, const std::fil
 QString AppendErrorDetails(const habitability::ChangeError& error,
                            const std::filesystem::path& path);
 
+// The same for another change of the file (a record removed or changed, a
+// change undone or made again).
+QString ChangeErrorDetails(const habitability::ChangeError& error,
+                           const std::filesystem::path& path);
+
 } // namespace tessomir

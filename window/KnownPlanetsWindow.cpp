@@ -153,7 +153,7 @@ void KnownPlanetsWindow::RemoveSelected() {
     if (const auto error =
             table.Change(habitability::RemoveRecordAt{record}, tr("Remove Known Planet"))) {
         platform::ShowErrorReport(tr("The planet was not removed"),
-                                  tessomir::AppendErrorDetails(*error, table.File()));
+                                  tessomir::ChangeErrorDetails(*error, table.File()));
         return;
     }
     SelectRecordLater(record);
@@ -164,7 +164,7 @@ void KnownPlanetsWindow::ChangeRecord(std::int32_t record,
     if (const auto error = table.Change(habitability::ReplaceRecordAt{record, changed},
                                         tr("Change Known Planet"))) {
         platform::ShowErrorReport(tr("The planet was not changed"),
-                                  tessomir::AppendErrorDetails(*error, table.File()));
+                                  tessomir::ChangeErrorDetails(*error, table.File()));
         return;
     }
     SelectRecordLater(record);

@@ -120,7 +120,7 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     connect(&table, &TableInUse::EditFailed, this,
             [this](const habitability::ChangeError& error, const QString& what) {
                 platform::ShowErrorReport(what,
-                                          tessomir::AppendErrorDetails(error, this->table.File()));
+                                          tessomir::ChangeErrorDetails(error, this->table.File()));
             });
 
     decimalSeparator = DecimalSeparatorOf(locale());
