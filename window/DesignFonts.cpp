@@ -64,6 +64,12 @@ QStringList DesignFontSubstitutes(const QString& family) {
     return {};
 }
 
+QFont DesignFont(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 void SubstituteDesignFonts() {
     AwaitPreparedFonts();
     static const bool done = [] {

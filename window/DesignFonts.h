@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 
 namespace tessomir {
@@ -14,6 +15,9 @@ namespace tessomir {
 // designed window. These are the faces tried first instead, closest first;
 // Qt turns to them only when the design's own face is not installed.
 QStringList DesignFontSubstitutes(const QString& family);
+
+// A face at the size in pixels the window was drawn with.
+QFont DesignFont(const QString& family, int pixelSize);
 
 // Registers the substitutes of both faces with QFont, once; where fontconfig
 // already names a face of its own for one, that one is left to it. Waits for

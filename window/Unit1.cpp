@@ -85,6 +85,9 @@ bool IsSliderKey(int key) {
 TForm1::TForm1(TableInUse& table, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), table(table) {
     tessomir::SubstituteDesignFonts();
+    // Every control's face and size unless it has its own: the fields', the
+    // captions', the readouts'.
+    setFont(tessomir::DesignFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
     defaultRange = Range();
     move(DesignPosition);
@@ -137,13 +140,15 @@ void TForm1::PrepareLabels() {
     // they stay on top, so a stand-in font wider than the intended one never
     // hides the end of a caption under the control beside it.
     ui->ClientArea->setBackgroundRole(QPalette::Button);
+    ui->Label12->setFont(tessomir::DesignFont(QStringLiteral("Times New Roman"), 19));
+    ui->Label15->setFont(tessomir::DesignFont(QStringLiteral("MS Sans Serif"), 16));
     for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
         label->setBackgroundRole(QPalette::Button);
         label->setAutoFillBackground(true);
         label->adjustSize();
         label->raise();
-        // Its colour from Unit1.ui, set by the label's style sheet.
-        if (label->styleSheet().contains(QLatin1String("color:")))
+        // Its colour from Unit1.ui, set in the label's palette.
+        if (label->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
             colouredCaptions.emplace_back(label, label->palette().color(QPalette::WindowText));
     }
 }
@@ -153,6 +158,8 @@ void TForm1::CreatePopupMenu() {
     // the window. Copy Results has no key: Ctrl+C belongs to the fields.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // The window's own face, as its dialogs have.
+    PopupMenu1->setFont(font());
     PopupMenu1->setToolTipsVisible(true);
     OpenTable1 = AddAction("OpenTable1", QStringLiteral("Open Table\u2026"),
                            StandardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)),
@@ -203,6 +210,7 @@ void TForm1::OpenTable1Click() {
     const QFileInfo inUse(table.File());
     auto* dialog = new QFileDialog(this, QStringLiteral("Open Table"), inUse.absolutePath());
     dialog->setObjectName(QStringLiteral("OpenDialog1"));
+    dialog->setFont(font());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(
@@ -238,6 +246,7 @@ void TForm1::AddKnownPlanet1Click() {
     auto* dialog = new AddPlanetDialog(readouts, *deviations, tessomir::ShownPath(table.File()),
                                        !table.FileExists(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFont(font());
     // Queued: the dialog is closed before a failure shows its box.
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const habitability::ReferenceRecord record = dialog->Record();
@@ -253,8 +262,10 @@ void TForm1::AddKnownPlanet(const habitability::ReferenceRecord& record) {
 }
 
 void TForm1::KnownPlanets1Click() {
-    if (knownPlanets == nullptr)
+    if (knownPlanets == nullptr) {
         knownPlanets = new KnownPlanetsWindow(table, this);
+        knownPlanets->setFont(font());
+    }
     // Results change while it is hidden: marked as they are now.
     knownPlanets->show();
     ShowSourcesOfBracket();
@@ -300,6 +311,7 @@ void TForm1::AboutTessomir1Click() {
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Tessomir"),
                                 tessomir::AboutText(), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("AboutBox1"));
+    box->setFont(font());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse); // the address can be copied
@@ -469,14 +481,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         decimalSeparator = DecimalSeparatorOf(locale());
-    if (event->type() == QEvent::PaletteChange && !repolishing) {
-        // The window's style sheet pins each control's palette when it is
-        // polished: applied again, it hands them the new one.
-        repolishing = true;
-        setStyleSheet(styleSheet());
-        repolishing = false;
+    if (event->type() == QEvent::PaletteChange)
         ShowCaptionColours();
-    }
     QWidget::changeEvent(event);
 }
 
@@ -551,10 +557,13 @@ void TForm1::ShowCaptionColours() {
     // Against the face the labels fill their background with.
     const QColor face = palette().color(QPalette::Button);
     for (const auto& [label, design] : colouredCaptions) {
-        const QString sheet =
-            QStringLiteral("color: %1;").arg(tessomir::CaptionColour(design, face).name());
-        if (label->styleSheet() != sheet)
-            label->setStyleSheet(sheet);
+        const QColor colour = tessomir::CaptionColour(design, face);
+        // On the button face a label is drawn in ButtonText.
+        QPalette captions = label->palette();
+        captions.setColor(QPalette::WindowText, colour);
+        captions.setColor(QPalette::ButtonText, colour);
+        if (captions != label->palette())
+            label->setPalette(captions);
     }
 }
 

@@ -129,7 +129,6 @@ private:
     std::string decimalSeparator;
     // The coloured labels, each with its colour from Unit1.ui.
     std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
-    bool repolishing = false;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* OpenTable1 = nullptr;
