@@ -7,92 +7,114 @@
 #include "habitability/TableLayout.h"
 #include "habitability/TableText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace habitability {
 
 namespace {
 
-// A 64-bit mix (MurmurHash3's finaliser): neighbouring deviations, which a
-// table is full of, land far apart.
-std::uint64_t Mix(std::uint64_t x) {
-    x ^= x >> 33;
-    x *= 0xff51afd7ed558ccdULL;
-    x ^= x >> 33;
-    x *= 0xc4ceb9fe1a85ec53ULL;
-    x ^= x >> 33;
-    return x;
+// An integer as an unsigned one of the same order.
+std::uint64_t Ordered(std::int32_t n) {
+    return static_cast<std::uint32_t>(n) ^ 0x80000000u;
 }
 
-std::uint64_t Pair(std::int32_t high, std::int32_t low) {
-    return (std::uint64_t{static_cast<std::uint32_t>(high)} << 32) |
-           static_cast<std::uint32_t>(low);
-}
+// A record of either table, at its place in the order in which they count:
+// the known ones first, in the table's order, then the imported ones in
+// theirs. Its numbers are packed into two keys that sort as the deviations,
+// then the value.
+struct Entry {
+    Entry(const ReferenceRecord& r, std::uint32_t place)
+        : Deviations((Ordered(r.Dev1) << 32) | Ordered(r.Dev2)),
+          LastAndValue((Ordered(r.Dev3) << 32) | Ordered(r.Value)), Place(place) {}
 
-struct Deviations {
-    std::int32_t Dev1 = 0;
-    std::int32_t Dev2 = 0;
-    std::int32_t Dev3 = 0;
-
-    friend bool operator==(const Deviations&, const Deviations&) = default;
-};
-
-Deviations DeviationsOf(const ReferenceRecord& record) {
-    return {record.Dev1, record.Dev2, record.Dev3};
-}
-
-std::size_t HashOf(std::int32_t first, std::int32_t second, std::int32_t third,
-                   std::int32_t fourth) {
-    return static_cast<std::size_t>(Mix(Pair(first, second) ^ Mix(Pair(third, fourth))));
-}
-
-struct DeviationsHash {
-    std::size_t operator()(const Deviations& d) const { return HashOf(d.Dev1, d.Dev2, d.Dev3, 0); }
-};
-
-struct RecordHash {
-    std::size_t operator()(const ReferenceRecord& r) const {
-        return HashOf(r.Dev1, r.Dev2, r.Dev3, r.Value);
+    bool SameDeviations(const Entry& other) const {
+        return Deviations == other.Deviations && (LastAndValue >> 32) == (other.LastAndValue >> 32);
     }
+    bool SameValue(const Entry& other) const {
+        return static_cast<std::uint32_t>(LastAndValue) ==
+               static_cast<std::uint32_t>(other.LastAndValue);
+    }
+    friend bool operator<(const Entry& a, const Entry& b) {
+        if (a.Deviations != b.Deviations)
+            return a.Deviations < b.Deviations;
+        if (a.LastAndValue != b.LastAndValue)
+            return a.LastAndValue < b.LastAndValue;
+        return a.Place < b.Place;
+    }
+
+    std::uint64_t Deviations;
+    std::uint64_t LastAndValue;
+    std::uint32_t Place;
 };
 
-// The value first given to some deviations, and by whom.
-struct FirstValue {
-    std::int32_t Value = 0;
-    bool FromImport = false;
-};
+enum class Kind : std::uint8_t { AlreadyKnown, New, Conflict };
 
 } // namespace
 
 ImportPlan PlanImport(std::span<const ReferenceRecord> known,
                       std::span<const ReferenceRecord> imported) {
-    std::unordered_map<Deviations, FirstValue, DeviationsHash> first;
-    std::unordered_set<ReferenceRecord, RecordHash> seen;
-    first.reserve(known.size() + imported.size());
-    seen.reserve(known.size() + imported.size());
-    for (const ReferenceRecord& record : known) {
-        first.try_emplace(DeviationsOf(record), FirstValue{record.Value, false});
-        seen.insert(record);
+    // Sorted by deviations, then value, then place: the records that share
+    // deviations lie together, and those of one value within them with the
+    // first to count at their head. Sorting beats hashing here: one block of
+    // memory, and no allocation per record.
+    const auto knownCount = static_cast<std::uint32_t>(known.size());
+    std::vector<Entry> entries;
+    entries.reserve(known.size() + imported.size());
+    for (std::uint32_t i = 0; i < knownCount; ++i) {
+        entries.emplace_back(known[i], i);
     }
-    ImportPlan plan;
-    for (std::size_t i = 0; i < imported.size(); ++i) {
-        const ReferenceRecord& record = imported[i];
-        // A repeat of a record already imported is known by then, whether
-        // that one is added or not.
-        if (!seen.insert(record).second) {
-            ++plan.AlreadyKnown;
-            continue;
+    for (std::uint32_t i = 0; i < imported.size(); ++i) {
+        entries.emplace_back(imported[i], knownCount + i);
+    }
+    // A merge sort: tables often come sorted, or in runs, which the pivots of
+    // a quicksort can take badly.
+    std::stable_sort(entries.begin(), entries.end());
+
+    std::vector<Kind> kinds(imported.size(), Kind::AlreadyKnown);
+    // For a conflict, the place of the record that gave its deviations their
+    // value first.
+    std::vector<std::uint32_t> against(imported.size(), 0);
+    for (std::size_t group = 0; group < entries.size();) {
+        std::size_t end = group + 1;
+        std::uint32_t first = entries[group].Place;
+        for (; end < entries.size() && entries[end].SameDeviations(entries[group]); ++end)
+            first = std::min(first, entries[end].Place);
+        // The head of each run of one value counts; the rest of the run
+        // repeats it, and is known. A head from the table is known too.
+        for (std::size_t i = group; i < end; ++i) {
+            const Entry& head = entries[i];
+            if (head.Place < knownCount || (i > group && entries[i - 1].SameValue(head)))
+                continue;
+            const std::uint32_t at = head.Place - knownCount;
+            kinds[at] = head.Place == first ? Kind::New : Kind::Conflict;
+            against[at] = first;
         }
-        const ImportedRecord at{static_cast<std::int32_t>(i), record};
-        const auto [given, fresh] =
-            first.try_emplace(DeviationsOf(record), FirstValue{record.Value, true});
-        if (fresh)
+        group = end;
+    }
+
+    ImportPlan plan;
+    plan.New.reserve(static_cast<std::size_t>(std::count(kinds.begin(), kinds.end(), Kind::New)));
+    plan.Conflicts.reserve(
+        static_cast<std::size_t>(std::count(kinds.begin(), kinds.end(), Kind::Conflict)));
+    for (std::uint32_t i = 0; i < imported.size(); ++i) {
+        const ImportedRecord at{static_cast<std::int32_t>(i), imported[i]};
+        switch (kinds[i]) {
+        case Kind::AlreadyKnown:
+            ++plan.AlreadyKnown;
+            break;
+        case Kind::New:
             plan.New.push_back(at);
-        else
-            plan.Conflicts.push_back({at, given->second.Value, given->second.FromImport});
+            break;
+        case Kind::Conflict: {
+            const bool fromImport = against[i] >= knownCount;
+            const ReferenceRecord& first =
+                fromImport ? imported[against[i] - knownCount] : known[against[i]];
+            plan.Conflicts.push_back({at, first.Value, fromImport});
+            break;
+        }
+        }
     }
     return plan;
 }

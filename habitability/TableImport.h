@@ -48,9 +48,8 @@ struct ImportPlan {
     std::int32_t AlreadyKnown = 0;
 };
 
-// Sorts the imported records against the known ones (the table in use), by
-// hashing: a table of 100,001 records against another as large takes
-// milliseconds.
+// Sorts the imported records against the known ones (the table in use): a
+// table of 100,001 records against another as large takes milliseconds.
 ImportPlan PlanImport(std::span<const ReferenceRecord> known,
                       std::span<const ReferenceRecord> imported);
 
