@@ -58,7 +58,7 @@ import -silent -window "$window" docs/screenshot.png
 echo "Wrote docs/screenshot.png"
 
 # The menu is a window of its own: capture the screen where the window is.
-xdotool mousemove --window "$window" 150 70 click 3
+xdotool mousemove --window "$window" 150 52 click 3
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -silent -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage docs/context-menu.png

@@ -117,13 +117,19 @@ QString ReplaceErrorDetails(const habitability::LoadError& error, const std::fil
 
 namespace {
 
-// A change's failure in the file at path; adding: the change adds a planet,
-// whose own words some failures use.
+// What the failed change was to do: adding a planet and importing some have
+// words of their own for some failures.
+enum class Doing { Adding, Changing, Importing };
+
+// A change's failure in the file at path.
 QString ChangeDetails(const habitability::ChangeError& error, const std::filesystem::path& path,
-                      bool adding) {
+                      Doing doing) {
     using habitability::ChangeFailure;
-    const QString again =
-        adding ? QStringLiteral("add the planet again") : QStringLiteral("make the change again");
+    const bool adding = doing == Doing::Adding;
+    const bool importing = doing == Doing::Importing;
+    const QString again = adding      ? QStringLiteral("add the planet again")
+                          : importing ? QStringLiteral("import the planets again")
+                                      : QStringLiteral("make the change again");
     QString why;
     switch (error.Kind) {
     case ChangeFailure::NotLoaded:
@@ -146,9 +152,13 @@ QString ChangeDetails(const habitability::ChangeError& error, const std::filesys
                   .arg(habitability::ReferenceCapacity);
         break;
     case ChangeFailure::IncompleteLastRecord:
-        why = QStringLiteral("The file's last record has fewer than four numbers, and the new "
-                             "planet's numbers would complete it. Finish or remove that last "
-                             "record in an editor, then add the planet again.");
+        why = importing
+                  ? QStringLiteral("The file's last record has fewer than four numbers, and the "
+                                   "imported planets' numbers would complete it. Finish or remove "
+                                   "that last record in an editor, then import the planets again.")
+                  : QStringLiteral("The file's last record has fewer than four numbers, and the "
+                                   "new planet's numbers would complete it. Finish or remove that "
+                                   "last record in an editor, then add the planet again.");
         break;
     case ChangeFailure::HalfUnitAtEnd:
         why = QStringLiteral("The file is UTF-16 text that ends in half a character. Save it "
@@ -165,30 +175,41 @@ QString ChangeDetails(const habitability::ChangeError& error, const std::filesys
             why = adding ? QStringLiteral("The file changed on disk since Tessomir read it, so it "
                                           "has been read again. Look at the bracket, then add the "
                                           "planet again if it is still missing.")
-                         : QStringLiteral("The file changed on disk since Tessomir read it, so it "
-                                          "has been read again. Look at its records, then make "
-                                          "the change again if it is still needed.");
+                  : importing
+                      ? QStringLiteral("The file changed on disk since Tessomir read it, so it has "
+                                       "been read again. Import the planets again: what is known "
+                                       "by now is passed over.")
+                      : QStringLiteral("The file changed on disk since Tessomir read it, so it "
+                                       "has been read again. Look at its records, then make "
+                                       "the change again if it is still needed.");
         break;
     case ChangeFailure::WriteFailed:
         if (error.Cause && error.Cause->Kind == habitability::LoadFailure::AccessDenied)
             why = QStringLiteral("You may not write into the table's folder.");
         else
             why = QStringLiteral("%1 could not be written%2.")
-                      .arg(adding ? QStringLiteral("The new record") : QStringLiteral("The change"))
+                      .arg(adding      ? QStringLiteral("The new record")
+                           : importing ? QStringLiteral("The imported records")
+                                       : QStringLiteral("The change"))
                       .arg(error.Cause ? QStringLiteral(" (%1)").arg(ErrorText(*error.Cause))
                                        : QString());
         break;
     case ChangeFailure::CheckFailed:
         why = adding ? QStringLiteral("Read back, the new file did not hold the old records and "
                                       "the new one, so it was not put in place.")
-                     : QStringLiteral("Read back, the new file did not hold the old records with "
-                                      "the change, so it was not put in place.");
+              : importing
+                  ? QStringLiteral("Read back, the new file did not hold the old records "
+                                   "and the imported ones, so it was not put in place.")
+                  : QStringLiteral("Read back, the new file did not hold the old records with "
+                                   "the change, so it was not put in place.");
         break;
     case ChangeFailure::EncodingWouldChange:
         why = QStringLiteral("With %1, the start of the file would read as another encoding: it "
                              "holds zero bytes beside its characters, as UTF-16 does. Save it as "
                              "plain text or UTF-8 in an editor, then %2.")
-                  .arg(adding ? QStringLiteral("the new record") : QStringLiteral("the change"),
+                  .arg(adding      ? QStringLiteral("the new record")
+                       : importing ? QStringLiteral("the imported records")
+                                   : QStringLiteral("the change"),
                        again);
         break;
     case ChangeFailure::NoSuchRecord:
@@ -207,12 +228,39 @@ QString ChangeDetails(const habitability::ChangeError& error, const std::filesys
 
 QString AppendErrorDetails(const habitability::ChangeError& error,
                            const std::filesystem::path& path) {
-    return ChangeDetails(error, path, true);
+    return ChangeDetails(error, path, Doing::Adding);
 }
 
 QString ChangeErrorDetails(const habitability::ChangeError& error,
                            const std::filesystem::path& path) {
-    return ChangeDetails(error, path, false);
+    return ChangeDetails(error, path, Doing::Changing);
+}
+
+QString ImportLoadErrorDetails(const habitability::LoadError& error,
+                               const std::filesystem::path& path,
+                               const std::filesystem::path& inUse) {
+    // The advice on giving Tessomir a table is for the table in use.
+    const QString details =
+        error.Kind == habitability::LoadFailure::FileNotFound
+            ? QStringLiteral("File: %1\n\nThere is no file of that name.").arg(ShownPath(path))
+            : LoadErrorDetails(error, path);
+    return details + QStringLiteral("\n\nNothing was imported; the table in use is as it was: %1")
+                         .arg(ShownPath(inUse));
+}
+
+QString ImportErrorDetails(const habitability::ChangeError& error,
+                           const std::filesystem::path& path, std::int64_t held,
+                           std::int64_t added) {
+    if (error.Kind != habitability::ChangeFailure::TableFull)
+        return ChangeDetails(error, path, Doing::Importing);
+    return QStringLiteral("File: %1\n\nThe table holds %2 records; with the %3 to add it would "
+                          "hold %4, more than the %5 a table can. Remove records from it, or "
+                          "import a smaller file.\n\nThe file is as it was.")
+        .arg(ShownPath(path))
+        .arg(held)
+        .arg(added)
+        .arg(held + added)
+        .arg(habitability::ReferenceCapacity);
 }
 
 } // namespace tessomir

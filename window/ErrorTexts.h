@@ -6,6 +6,7 @@
 #include "habitability/TableAppend.h"
 
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 
 namespace habitability {
@@ -38,5 +39,19 @@ QString AppendErrorDetails(const habitability::ChangeError& error,
 // change undone or made again).
 QString ChangeErrorDetails(const habitability::ChangeError& error,
                            const std::filesystem::path& path);
+
+// A table file at path that was to be imported (Import Known Planets) failed
+// to load: what LoadErrorDetails says, and that the table in use, at inUse,
+// stays as it was.
+QString ImportLoadErrorDetails(const habitability::LoadError& error,
+                               const std::filesystem::path& path,
+                               const std::filesystem::path& inUse);
+
+// The records imported could not be added to the table file at path, which
+// held held records and was to get added more: why, and that the file is as
+// it was.
+QString ImportErrorDetails(const habitability::ChangeError& error,
+                           const std::filesystem::path& path, std::int64_t held,
+                           std::int64_t added);
 
 } // namespace tessomir

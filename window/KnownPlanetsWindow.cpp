@@ -5,6 +5,8 @@
 
 #include "ErrorBox.h"
 #include "ErrorTexts.h"
+#include "ImportKnownPlanets.h"
+#include "ImportTexts.h"
 #include "KnownPlanetsModel.h"
 #include "ShownText.h"
 #include "TableInUse.h"
@@ -85,6 +87,11 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     connect(removeButton, &QPushButton::clicked, this, &KnownPlanetsWindow::RemoveSelected);
     connect(model, &KnownPlanetsModel::Edited, this, &KnownPlanetsWindow::ChangeRecord,
             Qt::QueuedConnection);
+    auto* importButton = new QPushButton(tessomir::ImportButtonText());
+    importButton->setObjectName(QStringLiteral("ImportButton"));
+    importButton->setToolTip(tessomir::ImportButtonTip());
+    connect(importButton, &QPushButton::clicked, this,
+            [this] { tessomir::ChooseTableToImport(this->table, this); });
     summary = new QLabel;
     summary->setObjectName(QStringLiteral("KnownPlanetsSummary"));
     summary->setTextFormat(Qt::PlainText);
@@ -101,6 +108,7 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     edits->addWidget(undoButton);
     edits->addWidget(redoButton);
     edits->addStretch(1);
+    edits->addWidget(importButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(view, 1);

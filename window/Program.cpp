@@ -34,8 +34,9 @@ const QString Growing = QStringLiteral(
     "Add Known Planet\u2026 (Insert) in the window's context menu adds the planet the window "
     "shows, with the value you know it has, to the table file, and brackets with it at once. "
     "Known Planets\u2026 (Ctrl+K) lists the table's records and marks those that gave the "
-    "bracket. Rest the pointer on the bracket for the known planets that gave it, and on "
-    "\"below Zero\" for the parameter that is out of its range.");
+    "bracket. Import Known Planets\u2026 adds the records of a table someone sent you that "
+    "yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets "
+    "that gave it, and on \"below Zero\" for the parameter that is out of its range.");
 
 // QApplication takes its own options out of the arguments, but this parser runs
 // before it exists. Accepted and hidden, so that they keep working as in any Qt

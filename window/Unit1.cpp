@@ -8,6 +8,8 @@
 #include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "ErrorTexts.h"
+#include "ImportKnownPlanets.h"
+#include "ImportTexts.h"
 #include "KnownPlanetsWindow.h"
 #include "Program.h"
 #include "ResultExplanations.h"
@@ -176,6 +178,8 @@ void TForm1::CreatePopupMenu() {
                                 {QKeySequence(Qt::Key_Insert)}, &TForm1::AddKnownPlanet1Click);
     KnownPlanets1 = AddAction("KnownPlanets1", QStringLiteral("Known Planets\u2026"),
                               {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TForm1::KnownPlanets1Click);
+    ImportKnownPlanets1 = AddAction("ImportKnownPlanets1", tessomir::ImportActionText(), {},
+                                    &TForm1::ImportKnownPlanets1Click);
     PopupMenu1->addSeparator();
     RestoreDefaultRange1 =
         AddAction("RestoreDefaultRange1", QStringLiteral("Restore Default Range"), {},
@@ -271,6 +275,10 @@ void TForm1::KnownPlanets1Click() {
     ShowSourcesOfBracket();
     knownPlanets->raise();
     knownPlanets->activateWindow();
+}
+
+void TForm1::ImportKnownPlanets1Click() {
+    tessomir::ChooseTableToImport(table, this);
 }
 
 void TForm1::ShowSourcesOfBracket() {

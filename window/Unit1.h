@@ -39,7 +39,8 @@ struct ReferenceRecord;
 //
 // Around them: a context menu (PopupMenu1) whose actions also work by
 // their shortcuts, opening, dropping and reloading a table, adding a known
-// planet to it, and tooltips that say where the results come from.
+// planet to it or importing another table's, and tooltips that say where the
+// results come from.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +74,7 @@ private:
     void AddKnownPlanet1Click();
     void AddKnownPlanet(const habitability::ReferenceRecord& record);
     void KnownPlanets1Click();
+    void ImportKnownPlanets1Click();
     void RestoreDefaultRange1Click();
     void SetFields(const habitability::HabitatRange& range);
     void AboutTessomir1Click();
@@ -136,6 +138,7 @@ private:
     QAction* CopyResults1 = nullptr;
     QAction* AddKnownPlanet1 = nullptr;
     QAction* KnownPlanets1 = nullptr;
+    QAction* ImportKnownPlanets1 = nullptr;
     QAction* RestoreDefaultRange1 = nullptr;
     QAction* AboutTessomir1 = nullptr;
     QAction* Quit1 = nullptr;

@@ -62,6 +62,7 @@ const QStringList MenuItems{QString::fromUtf8("Open Table\u2026"),
                             "Copy Results",
                             QString::fromUtf8("Add Known Planet\u2026"),
                             QString::fromUtf8("Known Planets\u2026"),
+                            QString::fromUtf8("Import Known Planets\u2026"),
                             "Restore Default Range",
                             "About Tessomir",
                             "Quit"};

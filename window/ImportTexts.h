@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// The words of Import Known Planets, in one place: the action, its file
+// dialog, the question about planets with another value, and the summary.
+// The failures' texts are with the other error boxes' (ErrorTexts).
+namespace tessomir {
+
+// The item in the window's context menu and the Known Planets window's button.
+QString ImportActionText();
+QString ImportButtonText();
+QString ImportButtonTip();
+// The file dialog's and the dialogs' title, and the change on the history.
+QString ImportTitle();
+// The main text of the error box when the records could not be added.
+QString ImportFailedText();
+// The question above the list of planets with another value.
+QString ImportConflictsQuestion();
+// The list's column headers: whether to add it, the deviations, the value in
+// the table, the imported value.
+QStringList ImportConflictsHeaders();
+// A value given earlier in the imported file rather than by the table.
+QString ValueFromImport(std::int32_t value);
+// "12 added, 30 already known, 2 with another value".
+QString ImportSummary(std::int64_t added, std::int64_t alreadyKnown, std::int64_t otherValue);
+
+} // namespace tessomir

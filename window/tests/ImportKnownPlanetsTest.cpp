@@ -1,0 +1,274 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+// Importing a friend's table from the window: the records the table does not
+// know go at the end of its file in its own form, as one change that one undo
+// takes back byte for byte; planets with another value are the user's to keep
+// or pass over; a full table and an unreadable file leave it as it was.
+#include "ImportKnownPlanets.h"
+
+#include "ErrorBox.h"
+#include "TableInUse.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <memory>
+
+namespace {
+
+using windowtest::FileBytes;
+
+// UTF-8 with its mark and LF line ends.
+const QByteArray TwoPlanets = "\xEF\xBB\xBF"
+                              "90 5 10 20\n60 20 30 40\n";
+
+QByteArray Utf16WithMark(const QString& text) {
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+} // namespace
+
+class ImportKnownPlanetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addsWhatIsNewAsOneChange_data();
+    void addsWhatIsNewAsOneChange();
+    void otherValuesKeptOrPassedOver_data();
+    void otherValuesKeptOrPassedOver();
+    void theTableItselfFromTheKnownPlanetsWindow();
+    void fullTableOrUnreadableFileChangesNothing_data();
+    void fullTableOrUnreadableFileChangesNothing();
+
+private:
+    void Open(const QByteArray& planets);
+    QString Write(const QString& name, const QByteArray& bytes) {
+        return windowtest::WriteFile(folder->filePath(name), bytes);
+    }
+    // Chooses file in the import dialog that the menu item (or the Known
+    // Planets window's button) opened.
+    bool Choose(const QString& file);
+    // The summary box's text, once it shows; closes it.
+    QString Summary();
+    QByteArray Table() const { return FileBytes(folder->filePath("planets.dta")); }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TableInUse> table;
+    std::unique_ptr<TForm1> form;
+    QStringList reports;
+    QStringList details;
+    QString startFolder;
+};
+
+void ImportKnownPlanetsTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    startFolder = QDir::currentPath();
+    platform::SetErrorObserver([this](const QString& text, const QString& informativeText) {
+        reports << text;
+        details << informativeText;
+    });
+}
+
+void ImportKnownPlanetsTest::init() {
+    reports.clear();
+    details.clear();
+    folder = std::make_unique<QTemporaryDir>();
+}
+
+void ImportKnownPlanetsTest::cleanup() {
+    form.reset();
+    table.reset();
+    QDir::setCurrent(startFolder);
+    folder.reset();
+}
+
+void ImportKnownPlanetsTest::Open(const QByteArray& planets) {
+    Write("planets.dta", planets);
+    QVERIFY(QDir::setCurrent(folder->path()));
+    table = std::make_unique<TableInUse>();
+    form = std::make_unique<TForm1>(*table);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+bool ImportKnownPlanetsTest::Choose(const QString& file) {
+    QFileDialog* dialog = nullptr;
+    if (!QTest::qWaitFor([&] {
+            dialog = form->findChild<QFileDialog*>("ImportDialog1");
+            return dialog != nullptr && dialog->isVisible();
+        }))
+        return false;
+    // It starts in the folder of the table in use.
+    if (QDir(dialog->directory()) != QDir(folder->path()))
+        return false;
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept(); // as OK does
+
+    return true;
+}
+
+QString ImportKnownPlanetsTest::Summary() {
+    QMessageBox* box = nullptr;
+    if (!QTest::qWaitFor([&] {
+            box = form->findChild<QMessageBox*>("ImportSummaryBox1");
+            return box != nullptr && box->isVisible();
+        }))
+        return "<no summary>";
+    const QString text = box->text();
+    box->accept();
+    return text;
+}
+
+void ImportKnownPlanetsTest::addsWhatIsNewAsOneChange_data() {
+    QTest::addColumn<QByteArray>("imported");
+    // Known, new, known, a repeat, new; no line end at the end.
+    const QString records = "60 20 30 40\r70 1 2 3\r90 5 10 20\r70 1 2 3\r-5 0 0 $64";
+    QTest::newRow("UTF-16 with CR line ends") << Utf16WithMark(records);
+    QTest::newRow("Latin-1 with CR LF and notes")
+        << QString(records).replace("\r", " caf\u00E9\r\n").toLatin1();
+}
+
+void ImportKnownPlanetsTest::addsWhatIsNewAsOneChange() {
+    QFETCH(QByteArray, imported);
+    Open(TwoPlanets);
+    const QString friendsTable = Write("friend.dta", imported);
+
+    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
+    QVERIFY(Choose(friendsTable));
+    QCOMPARE(Summary(), QString("2 added, 3 already known, 0 with another value"));
+    // The old bytes as they were, the new records in the table's own form.
+    QCOMPARE(Table(), TwoPlanets + "70 1 2 3\n-5 0 0 100\n");
+    QCOMPARE(table->Table().LastIndex, 3);
+    QCOMPARE(table->History()->count(), 1);
+    QCOMPARE(table->History()->undoText(), QString("Import Known Planets"));
+
+    table->History()->undo();
+    QCOMPARE(Table(), TwoPlanets);
+    QCOMPARE(table->Table().LastIndex, 1);
+    table->History()->redo();
+    QCOMPARE(Table(), TwoPlanets + "70 1 2 3\n-5 0 0 100\n");
+    QVERIFY(reports.isEmpty());
+}
+
+void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("one kept, the others passed over") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver() {
+    QFETCH(bool, ok);
+    Open(TwoPlanets);
+    // Another value for each of the table's planets, a new planet, and
+    // another value for that one too.
+    const QString friendsTable = Write("friend.dta", "95 5 10 20\n1 2 3 4\n65 20 30 40\n2 2 3 4\n");
+
+    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
+    QVERIFY(Choose(friendsTable));
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = form->findChild<QDialog*>("ImportConflictsDialog1")) &&
+                dialog->isVisible());
+    auto* list = windowtest::FindNamed<QTableWidget>(dialog, "ImportConflictsList");
+    QCOMPARE(list->rowCount(), 3);
+    const QStringList rows[] = {{"5 10 20", "90", "95"},
+                                {"20 30 40", "60", "65"},
+                                {"2 3 4", "1 (earlier in the file)", "2"}};
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(list->item(row, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE((QStringList{list->item(row, 1)->text(), list->item(row, 2)->text(),
+                              list->item(row, 3)->text()}),
+                 rows[row]);
+    }
+    list->item(1, 0)->setCheckState(Qt::Checked);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
+    QTRY_VERIFY(form->findChild<QDialog*>("ImportConflictsDialog1") == nullptr);
+
+    if (ok) {
+        QCOMPARE(Summary(), QString("2 added, 0 already known, 3 with another value"));
+        QCOMPARE(Table(), TwoPlanets + "1 2 3 4\n65 20 30 40\n");
+        QCOMPARE(table->History()->count(), 1);
+    } else {
+        QTest::qWait(50);
+        QVERIFY(form->findChild<QMessageBox*>("ImportSummaryBox1") == nullptr);
+        QCOMPARE(Table(), TwoPlanets);
+        QCOMPARE(table->History()->count(), 0);
+    }
+    QVERIFY(reports.isEmpty());
+}
+
+void ImportKnownPlanetsTest::theTableItselfFromTheKnownPlanetsWindow() {
+    Open(TwoPlanets);
+    windowtest::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
+    QTest::mouseClick(windowtest::FindNamed<QPushButton>(form.get(), "ImportButton"),
+                      Qt::LeftButton);
+    QVERIFY(Choose(folder->filePath("planets.dta")));
+    QCOMPARE(Summary(), QString("0 added, 2 already known, 0 with another value"));
+    QCOMPARE(Table(), TwoPlanets);
+    QCOMPARE(table->History()->count(), 0);
+    QVERIFY(reports.isEmpty());
+}
+
+void ImportKnownPlanetsTest::fullTableOrUnreadableFileChangesNothing_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QByteArray>("imported");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("the new records would not fit")
+        << 99999 << QByteArray("1 1 1 1\n2 2 2 2\n3 3 3 3\n") << "The planets were not imported."
+        << "The table holds 99999 records; with the 3 to add it would hold 100002, more than "
+           "the 100001 a table can.";
+    QTest::newRow("a word in the file")
+        << 2 << QByteArray("1 1 1 1\n2 2 two 2\n") << "Invalid numeric input."
+        << "Line 2: \"two\" is not an integer.";
+}
+
+void ImportKnownPlanetsTest::fullTableOrUnreadableFileChangesNothing() {
+    QFETCH(int, records);
+    QFETCH(QByteArray, imported);
+    QFETCH(QString, report);
+    QFETCH(QString, detail);
+    QByteArray planets;
+    for (int i = 0; i < records; ++i)
+        planets += QByteArray::number(i % 101) + ' ' + QByteArray::number(10 + i / 10000) + ' ' +
+                   QByteArray::number(i / 100 % 100) + ' ' + QByteArray::number(i % 100) + '\n';
+    Open(planets);
+    const QString friendsTable = Write("friend.dta", imported);
+
+    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
+    QVERIFY(Choose(friendsTable));
+    QTRY_COMPARE(reports, QStringList{report});
+    QVERIFY2(details.front().contains(detail), qPrintable(details.front()));
+    QVERIFY2(details.front().endsWith("as it was.") ||
+                 details.front().contains("the table in use is as it was"),
+             qPrintable(details.front()));
+    QCOMPARE(Table(), planets);
+    QCOMPARE(table->Table().LastIndex, records - 1);
+    QCOMPARE(table->History()->count(), 0);
+    QVERIFY(form->findChild<QMessageBox*>("ImportSummaryBox1") == nullptr);
+}
+
+QTEST_MAIN(ImportKnownPlanetsTest)
+
+#include "ImportKnownPlanetsTest.moc"
