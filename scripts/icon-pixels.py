@@ -2,10 +2,13 @@
 # SPDX-FileCopyrightText: The Tessomir developers
 # SPDX-License-Identifier: MIT
 
-"""Writes the pixels of an 8-bit RGBA PNG as they are, four bytes a pixel (red,
-green, blue, alpha), row after row: the window's built-in icon, which the
-program reads at every start without decoding anything
-(window/CMakeLists.txt; a test checks that it still matches the PNG).
+"""Writes the pixels of an 8-bit RGBA PNG of 256 by 256, four bytes a pixel
+(red, green, blue, alpha), row after row, at 128, 64, 32 and 16 pixels a
+side, one after the other: the window's built-in icon, which the program
+reads at every start without decoding or scaling anything
+(window/CMakeLists.txt; a test checks that it still matches the PNG). Each
+pixel is the average of the square it stands for, colours weighed by their
+alpha.
 
     python3 scripts/icon-pixels.py window/tessomir.png window/tessomir.rgba
 """
@@ -45,7 +48,40 @@ def main(source, target):
             row[x] = (row[x] + (0, a, b, (a + b) >> 1, paeth(a, b, c))[kind]) & 0xFF
         rows.append(bytes(row))
         previous = row
-    open(target, "wb").write(b"".join(rows))
+    if (width, height) != (256, 256):
+        sys.exit("only 256 by 256 pixels")
+    with open(target, "wb") as out:
+        for side in SIDES:
+            out.write(averaged(rows, width, side))
+
+
+SIDES = (128, 64, 32, 16)
+
+
+def averaged(rows, width, side):
+    block = width // side
+    out = bytearray()
+    for y in range(side):
+        for x in range(side):
+            alpha = red = green = blue = 0
+            for row in rows[y * block : (y + 1) * block]:
+                for at in range(x * block * 4, (x + 1) * block * 4, 4):
+                    a = row[at + 3]
+                    alpha += a
+                    red += row[at] * a
+                    green += row[at + 1] * a
+                    blue += row[at + 2] * a
+            count = block * block
+            if alpha == 0:
+                out += bytes(4)
+            else:
+                out += bytes((
+                    (red + alpha // 2) // alpha,
+                    (green + alpha // 2) // alpha,
+                    (blue + alpha // 2) // alpha,
+                    (alpha + count // 2) // count,
+                ))
+    return bytes(out)
 
 
 if __name__ == "__main__":

@@ -72,28 +72,63 @@ QString ProgramVersion() {
     return QStringLiteral(TESSOMIR_VERSION);
 }
 
-QIcon ProgramIcon() {
-    // Made once, for the application and the window alike, and let go with
-    // the application.
-    static QIcon* icon = nullptr;
+namespace {
+
+// The icon's picture, built in at these sizes, largest first, each a square of
+// four bytes a pixel, red first, row after row (CMakeLists.txt): nothing to
+// decode or scale, and nothing to copy from an uncompressed resource before
+// the pixmap's own copy.
+constexpr int BuiltInSides[] = {128, 64, 32, 16};
+
+// The built-in picture at those of the sizes within [smallest, largest].
+QIcon BuiltInIcon(int smallest, int largest) {
+    QIcon icon;
+    const QByteArray pixels =
+        QResource(QStringLiteral(":/tessomir/tessomir.rgba")).uncompressedData();
+    qsizetype at = 0;
+    for (const int side : BuiltInSides) {
+        const qsizetype size = qsizetype(side) * side * 4;
+        if (at + size > pixels.size())
+            break;
+        if (side >= smallest && side <= largest)
+            icon.addPixmap(
+                QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData() + at),
+                                          side, side, side * 4, QImage::Format_RGBA8888)));
+        at += size;
+    }
+    return icon;
+}
+
+// Made when first asked for, and let go with the application.
+QIcon* programIcon = nullptr;
+QIcon* programPicture = nullptr;
+
+void LetIconsGo() {
+    delete programIcon;
+    programIcon = nullptr;
+    delete programPicture;
+    programPicture = nullptr;
+}
+
+const QIcon& Kept(QIcon*& icon, int smallest, int largest) {
     if (icon == nullptr) {
-        // The icon's pixels as they are, four bytes each, red first, row after
-        // row (CMakeLists.txt): nothing to decode, and nothing to copy from an
-        // uncompressed resource before the pixmap's own copy.
-        constexpr int Side = 256;
-        const QByteArray pixels =
-            QResource(QStringLiteral(":/tessomir/tessomir.rgba")).uncompressedData();
-        icon = pixels.size() == Side * Side * 4
-                   ? new QIcon(QPixmap::fromImage(
-                         QImage(reinterpret_cast<const uchar*>(pixels.constData()), Side, Side,
-                                Side * 4, QImage::Format_RGBA8888)))
-                   : new QIcon();
-        qAddPostRoutine([] {
-            delete icon;
-            icon = nullptr;
-        });
+        if (programIcon == nullptr && programPicture == nullptr)
+            qAddPostRoutine(LetIconsGo);
+        icon = new QIcon(BuiltInIcon(smallest, largest));
     }
     return *icon;
+}
+
+} // namespace
+
+QIcon ProgramIcon() {
+    // A window hands the display every size its icon has when it is shown:
+    // the sizes title bars, task bars and switchers draw, and no larger.
+    return Kept(programIcon, 16, 64);
+}
+
+QIcon ProgramPicture() {
+    return Kept(programPicture, 64, 128);
 }
 
 QString AboutText() {

@@ -14,8 +14,12 @@ namespace tessomir {
 // The project's version, as CMake knows it ("1.0").
 QString ProgramVersion();
 
-// The program's icon, the same picture as the desktop entry's, built in.
+// The program's icon, the same picture as the desktop entry's, built in at
+// the sizes a window's icon is drawn at.
 QIcon ProgramIcon();
+// The same picture for a box to show at 64 pixels, or 128 on a screen of
+// twice the density.
+QIcon ProgramPicture();
 
 // The About box's text: name, version, purpose, licence and where reports go.
 QString AboutText();

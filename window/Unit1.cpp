@@ -323,7 +323,7 @@ void TForm1::AboutTessomir1Click() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse); // the address can be copied
-    box->setIconPixmap(windowIcon().pixmap(64, 64));
+    box->setIconPixmap(tessomir::ProgramPicture().pixmap(64, 64));
     box->open();
 }
 

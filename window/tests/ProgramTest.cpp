@@ -6,10 +6,15 @@
 #include "ProgramSystem.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 using Action = tessomir::CommandLine::Action;
 Q_DECLARE_METATYPE(Action)
@@ -27,6 +32,7 @@ private slots:
     void withoutDisplayOneLineAndStatusOne_data();
     void withoutDisplayOneLineAndStatusOne();
     void aboutSaysWhatWhoseAndWhere();
+    void iconIsThePngsPicture_data();
     void iconIsThePngsPicture();
 };
 
@@ -226,17 +232,43 @@ void ProgramTest::aboutSaysWhatWhoseAndWhere() {
 }
 
 // The pixels built into the program (tessomir.rgba, made from the PNG by
-// scripts/icon-pixels.py) show what the PNG shows, at every size the window
-// and the About box ask for.
+// scripts/icon-pixels.py) show what the PNG shows, at each size the windows
+// and the About box have: the PNG as Qt scales it smoothly, which averages
+// each square as the script does, to within rounding.
+void ProgramTest::iconIsThePngsPicture_data() {
+    QTest::addColumn<QIcon>("icon");
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::newRow("windows") << tessomir::ProgramIcon()
+                             << QList<QSize>{{64, 64}, {32, 32}, {16, 16}};
+    QTest::newRow("About box") << tessomir::ProgramPicture() << QList<QSize>{{128, 128}, {64, 64}};
+}
+
 void ProgramTest::iconIsThePngsPicture() {
-    const QIcon icon = tessomir::ProgramIcon();
-    const QIcon png(QStringLiteral(TESSOMIR_ICON_PNG));
-    QVERIFY(!png.isNull());
-    QCOMPARE(icon.availableSizes(), png.availableSizes());
-    for (const int side : {16, 64, 256}) {
-        const QImage shown = icon.pixmap(side, side).toImage();
-        QCOMPARE(shown.size(), QSize(side, side));
-        QVERIFY2(shown == png.pixmap(side, side).toImage(), qPrintable(QString::number(side)));
+    QFETCH(QIcon, icon);
+    QFETCH(QList<QSize>, sizes);
+    const QImage png =
+        QImage(QStringLiteral(TESSOMIR_ICON_PNG)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(png.size(), QSize(256, 256));
+    QCOMPARE(icon.availableSizes(), sizes);
+    for (const QSize& size : sizes) {
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage scaled = png.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(shown.size(), size);
+        // Colour counts as far as it shows through: a clear pixel has none.
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor one = shown.pixelColor(x, y);
+                const QColor other = scaled.pixelColor(x, y);
+                const int alpha = std::max(one.alpha(), other.alpha());
+                worst = std::max({worst, std::abs(one.alpha() - other.alpha()),
+                                  std::abs(one.red() - other.red()) * alpha / 255,
+                                  std::abs(one.green() - other.green()) * alpha / 255,
+                                  std::abs(one.blue() - other.blue()) * alpha / 255});
+            }
+        QVERIFY2(
+            worst <= 1,
+            qPrintable(QStringLiteral("%1 pixels: %2 levels off").arg(size.width()).arg(worst)));
     }
 }
 
