@@ -190,6 +190,6 @@ void KnownPlanetsWindow::SelectRow(int row) {
 
 void KnownPlanetsWindow::ShowSummary() {
     const int count = model->rowCount();
-    summary->setText((count == 1 ? tr("1 record") : tr("%1 records").arg(count)) +
+    summary->setText((count == 1 ? tr("1 record") : tr("%n records", nullptr, count)) +
                      QStringLiteral(" \u2014 ") + tessomir::ShownPath(table.File()));
 }
