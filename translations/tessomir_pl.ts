@@ -5,403 +5,427 @@
     <name>AddPlanetDialog</name>
     <message>
         <source>Add Known Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj znaną planetę</translation>
     </message>
     <message>
         <source>Planet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta:</translation>
     </message>
     <message>
         <source>Deviations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenia:</translation>
     </message>
     <message>
         <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  (procent połowy zakresu, od najmniejszego)</translation>
     </message>
     <message>
         <source>a whole number, in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba całkowita, w procentach</translation>
     </message>
     <message>
         <source>Known &amp;value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znana &amp;wartość:</translation>
     </message>
     <message>
         <source>There is no table file yet. OK creates it, with this planet as its only record:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik tabeli jeszcze nie istnieje. OK utworzy go z tą planetą jako jedynym rekordem:
+%1</translation>
     </message>
     <message>
         <source>OK adds this planet at the end of the table file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK doda tę planetę na końcu pliku tabeli:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
     <name>ErrorTexts</name>
     <message>
         <source>The system reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>System zgłosił błąd.</translation>
     </message>
     <message>
         <source>The system reported: %1 (error %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>System zgłosił: %1 (błąd %2).</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa pliku</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele otwartych plików</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu do pliku</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa liczba</translation>
     </message>
     <message>
         <source>The file holds more records than the table can take (%1); the rest were ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera więcej rekordów, niż mieści tabela (%1); pozostałe pominięto</translation>
     </message>
     <message>
         <source>The file grew while it was read; what was added was not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik powiększył się podczas odczytu; dopisanej części nie wczytano</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <comment>an error number of the operating system</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd we/wy %1</translation>
     </message>
     <message>
         <source>There is no file of that name. To give Tessomir a table:
 - start Tessomir in the folder that holds planets.dta,
 - or give the table&apos;s path when starting it: tessomir FILE,
 - or choose Open Table… (Ctrl+O) in the window&apos;s context menu, or drop the file on the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma pliku o tej nazwie. Aby dać programowi Tessomir tabelę:
+- uruchom Tessomir w folderze, w którym jest planets.dta,
+- albo podaj ścieżkę tabeli przy uruchamianiu: tessomir PLIK,
+- albo wybierz „Otwórz tabelę…” (Ctrl+O) z menu kontekstowego okna lub upuść plik na okno.</translation>
     </message>
     <message>
         <source>This is not a valid file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest prawidłowa nazwa pliku.</translation>
     </message>
     <message>
         <source>The name is too long for the file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa jest za długa dla systemu plików.</translation>
     </message>
     <message>
         <source>A part of the path that should be a folder is a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Część ścieżki, która powinna być folderem, jest plikiem.</translation>
     </message>
     <message>
         <source>A folder on the way to it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden z folderów na ścieżce do niego nie istnieje.</translation>
     </message>
     <message>
         <source>Too many files are open to open one more. Close some programs or windows and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwartych jest zbyt wiele plików, by otworzyć kolejny. Zamknij kilka programów lub okien i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>You may not read it: its permissions, or those of a folder on the way to it, do not allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie możesz go odczytać: nie pozwalają na to jego uprawnienia albo uprawnienia jednego z folderów na ścieżce.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest liczbą całkowitą.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: %2</translation>
     </message>
     <message>
         <source>
 Each line holds one record: four integers separated by blanks, such as 90 5 10 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Każdy wiersz zawiera jeden rekord: cztery liczby całkowite oddzielone odstępami, np. 90 5 10 20.</translation>
     </message>
     <message>
         <source>This is a folder, not a file: choose the table file in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest folder, a nie plik: wybierz plik tabeli w nim.</translation>
     </message>
     <message>
         <source>This is not a regular file but a device, a pipe or a socket, which Tessomir does not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik, lecz urządzenie, potok lub gniazdo, których Tessomir nie czyta.</translation>
     </message>
     <message>
         <source>The file is in use by another program, which is writing it. Try again when that program has finished with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest używany przez inny program, który właśnie go zapisuje. Spróbuj ponownie, gdy ten program skończy.</translation>
     </message>
     <message>
         <source>A table holds at most %1 records; remove records or split the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Największa liczba rekordów w tabeli to %1; usuń rekordy lub podziel plik.</translation>
     </message>
     <message>
         <source>The file is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest tylko do odczytu: zapis uniemożliwiają jego uprawnienia, atrybut „tylko do odczytu” lub system plików.</translation>
     </message>
     <message>
         <source>Another program wrote to the file while Tessomir read it; the records it added were not loaded. Reload the table (F5) when that program has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny program pisał do pliku, gdy Tessomir go czytał; dopisane przez niego rekordy nie zostały wczytane. Wczytaj tabelę ponownie (F5), gdy ten program skończy.</translation>
     </message>
     <message>
         <source>File: %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik: %1
+
+%2</translation>
     </message>
     <message>
         <source>
 
 An example table came with Tessomir: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Z programem Tessomir dostarczono przykładową tabelę: %1</translation>
     </message>
     <message>
         <source>
 
 The table in use stays: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Pozostaje używana tabela: %1</translation>
     </message>
     <message>
         <source>add the planet again</source>
-        <translation type="unfinished"></translation>
+        <translation>dodaj planetę ponownie</translation>
     </message>
     <message>
         <source>make the change again</source>
-        <translation type="unfinished"></translation>
+        <translation>wprowadź zmianę ponownie</translation>
     </message>
     <message>
         <source>The table file cannot be read as a table as it is%1. Correct it, reload it (F5), then %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku tabeli w obecnej postaci nie da się odczytać jako tabeli%1. Popraw go, wczytaj ponownie (F5), a potem %2.</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>The table is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela jest tylko do odczytu: zapis uniemożliwiają jej uprawnienia, atrybut „tylko do odczytu” lub system plików.</translation>
     </message>
     <message>
         <source>Another Tessomir is changing the table just now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny Tessomir właśnie zmienia tabelę. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message numerus="yes">
         <source>The table already holds %n records, as many as a table can.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tabela zawiera już %n rekord — więcej tabela nie pomieści.</numerusform>
+            <numerusform>Tabela zawiera już %n rekordy — więcej tabela nie pomieści.</numerusform>
+            <numerusform>Tabela zawiera już %n rekordów — więcej tabela nie pomieści.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file&apos;s last record has fewer than four numbers, and the new planet&apos;s numbers would complete it. Finish or remove that last record in an editor, then add the planet again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni rekord pliku ma mniej niż cztery liczby, a liczby nowej planety by go uzupełniły. Uzupełnij lub usuń ten ostatni rekord w edytorze, a potem dodaj planetę ponownie.</translation>
     </message>
     <message>
         <source>The file is UTF-16 text that ends in half a character. Save it again in an editor, then %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik to tekst UTF-16 kończący się połową znaku. Zapisz go ponownie w edytorze, a potem %1.</translation>
     </message>
     <message>
         <source>The file changed on disk since Tessomir read it, and reading it again failed (%1). The table in use stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik na dysku zmienił się, odkąd Tessomir go odczytał, a ponowny odczyt się nie powiódł (%1). Używana tabela pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>The file changed on disk since Tessomir read it, so it has been read again. Look at the bracket, then add the planet again if it is still missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik na dysku zmienił się, odkąd Tessomir go odczytał, więc wczytano go ponownie. Sprawdź przedział, a potem dodaj planetę ponownie, jeśli nadal jej brakuje.</translation>
     </message>
     <message>
         <source>The file changed on disk since Tessomir read it, so it has been read again. Look at its records, then make the change again if it is still needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik na dysku zmienił się, odkąd Tessomir go odczytał, więc wczytano go ponownie. Przejrzyj jego rekordy, a potem wprowadź zmianę ponownie, jeśli nadal jest potrzebna.</translation>
     </message>
     <message>
         <source>You may not write into the table&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz prawa zapisu w folderze tabeli.</translation>
     </message>
     <message>
         <source>%1 could not be written%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1%2.</translation>
     </message>
     <message>
         <source>The new record</source>
-        <translation type="unfinished"></translation>
+        <translation>nowego rekordu</translation>
     </message>
     <message>
         <source>The change</source>
-        <translation type="unfinished"></translation>
+        <translation>zmiany</translation>
     </message>
     <message>
         <source>Read back, the new file did not hold the old records and the new one, so it was not put in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po odczytaniu nowy plik nie zawierał starych rekordów wraz z nowym, więc nie został wstawiony na miejsce starego.</translation>
     </message>
     <message>
         <source>Read back, the new file did not hold the old records with the change, so it was not put in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po odczytaniu nowy plik nie zawierał starych rekordów ze zmianą, więc nie został wstawiony na miejsce starego.</translation>
     </message>
     <message>
         <source>With %1, the start of the file would read as another encoding: it holds zero bytes beside its characters, as UTF-16 does. Save it as plain text or UTF-8 in an editor, then %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %1 początek pliku byłby odczytany jako inne kodowanie: zawiera on bajty zerowe obok znaków, jak UTF-16. Zapisz go w edytorze jako zwykły tekst lub UTF-8, a potem %2.</translation>
     </message>
     <message>
         <source>the new record</source>
-        <translation type="unfinished"></translation>
+        <translation>nowym rekordem</translation>
     </message>
     <message>
         <source>the change</source>
-        <translation type="unfinished"></translation>
+        <translation>zmianą</translation>
     </message>
     <message>
         <source>The file holds no record at that place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie zawiera rekordu w tym miejscu.</translation>
     </message>
     <message>
         <source>File: %1
 
 %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik: %1
+
+%2%3</translation>
     </message>
     <message>
         <source>
 
 The file is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Plik pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Deviation 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie 1</translation>
     </message>
     <message>
         <source>Deviation 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie 2</translation>
     </message>
     <message>
         <source>Deviation 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie 3</translation>
     </message>
     <message>
         <source>Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Granica</translation>
     </message>
 </context>
 <context>
     <name>KnownPlanetsWindow</name>
     <message>
         <source>Known Planets</source>
-        <translation type="unfinished"></translation>
+        <translation>Znane planety</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>&amp;Find value:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź wartość:</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następny</translation>
     </message>
     <message>
         <source>Go to &amp;Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do naj&amp;bliższej</translation>
     </message>
     <message>
         <source>The known planet nearest in deviations to the planet shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Znana planeta najbliższa pokazanej pod względem odchyleń</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Remove the selected known planet from the table file (Delete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczoną znaną planetę z pliku tabeli (Delete)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>No known planet has the value %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna znana planeta nie ma wartości %1.</translation>
     </message>
     <message>
         <source>Remove Known Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie znanej planety</translation>
     </message>
     <message>
         <source>The planet was not removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Planety nie usunięto</translation>
     </message>
     <message>
         <source>Change Known Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana znanej planety</translation>
     </message>
     <message>
         <source>The planet was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Planety nie zmieniono</translation>
     </message>
     <message>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rekord</translation>
     </message>
     <message numerus="yes">
         <source>%n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rekord</numerusform>
+            <numerusform>%n rekordy</numerusform>
+            <numerusform>%n rekordów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacuje wartość planety w procentach dla zamieszkiwalnego zakresu grawitacji, temperatury i promieniowania oraz umieszcza ją w przedziale znanych wartości z tabeli planet.</translation>
     </message>
     <message>
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Dodaj znaną planetę…” (Insert) w menu kontekstowym okna dodaje pokazaną planetę, z wartością, którą dla niej znasz, do pliku tabeli i od razu uwzględnia ją w przedziale. „Znane planety…” (Ctrl+K) wyświetla rekordy tabeli i wyróżnia te, które dały przedział. Zatrzymaj wskaźnik na przedziale, by zobaczyć znane planety, które go dały, a na „poniżej zera”, by zobaczyć parametr spoza swojego zakresu.</translation>
     </message>
     <message>
         <source>Tessomir %1
@@ -414,145 +438,158 @@ Released under the MIT licence.
 
 Reports and comments:
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessomir %1
+
+%2
+
+%3
+
+Wydano na licencji MIT.
+
+Zgłoszenia i uwagi:
+%4</translation>
     </message>
     <message>
         <source>
 
 Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 3.</translation>
     </message>
 </context>
 <context>
     <name>ResultExplanations</name>
     <message>
         <source>1 record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rekord</translation>
     </message>
     <message numerus="yes">
         <source>%n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rekord</numerusform>
+            <numerusform>%n rekordy</numerusform>
+            <numerusform>%n rekordów</numerusform>
         </translation>
     </message>
     <message>
         <source>Value: below Zero</source>
         <comment>the planet lies outside the habitable range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wynik: poniżej zera</translation>
     </message>
     <message>
         <source>Value: %1</source>
         <comment>the bracket of known values, as low&lt;average&lt;high</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wynik: %1</translation>
     </message>
     <message>
         <source>Estimated Value:%1</source>
         <comment>the estimate, as 65.36%</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wynik szacunkowy:%1</translation>
     </message>
     <message>
         <source>Table: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela: %1
+</translation>
     </message>
     <message>
         <source>%1, then: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, potem: %2</translation>
     </message>
     <message>
         <source>Not loaded: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wczytano: %1
+</translation>
     </message>
     <message>
         <source>The bounds come from one empty record: 0&lt;0&lt;0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Granice pochodzą z jednego pustego rekordu: 0&lt;0&lt;0.</translation>
     </message>
     <message>
         <source>The bounds come from the file&apos;s first record alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Granice pochodzą wyłącznie z pierwszego rekordu pliku.</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2</translation>
     </message>
     <message>
         <source>%1, not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, brak w pliku</translation>
     </message>
     <message>
         <source>record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord %1: %2</translation>
     </message>
     <message>
         <source>Low %1 from the known planet at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Min %1: znana planeta (%2)</translation>
     </message>
     <message>
         <source>Low %1: no known planet lies as far out in every deviation; 0 is the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Min %1: żadna znana planeta nie leży równie daleko w każdym odchyleniu; granicą jest 0</translation>
     </message>
     <message>
         <source>Avg %1: the nearest known planet is at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Śr %1: najbliższa znana planeta (%2)</translation>
     </message>
     <message>
         <source>Avg %1: no known planet lies near</source>
-        <translation type="unfinished"></translation>
+        <translation>Śr %1: w pobliżu nie ma znanej planety</translation>
     </message>
     <message>
         <source>, kept down to the high</source>
-        <translation type="unfinished"></translation>
+        <translation>, obniżona do Maks</translation>
     </message>
     <message>
         <source>, kept up to the low</source>
-        <translation type="unfinished"></translation>
+        <translation>, podniesiona do Min</translation>
     </message>
     <message>
         <source>High %1 from the known planet at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks %1: znana planeta (%2)</translation>
     </message>
     <message>
         <source>High %1: no known planet lies as close in every deviation; 100 is the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks %1: żadna znana planeta nie leży równie blisko w każdym odchyleniu; granicą jest 100</translation>
     </message>
     <message>
         <source>Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Grawitacja</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Radiation</source>
-        <translation type="unfinished"></translation>
+        <translation>Promieniowanie</translation>
     </message>
     <message>
         <source>%1: the range %2 to %3 has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zakres od %2 do %3 ma zerową szerokość.</translation>
     </message>
     <message>
         <source>%1 %2 is outside its range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 leży poza zakresem od %3 do %4.</translation>
     </message>
     <message>
         <source>%1: the low bound %2 lies above the high bound %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dolna granica %2 leży powyżej górnej granicy %3.</translation>
     </message>
     <message>
         <source>No result yet: move a slider or leave a field first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wyniku: najpierw przesuń suwak lub opuść pole.</translation>
     </message>
     <message>
         <source>Not while the result is &quot;Value: below Zero&quot;: only a planet inside the habitable range has deviations to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne, gdy wynik to „Wynik: poniżej zera”: tylko planeta w zakresie zamieszkiwalnym ma odchylenia do zapisania.</translation>
     </message>
     <message>
         <source>Add the planet the window shows, with its known value, to the table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pokazaną planetę z jej znaną wartością do pliku tabeli.</translation>
     </message>
 </context>
 <context>
@@ -560,164 +597,164 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
     <message>
         <source>Low</source>
         <extracomment>Header over the low bounds of the habitable range; at most 5 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Hab</source>
         <extracomment>Short for habitable, between the two headers Low and High; at most 4 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strefa</translation>
     </message>
     <message>
         <source>High</source>
         <extracomment>Header over the high bounds of the habitable range; at most 5 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <source>Grav:</source>
         <comment>gravity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Graw:</translation>
     </message>
     <message>
         <source>Temp:</source>
         <comment>temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temp:</translation>
     </message>
     <message>
         <source>Rad:</source>
         <comment>radiation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prom:</translation>
     </message>
     <message>
         <source>Low Avg High</source>
         <extracomment>Header over the three numbers of the bounds line: low, average and high value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Min Śr Maks</translation>
     </message>
     <message>
         <source>Value:</source>
         <comment>the planet&apos;s value, in percent; the bounds line before the first result</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wynik:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorzy:</translation>
     </message>
     <message>
         <source>Formulae was retrieved by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzory opracowali:</translation>
     </message>
     <message>
         <source>three contributors, not named here,</source>
-        <translation type="unfinished"></translation>
+        <translation>trzej współtwórcy, tu nie wymienieni,</translation>
     </message>
     <message>
         <source>in March 1998; program by Tessomir.</source>
-        <translation type="unfinished"></translation>
+        <translation>w marcu 1998; program: Tessomir.</translation>
     </message>
     <message>
         <source>Thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy.</translation>
     </message>
     <message>
         <source>Gravity, low bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Grawitacja, dolna granica</translation>
     </message>
     <message>
         <source>Gravity, high bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Grawitacja, górna granica</translation>
     </message>
     <message>
         <source>Temperature, low bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura, dolna granica</translation>
     </message>
     <message>
         <source>Temperature, high bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura, górna granica</translation>
     </message>
     <message>
         <source>Radiation, low bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Promieniowanie, dolna granica</translation>
     </message>
     <message>
         <source>Radiation, high bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Promieniowanie, górna granica</translation>
     </message>
     <message>
         <source>Planet gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Grawitacja planety</translation>
     </message>
     <message>
         <source>Planet temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura planety</translation>
     </message>
     <message>
         <source>Planet radiation</source>
-        <translation type="unfinished"></translation>
+        <translation>Promieniowanie planety</translation>
     </message>
     <message>
         <source>Open Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz tabelę…</translation>
     </message>
     <message>
         <source>Reload Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj tabelę ponownie</translation>
     </message>
     <message>
         <source>Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wyniki</translation>
     </message>
     <message>
         <source>Add Known Planet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj znaną planetę…</translation>
     </message>
     <message>
         <source>Known Planets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Znane planety…</translation>
     </message>
     <message>
         <source>Restore Default Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślny zakres</translation>
     </message>
     <message>
         <source>About Tessomir</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Tessomir</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Open Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz tabelę</translation>
     </message>
     <message>
         <source>Reference tables (*.dta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabele wzorcowe (*.dta)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>The planet was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>Planety nie dodano</translation>
     </message>
 </context>
 <context>
     <name>TableEdit</name>
     <message>
         <source>The change was not undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany nie cofnięto</translation>
     </message>
     <message>
         <source>The change was not made again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany nie ponowiono</translation>
     </message>
 </context>
 <context>
     <name>TableInUse</name>
     <message>
         <source>Add Known Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie znanej planety</translation>
     </message>
 </context>
 </TS>
