@@ -602,7 +602,7 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
     <message>
         <source>Hab</source>
         <extracomment>Short for habitable, between the two headers Low and High; at most 4 characters</extracomment>
-        <translation>Strefa</translation>
+        <translation>Zakr.</translation>
     </message>
     <message>
         <source>High</source>
