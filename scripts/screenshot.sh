@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
-    bash scripts/install-deps.sh xvfb xauth xdotool imagemagick fonts-liberation \
+    bash scripts/install-deps.sh xvfb xauth xdotool imagemagick fonts-liberation qt6-translations-l10n \
         googletest libgtest-dev
     bash scripts/build.sh -DTESSOMIR_TESTS=ON
     exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96 -noreset" \
