@@ -42,6 +42,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #ifndef _WIN32
@@ -796,26 +797,32 @@ void Unit1Test::translatedWindowIsWholeAndFits_data() {
     QTest::addColumn<QString>("open");         // the file dialog's Open button
     QTest::addColumn<QList<int>>("positions"); // of the three sliders
     const QStringList always{"Label9", "Label10", "Label11", "Label20"};
-    struct Row {
-        const char* language;
+    struct Words {
         QStringList shared;
-        const char* open;
+        const char* open = "";
     };
-    const Row rows[] = {
-        {"de", {"Label13", "Label1", "Label6", "Label2", "Label7"}, "Öffnen"},
-        {"fr", {"Label13"}, "Ouvrir"},
-        {"es", {"Label13", "Label1", "Label6", "Label2", "Label7", "Label3", "Label8"}, "Abrir"},
-        {"ru", {}, "Открыть"},
-        {"pl", {"Label2", "Label7"}, "Otwórz"},
+    const std::map<QString, Words> known{
+        {"de", {{"Label13", "Label1", "Label6", "Label2", "Label7"}, "Öffnen"}},
+        {"fr", {{"Label13"}, "Ouvrir"}},
+        {"es", {{"Label13", "Label1", "Label6", "Label2", "Label7", "Label3", "Label8"}, "Abrir"}},
+        {"ru", {{}, "Открыть"}},
+        {"pl", {{"Label2", "Label7"}, "Otwórz"}},
     };
-    for (const Row& row : rows)
+    // Every language built in, a new one too (its Open button unchecked).
+    const QStringList built = QDir(QStringLiteral(":/i18n")).entryList({"tessomir_*.qm"});
+    if (built.size() < int(known.size()))
+        qFatal("%lld translations built in", qlonglong(built.size()));
+    for (QString language : built) {
+        language = language.mid(9).chopped(3);
+        const auto words = known.find(language);
+        const Words row = words != known.end() ? words->second : Words{};
         for (const auto& [positions, name] :
              {std::pair{QList<int>{50, 50, 50}, "the longest results"},
               std::pair{QList<int>{0, 0, 0}, "below Zero, the lowest readouts"},
               std::pair{QList<int>{100, 100, 100}, "below Zero, the highest readouts"}})
-            QTest::addRow("%s: %s", row.language, name)
-                << QString::fromLatin1(row.language) << always + row.shared
-                << QString::fromUtf8(row.open) << positions;
+            QTest::addRow("%s: %s", qPrintable(language), name)
+                << language << always + row.shared << QString::fromUtf8(row.open) << positions;
+    }
 }
 
 void Unit1Test::translatedWindowIsWholeAndFits() {
@@ -858,7 +865,8 @@ void Unit1Test::translatedWindowIsWholeAndFits() {
     auto* dialog = Find<QFileDialog>("OpenDialog1");
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     QVERIFY(buttons != nullptr);
-    QCOMPARE(buttons->button(QDialogButtonBox::Open)->text().remove(u'&'), open);
+    if (!open.isEmpty())
+        QCOMPARE(buttons->button(QDialogButtonBox::Open)->text().remove(u'&'), open);
     dialog->reject();
 }
 
