@@ -14,22 +14,23 @@ namespace {
 
 // Built into the program by qt_add_translations (window/CMakeLists.txt), one
 // for each translations/tessomir_<language>.ts.
+const QString BuiltIn = QStringLiteral(":/i18n");
+
 QString ProgramTranslation(const QString& language) {
-    return QStringLiteral(":/i18n/tessomir_%1.qm").arg(language);
+    return QStringLiteral("tessomir_") + language;
 }
 
 // Qt's own: built in where Qt is (Windows), or Qt's installed ones.
-QString QtTranslation(const QString& language) {
-    const QString builtIn = QStringLiteral(":/i18n/qtbase_%1.qm").arg(language);
-    if (QFile::exists(builtIn))
-        return builtIn;
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-           QStringLiteral("/qtbase_%1.qm").arg(language);
+QString QtTranslationFolder(const QString& language) {
+    if (QFile::exists(BuiltIn + QStringLiteral("/qtbase_%1.qm").arg(language)))
+        return BuiltIn;
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-std::unique_ptr<QTranslator> Installed(const QString& file) {
+// The translation name.qm in folder, installed; none when there is none.
+std::unique_ptr<QTranslator> Installed(const QString& name, const QString& folder) {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file) || !QCoreApplication::installTranslator(translator.get()))
+    if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator.get()))
         return nullptr;
     return translator;
 }
@@ -46,7 +47,7 @@ QString TranslationFor(const QStringList& uiLanguages) {
         const QString language = QLocale::languageToCode(locale.language());
         const QString territory = QLocale::territoryToCode(locale.territory());
         for (const QString& name : {language + u'_' + territory, language})
-            if (QFile::exists(ProgramTranslation(name)))
+            if (QFile::exists(BuiltIn + u'/' + ProgramTranslation(name) + QStringLiteral(".qm")))
                 return name;
     }
     return {};
@@ -55,12 +56,12 @@ QString TranslationFor(const QStringList& uiLanguages) {
 Translation::Translation(const QString& language) {
     if (language.isEmpty())
         return;
-    program = Installed(ProgramTranslation(language));
+    program = Installed(ProgramTranslation(language), BuiltIn);
     // Qt's translations are named by language alone, some by territory too.
     if (program != nullptr) {
-        qt = Installed(QtTranslation(language));
-        if (qt == nullptr && language.contains(u'_'))
-            qt = Installed(QtTranslation(language.section(u'_', 0, 0)));
+        for (const QString& name : {language, language.section(u'_', 0, 0)})
+            if (qt == nullptr)
+                qt = Installed(QStringLiteral("qtbase_") + name, QtTranslationFolder(name));
     }
 }
 
