@@ -149,7 +149,7 @@ EvaluationResult Lines(double score, const std::optional<std::array<double, 3>>&
     EvaluationResult result;
     result.BoundsLine = BoundsLine(ScanReferenceTable(table, a, b, c));
     const std::string estimate = FormatGeneral(score * 100, decimalSeparator);
-    result.EstimateLine = "Estimated Value:";
+    result.EstimateLine = EstimateLead;
     result.EstimateLine += FirstCharacters(estimate, 5);
     result.EstimateLine += '%';
     return result;

@@ -26,6 +26,9 @@ struct EvaluationResult {
 };
 
 inline constexpr std::string_view BelowZero = "Value: below Zero";
+// How the estimate line begins, before the percentage; the window shows its
+// own words in the user's language in its place, as for BoundsLead.
+inline constexpr std::string_view EstimateLead = "Estimated Value:";
 
 // The planet's steps on the three scales (the slider positions).
 struct PlanetPosition {

@@ -606,8 +606,8 @@ Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, doub
 }
 
 std::string BoundsLine(const Bracket& bracket) {
-    return "Value: " + IntegerText(bracket.Lower) + "<" + IntegerText(bracket.Nearest) + "<" +
-           IntegerText(bracket.Upper);
+    return std::string(BoundsLead) + IntegerText(bracket.Lower) + "<" +
+           IntegerText(bracket.Nearest) + "<" + IntegerText(bracket.Upper);
 }
 
 } // namespace habitability

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The bracket of known values around a planet, from the reference table.
 namespace habitability {
@@ -68,6 +69,10 @@ struct BracketSources {
 // The rules record by record, telling which records gave the bracket: for the
 // window's explanation of a result, and ScanRecordByRecord's own definition.
 BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, double c);
+
+// How the bounds line begins, before the bracket's numbers; the window shows
+// its own words in the user's language in its place.
+inline constexpr std::string_view BoundsLead = "Value: ";
 
 // "Value: 30<60<90": lower, nearest and upper as plain integers.
 std::string BoundsLine(const Bracket& bracket);

@@ -20,7 +20,7 @@ timed() {
 }
 
 timed "Packages" bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 \
-    qt6-base-dev-tools ninja-build googletest zip xz-utils
+    qt6-base-dev-tools ninja-build googletest zip xz-utils qt6-translations-l10n
 
 qt_output=$(mktemp)
 timed "Qt for Windows" bash scripts/build-qt-mingw.sh | tee "$qt_output"

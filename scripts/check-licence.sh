@@ -18,6 +18,9 @@ missing=()
 while IFS= read -r file; do
     case "$file" in
     LICENSE | *.md | *.png | *.rgba | *.ico | *.dta | fuzz/corpus/*) continue ;;
+    # lupdate writes the translations anew each time, keeping no comment:
+    # they are under the project's licence, as its LICENSE says.
+    translations/*.ts) continue ;;
     esac
     if ! head -n 5 -- "$file" | grep -q 'SPDX-License-Identifier: MIT'; then
         missing+=("$file")

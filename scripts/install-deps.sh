@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Installs, when any is missing, the Debian packages that building the program
-# needs (the compiler, CMake, Qt and fontconfig's headers) and the extra package
-# names it is given.
+# needs (the compiler, CMake, Qt with its translation tools, and fontconfig's
+# headers) and the extra package names it is given.
 # Each script passes what its own job adds, so that starting the window does
 # not pull in the test, benchmark, fuzzing or packaging tools.
 set -euo pipefail
@@ -12,6 +12,7 @@ set -euo pipefail
 tessomir_packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libfontconfig-dev
+    qt6-tools-dev qt6-l10n-tools
     "$@"
 )
 

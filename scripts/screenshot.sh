@@ -8,6 +8,9 @@
 # Then opens the context menu with a right click and captures it over the
 # window as docs/context-menu.png, and the Known Planets window as
 # docs/known-planets.png.
+# Then the worked example in each language the window is translated into
+# (translations/tessomir_<language>.ts), as a desktop in that language
+# starts it: docs/<language>.png.
 # Then, with only the fonts the package depends on (fonts-liberation) beside
 # DejaVu, the window on a light, a dark and a high-contrast desktop palette
 # (window/tests/PaletteShow), with the longest results (an empty table, the
@@ -16,8 +19,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-display" ]; then
-    bash scripts/install-deps.sh xvfb xauth xdotool imagemagick fonts-liberation \
-        googletest libgtest-dev
+    bash scripts/install-deps.sh xvfb xauth xdotool imagemagick fonts-liberation qt6-translations-l10n \
+        googletest libgtest-dev python3
     bash scripts/build.sh -DTESSOMIR_TESTS=ON
     exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96 -noreset" \
         bash scripts/screenshot.sh --on-display
@@ -72,6 +75,19 @@ sleep 1
 import -silent -window "$list" docs/known-planets.png
 echo "Wrote docs/known-planets.png"
 close
+
+for ts in translations/tessomir_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#tessomir_}
+    # A desktop in that language: its numbers too ("de" is de_DE's).
+    [[ $language == *_* ]] && locale=$language || locale=${language}_${language^^}
+    open examples env LANGUAGE="$language" LANG="$locale.UTF-8" "$PWD/build/window/tessomir"
+    type_worked_example
+    sleep 1
+    import -silent -window "$window" "docs/$language.png"
+    echo "Wrote docs/$language.png"
+    close
+done
 
 for palette in light dark high-contrast; do
     open "$empty" "$PWD/build/window/tests/PaletteShow" "$palette"

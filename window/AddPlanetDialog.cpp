@@ -40,14 +40,13 @@ AddPlanetDialog::AddPlanetDialog(const QStringList& readouts,
                                  const QString& tableFile, bool createsFile, QWidget* parent)
     : QDialog(parent), deviations(deviations) {
     setObjectName(QStringLiteral("AddPlanetDialog1"));
-    setWindowTitle(QStringLiteral("Add Known Planet"));
+    setWindowTitle(tr("Add Known Planet"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Planet:"),
-                 Selectable(readouts.join(QStringLiteral("  ")), "PlanetReadouts"));
-    form->addRow(QStringLiteral("Deviations:"),
-                 Selectable(QStringLiteral("%1  %2  %3  (percent of the half-range, smallest "
-                                           "first)")
+    form->addRow(tr("Planet:"), Selectable(readouts.join(QStringLiteral("  ")), "PlanetReadouts"));
+    form->addRow(tr("Deviations:"),
+                 Selectable(tr("%1  %2  %3  (percent of the half-range, smallest "
+                               "first)")
                                 .arg(deviations[0])
                                 .arg(deviations[1])
                                 .arg(deviations[2]),
@@ -56,15 +55,14 @@ AddPlanetDialog::AddPlanetDialog(const QStringList& readouts,
     valueEdit->setObjectName(QStringLiteral("KnownValue"));
     valueEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("-?[0-9]{0,10}")), valueEdit));
-    valueEdit->setPlaceholderText(QStringLiteral("a whole number, in percent"));
-    form->addRow(QStringLiteral("Known &value:"), valueEdit);
+    valueEdit->setPlaceholderText(tr("a whole number, in percent"));
+    form->addRow(tr("Known &value:"), valueEdit);
 
     const QString where =
-        createsFile ? QStringLiteral("There is no table file yet. OK creates it, with this planet "
-                                     "as its only record:\n%1")
+        createsFile ? tr("There is no table file yet. OK creates it, with this planet "
+                         "as its only record:\n%1")
                           .arg(tableFile)
-                    : QStringLiteral("OK adds this planet at the end of the table file:\n%1")
-                          .arg(tableFile);
+                    : tr("OK adds this planet at the end of the table file:\n%1").arg(tableFile);
     auto* whereLabel = Selectable(where, "TableFileNote");
     whereLabel->setWordWrap(true);
 

@@ -73,7 +73,7 @@ void ReportCurrentException() {
     } catch (const std::exception& error) {
         ShowErrorReport(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorReport(QStringLiteral("Unknown error"));
+        ShowErrorReport(QCoreApplication::translate("ErrorBox", "Unknown error"));
     }
 }
 

@@ -17,6 +17,10 @@ struct LoadError;
 // went wrong and what to do.
 namespace tessomir {
 
+// A failed load's message in the user's language, the error box's main text:
+// in English, LoadError::Message() as it is.
+QString LoadErrorMessage(const habitability::LoadError& error);
+
 // A failed load of the file at path (absolute): the path, then what the
 // failure means and what to do.
 QString LoadErrorDetails(const habitability::LoadError& error, const std::filesystem::path& path);

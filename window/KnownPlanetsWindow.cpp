@@ -24,6 +24,34 @@
 #include <QVBoxLayout>
 #include <limits>
 
+namespace {
+
+// Undo or Redo with the name of the change it takes back or makes again, as
+// one text to translate, so that a language puts the name where it goes.
+QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
+    auto* action = new QAction(parent);
+    const auto name = [action, history, undo] {
+        const QString change = undo ? history->undoText() : history->redoText();
+        if (undo)
+            action->setText(change.isEmpty() ? KnownPlanetsWindow::tr("Undo")
+                                             : KnownPlanetsWindow::tr("Undo %1").arg(change));
+        else
+            action->setText(change.isEmpty() ? KnownPlanetsWindow::tr("Redo")
+                                             : KnownPlanetsWindow::tr("Redo %1").arg(change));
+    };
+    name();
+    action->setEnabled(undo ? history->canUndo() : history->canRedo());
+    QObject::connect(history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                     action, name);
+    QObject::connect(history, undo ? &QUndoStack::canUndoChanged : &QUndoStack::canRedoChanged,
+                     action, &QAction::setEnabled);
+    QObject::connect(action, &QAction::triggered, history,
+                     undo ? &QUndoStack::undo : &QUndoStack::redo);
+    return action;
+}
+
+} // namespace
+
 KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     : QWidget(parent, Qt::Window), table(table) {
     setObjectName(QStringLiteral("KnownPlanets1"));
@@ -34,8 +62,8 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     view->setObjectName(QStringLiteral("KnownPlanetsView"));
     // Set before the rows come, so that no section is measured or resized
     // for each of them.
-    view->horizontalHeader()->setDefaultSectionSize(
-        view->fontMetrics().horizontalAdvance(QStringLiteral("Deviation 00")));
+    view->horizontalHeader()->setDefaultSectionSize(view->fontMetrics().horizontalAdvance(
+        model->headerData(KnownPlanetsModel::Dev1Column, Qt::Horizontal).toString() + u'0'));
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->setModel(model);
@@ -67,14 +95,14 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     removeButton->setToolTip(tr("Remove the selected known planet from the table file (Delete)"));
     auto* undoButton = new QToolButton;
     undoButton->setObjectName(QStringLiteral("UndoButton"));
-    QAction* undo = table.History()->createUndoAction(this, tr("Undo"));
+    QAction* undo = HistoryAction(table.History(), true, this);
     undo->setObjectName(QStringLiteral("Undo1"));
     undo->setShortcuts(QKeySequence::Undo);
     addAction(undo);
     undoButton->setDefaultAction(undo);
     auto* redoButton = new QToolButton;
     redoButton->setObjectName(QStringLiteral("RedoButton"));
-    QAction* redo = table.History()->createRedoAction(this, tr("Redo"));
+    QAction* redo = HistoryAction(table.History(), false, this);
     redo->setObjectName(QStringLiteral("Redo1"));
     redo->setShortcuts(QKeySequence::Redo);
     addAction(redo);
@@ -198,6 +226,6 @@ void KnownPlanetsWindow::SelectRow(int row) {
 
 void KnownPlanetsWindow::ShowSummary() {
     const int count = model->rowCount();
-    summary->setText((count == 1 ? tr("1 record") : tr("%1 records").arg(count)) +
+    summary->setText((count == 1 ? tr("1 record") : tr("%n records", nullptr, count)) +
                      QStringLiteral(" \u2014 ") + tessomir::ShownPath(table.File()));
 }

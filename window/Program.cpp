@@ -26,11 +26,15 @@ namespace tessomir {
 
 namespace {
 
-const QString Purpose = QStringLiteral(
+// In the About box in the user's language; on the console, as the manual
+// page, in English.
+const char Purpose[] = QT_TRANSLATE_NOOP(
+    "Program",
     "Estimates the value of a planet, in percent, for a habitable range of gravity, "
     "temperature and radiation, and brackets it with the known values of a table of planets.");
 
-const QString Growing = QStringLiteral(
+const char Growing[] = QT_TRANSLATE_NOOP(
+    "Program",
     "Add Known Planet\u2026 (Insert) in the window's context menu adds the planet the window "
     "shows, with the value you know it has, to the table file, and brackets with it at once. "
     "Known Planets\u2026 (Ctrl+K) lists the table's records and marks those that gave the "
@@ -133,13 +137,15 @@ QIcon ProgramPicture() {
 
 QString AboutText() {
     QString text =
-        QStringLiteral("Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT licence.\n\n"
-                       "Reports and comments:\n%4")
-            .arg(ProgramVersion(), Purpose, Growing, QString::fromLatin1(ReportsAddress));
+        QCoreApplication::translate("Program", "Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT "
+                                               "licence.\n\nReports and comments:\n%4")
+            .arg(ProgramVersion(), QCoreApplication::translate("Program", Purpose),
+                 QCoreApplication::translate("Program", Growing),
+                 QString::fromLatin1(ReportsAddress));
 #ifdef QT_STATIC
     // Qt is linked in, and its licence asks that the program say so.
-    text += QStringLiteral("\n\nContains Qt %1 (https://www.qt.io), linked statically, under "
-                           "the GNU LGPL 3.")
+    text += QCoreApplication::translate("Program", "\n\nContains Qt %1 (https://www.qt.io), linked "
+                                                   "statically, under the GNU LGPL 3.")
                 .arg(QString::fromLatin1(qVersion()));
 #endif
     return text;
@@ -161,9 +167,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     // Qt's options have one dash ("-platform xcb"); so "-hv" is no pair of flags.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        Purpose + QStringLiteral("\n\nReads the reference table FILE, or planets.dta in the "
-                                 "current folder when no FILE is given, or else the table "
-                                 "used last."));
+        QString::fromUtf8(Purpose) +
+        QStringLiteral("\n\nReads the reference table FILE, or planets.dta in the "
+                       "current folder when no FILE is given, or else the table "
+                       "used last."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

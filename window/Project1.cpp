@@ -7,7 +7,10 @@
 #include "RememberedRange.h"
 #include "RememberedTable.h"
 #include "TableInUse.h"
+#include "Translations.h"
 #include "Unit1.h"
+
+#include <QLocale>
 
 // The system's side of the command line and the console.
 using tessomir::Arguments;
@@ -38,6 +41,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOMIR_APP_ID));
     QGuiApplication::setApplicationVersion(tessomir::ProgramVersion());
     QGuiApplication::setWindowIcon(tessomir::ProgramIcon());
+    // The desktop's language, before any text is made; English looks for no
+    // translation at all.
+    const tessomir::Translation translation(
+        tessomir::TranslationFor(QLocale::system().uiLanguages()));
 
     // The table the user chooses is the one to start with next time.
     RememberedTable remembered;

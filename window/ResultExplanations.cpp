@@ -5,32 +5,56 @@
 
 #include "ShownText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <string_view>
 
 namespace tessomir {
 
 namespace {
 
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ResultExplanations)
+};
+
 QString Records(std::int32_t count) {
-    return count == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(count);
+    return count == 1 ? Words::tr("1 record") : Words::tr("%n records", nullptr, count);
+}
+
+// The rest of line after lead, when it begins so.
+std::optional<QString> After(const std::string& line, std::string_view lead) {
+    if (!line.starts_with(lead))
+        return std::nullopt;
+    return QString::fromStdString(line.substr(lead.size()));
 }
 
 } // namespace
 
+QString ShownLine(const std::string& line) {
+    if (line == habitability::BelowZero)
+        return Words::tr("Value: below Zero", "the planet lies outside the habitable range");
+    if (const auto bracket = After(line, habitability::BoundsLead))
+        return Words::tr("Value: %1", "the bracket of known values, as low<average<high")
+            .arg(*bracket);
+    if (const auto estimate = After(line, habitability::EstimateLead))
+        return Words::tr("Estimated Value:%1", "the estimate, as 65.36%").arg(*estimate);
+    return QString::fromStdString(line);
+}
+
 QString TableDescription(const std::filesystem::path& path,
                          const habitability::ReferenceTable& table, const QString& failure) {
-    const QString file = QStringLiteral("Table: %1\n").arg(ShownPath(path));
+    const QString file = Words::tr("Table: %1\n").arg(ShownPath(path));
     const std::int32_t count = table.LastIndex + 1;
     if (failure.isEmpty())
         return file + Records(count);
     // Only a full table, or one whose file grew while it was read, fails
     // after LastIndex is set.
     if (table.LastIndex > 0)
-        return file + QStringLiteral("%1, then: %2").arg(Records(count), failure);
+        return file + Words::tr("%1, then: %2").arg(Records(count), failure);
     const bool empty = table.Records[0] == habitability::ReferenceRecord{};
-    return file + QStringLiteral("Not loaded: %1\n").arg(failure) +
-           (empty ? QStringLiteral("The bounds come from one empty record: 0<0<0.")
-                  : QStringLiteral("The bounds come from the file's first record alone."));
+    return file + Words::tr("Not loaded: %1\n").arg(failure) +
+           (empty ? Words::tr("The bounds come from one empty record: 0<0<0.")
+                  : Words::tr("The bounds come from the file's first record alone."));
 }
 
 QString BracketExplanation(const habitability::BracketSources& sources,
@@ -42,38 +66,38 @@ QString BracketExplanation(const habitability::BracketSources& sources,
             QStringLiteral("%1 %2 %3 %4").arg(r.Value).arg(r.Dev1).arg(r.Dev2).arg(r.Dev3);
         const std::int64_t line = lines && which < lines->size() ? (*lines)[which] : -1;
         if (line > 0)
-            return QStringLiteral("line %1: %2").arg(line).arg(numbers);
+            return Words::tr("line %1: %2").arg(line).arg(numbers);
         if (line == 0)
-            return QStringLiteral("%1, not in the file").arg(numbers);
-        return QStringLiteral("record %1: %2").arg(index + 1).arg(numbers);
+            return Words::tr("%1, not in the file").arg(numbers);
+        return Words::tr("record %1: %2").arg(index + 1).arg(numbers);
     };
     const habitability::Bracket& values = sources.Values;
     QStringList out;
     out << (sources.Lower >= 0
-                ? QStringLiteral("Low %1 from the known planet at %2")
+                ? Words::tr("Low %1 from the known planet at %2")
                       .arg(values.Lower)
                       .arg(planet(sources.Lower, 0))
-                : QStringLiteral("Low %1: no known planet lies as far out in every deviation; 0 "
-                                 "is the limit")
+                : Words::tr("Low %1: no known planet lies as far out in every deviation; 0 "
+                            "is the limit")
                       .arg(values.Lower));
     const std::int32_t nearest =
         sources.Nearest >= 0 ? table.Records[static_cast<std::size_t>(sources.Nearest)].Value : 0;
     QString average = sources.Nearest >= 0
-                          ? QStringLiteral("Avg %1: the nearest known planet is at %2")
+                          ? Words::tr("Avg %1: the nearest known planet is at %2")
                                 .arg(values.Nearest)
                                 .arg(planet(sources.Nearest, 1))
-                          : QStringLiteral("Avg %1: no known planet lies near").arg(values.Nearest);
+                          : Words::tr("Avg %1: no known planet lies near").arg(values.Nearest);
     if (values.Nearest != nearest)
         average += values.Nearest == values.Upper && nearest > values.Upper
-                       ? QStringLiteral(", kept down to the high")
-                       : QStringLiteral(", kept up to the low");
+                       ? Words::tr(", kept down to the high")
+                       : Words::tr(", kept up to the low");
     out << average;
     out << (sources.Upper >= 0
-                ? QStringLiteral("High %1 from the known planet at %2")
+                ? Words::tr("High %1 from the known planet at %2")
                       .arg(values.Upper)
                       .arg(planet(sources.Upper, 2))
-                : QStringLiteral("High %1: no known planet lies as close in every deviation; 100 "
-                                 "is the limit")
+                : Words::tr("High %1: no known planet lies as close in every deviation; 100 "
+                            "is the limit")
                       .arg(values.Upper));
     return out.join(u'\n');
 }
@@ -81,8 +105,8 @@ QString BracketExplanation(const habitability::BracketSources& sources,
 QString EstimateExplanation(const habitability::Evaluation& evaluation) {
     const auto& deviations = evaluation.Deviations;
     const habitability::HabitatRange& range = evaluation.Range;
-    const QString names[] = {QStringLiteral("Gravity"), QStringLiteral("Temperature"),
-                             QStringLiteral("Radiation")};
+    const QString names[] = {Words::tr("Gravity"), Words::tr("Temperature"),
+                             Words::tr("Radiation")};
     const std::string* bounds[][2] = {{&range.GravityLow, &range.GravityHigh},
                                       {&range.TemperatureLow, &range.TemperatureHigh},
                                       {&range.RadiationLow, &range.RadiationHigh}};
@@ -93,12 +117,12 @@ QString EstimateExplanation(const habitability::Evaluation& evaluation) {
         const QString low = QString::fromStdString(*bounds[i][0]);
         const QString high = QString::fromStdString(*bounds[i][1]);
         if (belowZero && d.NoWidth)
-            out << QStringLiteral("%1: the range %2 to %3 has no width.").arg(names[i], low, high);
+            out << Words::tr("%1: the range %2 to %3 has no width.").arg(names[i], low, high);
         else if (belowZero && d.Percent > 100)
-            out << QStringLiteral("%1 %2 is outside its range %3 to %4.")
+            out << Words::tr("%1 %2 is outside its range %3 to %4.")
                        .arg(names[i], QString::fromStdString(evaluation.Readouts[i]), low, high);
         if (d.LowAboveHigh)
-            out << QStringLiteral("%1: the low bound %2 lies above the high bound %3.")
+            out << Words::tr("%1: the low bound %2 lies above the high bound %3.")
                        .arg(names[i], low, high);
     }
     return out.join(u'\n');
@@ -106,12 +130,12 @@ QString EstimateExplanation(const habitability::Evaluation& evaluation) {
 
 QString AddKnownPlanetHint(const habitability::Evaluation* evaluation) {
     if (evaluation == nullptr)
-        return QStringLiteral("No result yet: move a slider or leave a field first.");
+        return Words::tr("No result yet: move a slider or leave a field first.");
     if (!evaluation->HasBracket())
-        return QStringLiteral("Not while the result is \"Value: below Zero\": only a planet "
-                              "inside the habitable range has deviations to record.");
-    return QStringLiteral("Add the planet the window shows, with its known value, to the table "
-                          "file.");
+        return Words::tr("Not while the result is \"Value: below Zero\": only a planet "
+                         "inside the habitable range has deviations to record.");
+    return Words::tr("Add the planet the window shows, with its known value, to the table "
+                     "file.");
 }
 
 } // namespace tessomir

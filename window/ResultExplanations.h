@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace habitability {
@@ -19,6 +20,11 @@ struct ReferenceTable;
 // What the results mean, in the tooltips and the menu: where the bounds come
 // from, why the estimate is what it is, and whether the planet can be added.
 namespace tessomir {
+
+// A result line as the window shows it, in the user's language: the bounds
+// line, the estimate line or "Value: below Zero" of an evaluation (the
+// English ones as they are).
+QString ShownLine(const std::string& line);
 
 // The bounds line's tooltip: the table's path and its number of records. After
 // a failed load at start-up (failure is the report shown then), what the

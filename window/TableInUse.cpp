@@ -127,6 +127,8 @@ namespace {
 // A change of the table's file on the history: undone and done again by the
 // splices of the file's bytes that each gives the other.
 class TableEdit : public QUndoCommand {
+    Q_DECLARE_TR_FUNCTIONS(TableEdit)
+
 public:
     TableEdit(TableInUse& table, const QString& text, habitability::ByteSplice undo)
         : QUndoCommand(text), table(table), undoSplice(std::move(undo)) {}
@@ -143,8 +145,6 @@ public:
     }
 
 private:
-    static QString tr(const char* text) { return QCoreApplication::translate("TableEdit", text); }
-
     void Splice(const habitability::ByteSplice& splice, habitability::ByteSplice& back,
                 const QString& what) {
         if (auto error = table.Splice(splice, &back)) {

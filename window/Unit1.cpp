@@ -163,32 +163,30 @@ void TForm1::CreatePopupMenu() {
     // The window's own face, as its dialogs have.
     PopupMenu1->setFont(font());
     PopupMenu1->setToolTipsVisible(true);
-    OpenTable1 = AddAction("OpenTable1", QStringLiteral("Open Table\u2026"),
+    OpenTable1 = AddAction("OpenTable1", tr("Open Table…"),
                            StandardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)),
                            &TForm1::OpenTable1Click);
-    ReloadTable1 = AddAction("ReloadTable1", QStringLiteral("Reload Table"),
+    ReloadTable1 = AddAction("ReloadTable1", tr("Reload Table"),
                              StandardKeys(QKeySequence::Refresh, QKeySequence(Qt::Key_F5)),
                              &TForm1::ReloadTable1Click);
-    CopyResults1 =
-        AddAction("CopyResults1", QStringLiteral("Copy Results"), {}, &TForm1::CopyResults1Click);
+    CopyResults1 = AddAction("CopyResults1", tr("Copy Results"), {}, &TForm1::CopyResults1Click);
     CopyResults1->setEnabled(false); // until there are results to copy
     // Insert: a row more in the table. The fields and sliders give it no
     // meaning of their own.
-    AddKnownPlanet1 = AddAction("AddKnownPlanet1", QStringLiteral("Add Known Planet\u2026"),
+    AddKnownPlanet1 = AddAction("AddKnownPlanet1", tr("Add Known Planet…"),
                                 {QKeySequence(Qt::Key_Insert)}, &TForm1::AddKnownPlanet1Click);
-    KnownPlanets1 = AddAction("KnownPlanets1", QStringLiteral("Known Planets\u2026"),
+    KnownPlanets1 = AddAction("KnownPlanets1", tr("Known Planets…"),
                               {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TForm1::KnownPlanets1Click);
     ImportKnownPlanets1 = AddAction("ImportKnownPlanets1", tessomir::ImportActionText(), {},
                                     &TForm1::ImportKnownPlanets1Click);
     PopupMenu1->addSeparator();
-    RestoreDefaultRange1 =
-        AddAction("RestoreDefaultRange1", QStringLiteral("Restore Default Range"), {},
-                  &TForm1::RestoreDefaultRange1Click);
+    RestoreDefaultRange1 = AddAction("RestoreDefaultRange1", tr("Restore Default Range"), {},
+                                     &TForm1::RestoreDefaultRange1Click);
     PopupMenu1->addSeparator();
-    AboutTessomir1 = AddAction("AboutTessomir1", QStringLiteral("About Tessomir"), {},
-                               &TForm1::AboutTessomir1Click);
+    AboutTessomir1 =
+        AddAction("AboutTessomir1", tr("About Tessomir"), {}, &TForm1::AboutTessomir1Click);
     PopupMenu1->addSeparator();
-    Quit1 = AddAction("Quit1", QStringLiteral("Quit"),
+    Quit1 = AddAction("Quit1", tr("Quit"),
                       StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)),
                       &TForm1::Quit1Click);
     // The Menu key is the platform's to turn into a context menu; Shift+F10
@@ -204,21 +202,19 @@ void TForm1::FormCreate() {
         return;
     }
     ShowTableInUse();
-    const QString message = QString::fromStdString(error->Message());
     platform::ShowErrorReport(
-        message,
+        tessomir::LoadErrorMessage(*error),
         tessomir::StartupLoadErrorDetails(*error, table.File(), tessomir::InstalledExampleTable()));
 }
 
 void TForm1::OpenTable1Click() {
     const QFileInfo inUse(table.File());
-    auto* dialog = new QFileDialog(this, QStringLiteral("Open Table"), inUse.absolutePath());
+    auto* dialog = new QFileDialog(this, tr("Open Table"), inUse.absolutePath());
     dialog->setObjectName(QStringLiteral("OpenDialog1"));
     dialog->setFont(font());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(
-        {QStringLiteral("Reference tables (*.dta)"), QStringLiteral("All files (*)")});
+    dialog->setNameFilters({tr("Reference tables (*.dta)"), tr("All files (*)")});
     if (inUse.isFile())
         dialog->selectFile(inUse.absoluteFilePath());
     // Queued: the dialog is closed before a failed load shows its box.
@@ -236,8 +232,8 @@ void TForm1::ReloadTable1Click() {
 void TForm1::CopyResults1Click() {
     if (!shown)
         return;
-    QGuiApplication::clipboard()->setText(QString::fromStdString(shown->Lines.BoundsLine) + u'\n' +
-                                          QString::fromStdString(shown->Lines.EstimateLine));
+    QGuiApplication::clipboard()->setText(tessomir::ShownLine(shown->Lines.BoundsLine) + u'\n' +
+                                          tessomir::ShownLine(shown->Lines.EstimateLine));
 }
 
 void TForm1::AddKnownPlanet1Click() {
@@ -261,7 +257,7 @@ void TForm1::AddKnownPlanet1Click() {
 
 void TForm1::AddKnownPlanet(const habitability::ReferenceRecord& record) {
     if (const auto error = table.Append(record))
-        platform::ShowErrorReport(QStringLiteral("The planet was not added"),
+        platform::ShowErrorReport(tr("The planet was not added"),
                                   tessomir::AppendErrorDetails(*error, table.File()));
 }
 
@@ -316,8 +312,8 @@ void TForm1::SetFields(const habitability::HabitatRange& range) {
 }
 
 void TForm1::AboutTessomir1Click() {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Tessomir"),
-                                tessomir::AboutText(), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("About Tessomir"), tessomir::AboutText(),
+                                QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("AboutBox1"));
     box->setFont(font());
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -355,7 +351,7 @@ void TForm1::TableInUseReplaced() {
 
 void TForm1::TableInUseFailed(const habitability::LoadError& error,
                               const std::filesystem::path& path) {
-    platform::ShowErrorReport(QString::fromStdString(error.Message()),
+    platform::ShowErrorReport(tessomir::LoadErrorMessage(error),
                               tessomir::ReplaceErrorDetails(error, path, table.File()));
 }
 
@@ -554,8 +550,8 @@ habitability::PlanetPosition TForm1::Planet() const {
 
 void TForm1::EvaluatePlanet() {
     shown = habitability::Evaluate(Range(), Planet(), table.Table(), decimalSeparator);
-    SetCaption(ui->Label12, shown->Lines.BoundsLine);
-    SetCaption(ui->Label15, shown->Lines.EstimateLine);
+    SetCaption(ui->Label12, tessomir::ShownLine(shown->Lines.BoundsLine));
+    SetCaption(ui->Label15, tessomir::ShownLine(shown->Lines.EstimateLine));
     CopyResults1->setEnabled(true);
     ShowWhatTheResultsMean();
     ShowSourcesOfBracket();
@@ -599,8 +595,7 @@ void TForm1::ExplainBounds() {
         TableInUseDescription() + QStringLiteral("\n\n") + explanation, Qt::WhiteSpaceNormal));
 }
 
-void TForm1::SetCaption(QLabel* label, const std::string& caption) {
-    const QString text = QString::fromStdString(caption);
+void TForm1::SetCaption(QLabel* label, const QString& text) {
     if (text == label->text())
         return;
     label->setText(text);
@@ -615,7 +610,7 @@ void TForm1::SetCaption(QLabel* label, const std::string& caption) {
 }
 
 void TForm1::SetReadout(QLabel* readout, QSlider* slider, const std::string& caption) {
-    SetCaption(readout, caption);
+    SetCaption(readout, QString::fromStdString(caption));
     // A screen reader gives the slider's value as the eye reads it beside it.
     slider->setAccessibleDescription(readout->text());
 }
@@ -636,8 +631,7 @@ QString TForm1::TableInUseDescription() const {
     const auto& failure = table.StartupFailure();
     return tessomir::TableDescription(
         table.File(), table.Table(),
-        failure ? platform::ErrorReportText(QString::fromStdString(failure->Message()))
-                : QString());
+        failure ? platform::ErrorReportText(tessomir::LoadErrorMessage(*failure)) : QString());
 }
 
 void TForm1::ShowTableInUse() {

@@ -96,7 +96,7 @@ private:
     void RunChangeHandler(const QObject* slider);
     bool MovesWithinWindow(const QObject* field, const QFocusEvent& event) const;
     void EvaluatePlanet();
-    void SetCaption(QLabel* label, const std::string& caption);
+    void SetCaption(QLabel* label, const QString& text);
     void SetReadout(QLabel* readout, QSlider* slider, const std::string& caption);
     void FitClientArea();
     // The coloured captions in their colours from Unit1.ui, or lightened enough to

@@ -16,6 +16,7 @@ class ErrorTextsTest : public QObject {
 private slots:
     void loadErrorDetails_data();
     void loadErrorDetails();
+    void englishMessagesAreTheCoresOwn();
 };
 
 void ErrorTextsTest::loadErrorDetails_data() {
@@ -70,6 +71,15 @@ void ErrorTextsTest::loadErrorDetails() {
     QVERIFY2(details.startsWith("File: /home/me/<i>tables</i>/p.dta\n\n"), qPrintable(details));
     for (const QString& phrase : phrases)
         QVERIFY2(details.contains(phrase), qPrintable(details));
+}
+
+void ErrorTextsTest::englishMessagesAreTheCoresOwn() {
+    // The box's main text, byte for byte what the core says, for every kind.
+    for (int kind = 0; kind <= int(LoadFailure::SystemError); ++kind)
+        for (const int systemCode : {0, 5, 32}) {
+            const habitability::LoadError error(LoadFailure(kind), systemCode, "Access denied");
+            QCOMPARE(tessomir::LoadErrorMessage(error), QString::fromStdString(error.Message()));
+        }
 }
 
 QTEST_GUILESS_MAIN(ErrorTextsTest)

@@ -14,6 +14,7 @@ class ResultExplanationsTest : public QObject {
 private slots:
     void tableDescription_data();
     void tableDescription();
+    void englishLinesAreTheCoresOwn();
 };
 
 void ResultExplanationsTest::tableDescription_data() {
@@ -46,6 +47,24 @@ void ResultExplanationsTest::tableDescription() {
     table->LastIndex = lastIndex;
     table->Records[0].Value = firstValue;
     QCOMPARE(tessomir::TableDescription("/t/planets.dta", *table, failure), description);
+}
+
+void ResultExplanationsTest::englishLinesAreTheCoresOwn() {
+    // The evaluation's lines as the window shows them: byte for byte.
+    auto table = std::make_unique<habitability::ReferenceTable>();
+    table->Records[0] = {60, 20, 30, 40};
+    const habitability::HabitatRange range{"0.22", "4.40", "-144", "144", "15", "85"};
+    for (const habitability::PlanetPosition planet :
+         {habitability::PlanetPosition{60, 45, 70}, {50, 50, 50}, {0, 0, 0}}) {
+        for (const char* separator : {".", ","}) {
+            const auto lines = habitability::EvaluatePlanet(range, planet, *table, separator);
+            QCOMPARE(tessomir::ShownLine(lines.BoundsLine),
+                     QString::fromStdString(lines.BoundsLine));
+            QCOMPARE(tessomir::ShownLine(lines.EstimateLine),
+                     QString::fromStdString(lines.EstimateLine));
+        }
+    }
+    QCOMPARE(tessomir::ShownLine("Estimated Value:65.36%"), QString("Estimated Value:65.36%"));
 }
 
 QTEST_GUILESS_MAIN(ResultExplanationsTest)

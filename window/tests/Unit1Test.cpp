@@ -8,20 +8,24 @@
 #include "ErrorBox.h"
 #include "Palettes.h"
 #include "TableInUse.h"
+#include "Translations.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,6 +42,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #ifndef _WIN32
@@ -118,6 +123,8 @@ private slots:
     void scrollsInsteadOfClipping();
     void longestCaptionsFitTheWindow_data();
     void longestCaptionsFitTheWindow();
+    void translatedWindowIsWholeAndFits_data();
+    void translatedWindowIsWholeAndFits();
     void captionsAndTicksReadOnThePalette_data();
     void captionsAndTicksReadOnThePalette();
     void controlsHaveAccessibleNames();
@@ -161,6 +168,12 @@ private:
     void Press(const char* name, Qt::Key key, int times = 1);
     // Moves a slider by keyboard: Page Up by 2, then Right for an odd step.
     void SlideTo(const char* name, int position);
+    // What keeps a caption of the window from being whole in the designed
+    // client area; empty when every one is.
+    QStringList CaptionFaults() const;
+    // The texts of the window's captions, accessible names and menu, by
+    // object name (and the accessible names with a "#").
+    QMap<QString, QString> ShownTexts() const;
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TableInUse> table;
@@ -729,14 +742,21 @@ void Unit1Test::longestCaptionsFitTheWindow() {
     QCOMPARE(Text("Label12"), bounds);
     QCOMPARE(Text("Label15"), estimate);
 
+    const QStringList faults = CaptionFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+QStringList Unit1Test::CaptionFaults() const {
     // Each label whole inside the designed client area, on no other label
     // and no field; the captions stand over the sliders' left ends by design.
     auto* area = Find<QWidget>("ClientArea");
     const QRect client(0, 0, 355, 249);
-    QCOMPARE(Find<QScrollArea>("ScrollBox")->viewport()->size(), client.size());
-    const QList<QLabel*> labels = area->findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 21);
     QStringList faults;
+    if (Find<QScrollArea>("ScrollBox")->viewport()->size() != client.size())
+        faults << "the client area is not the designed one";
+    const QList<QLabel*> labels = area->findChildren<QLabel*>();
+    if (labels.size() != 21)
+        faults << QStringLiteral("%1 labels").arg(labels.size());
     for (const QLabel* label : labels) {
         const QRect shown = label->geometry();
         if (!client.contains(shown))
@@ -747,13 +767,108 @@ void Unit1Test::longestCaptionsFitTheWindow() {
         for (const QWidget* other : area->findChildren<QWidget*>()) {
             if (other != label && !qobject_cast<const QSlider*>(other) &&
                 shown.intersects(other->geometry()) && !label->text().isEmpty())
-                faults << label->objectName() + " overlaps " + other->objectName();
+                faults << label->objectName() + " (" + label->text() + ") overlaps " +
+                              other->objectName();
         }
     }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     auto* box = Find<QScrollArea>("ScrollBox");
-    QVERIFY(!box->horizontalScrollBar()->isVisible());
-    QVERIFY(!box->verticalScrollBar()->isVisible());
+    if (box->horizontalScrollBar()->isVisible() || box->verticalScrollBar()->isVisible())
+        faults << "a scroll bar shows";
+    return faults;
+}
+
+QMap<QString, QString> Unit1Test::ShownTexts() const {
+    QMap<QString, QString> texts;
+    for (const QLabel* label : Find<QWidget>("ClientArea")->findChildren<QLabel*>())
+        texts[label->objectName()] = label->text();
+    for (const QWidget* control : Find<QWidget>("ClientArea")->findChildren<QWidget*>())
+        if (!control->accessibleName().isEmpty())
+            texts[control->objectName() + u'#'] = control->accessibleName();
+    for (const QAction* action : Find<QMenu>("PopupMenu1")->actions())
+        if (!action->isSeparator())
+            texts[action->objectName()] = action->text();
+    return texts;
+}
+
+void Unit1Test::translatedWindowIsWholeAndFits_data() {
+    QTest::addColumn<QString>("language");
+    // The texts that read the same as in English: the design's readouts and
+    // address, and words the language shares.
+    QTest::addColumn<QStringList>("asInEnglish");
+    QTest::addColumn<QString>("open");         // the file dialog's Open button
+    QTest::addColumn<QList<int>>("positions"); // of the three sliders
+    const QStringList always{"Label9", "Label10", "Label11", "Label20"};
+    struct Words {
+        QStringList shared;
+        const char* open = "";
+    };
+    const std::map<QString, Words> known{
+        {"de", {{"Label13", "Label1", "Label6", "Label2", "Label7"}, "Öffnen"}},
+        {"fr", {{"Label13"}, "Ouvrir"}},
+        {"es", {{"Label13", "Label1", "Label6", "Label2", "Label7", "Label3", "Label8"}, "Abrir"}},
+        {"ru", {{}, "Открыть"}},
+        {"pl", {{"Label2", "Label7"}, "Otwórz"}},
+    };
+    // Every language built in, a new one too (its Open button unchecked).
+    const QStringList built = QDir(QStringLiteral(":/i18n")).entryList({"tessomir_*.qm"});
+    if (built.size() < int(known.size()))
+        qFatal("%lld translations built in", qlonglong(built.size()));
+    for (QString language : built) {
+        language = language.mid(9).chopped(3);
+        const auto words = known.find(language);
+        const Words row = words != known.end() ? words->second : Words{};
+        for (const auto& [positions, name] :
+             {std::pair{QList<int>{50, 50, 50}, "the longest results"},
+              std::pair{QList<int>{0, 0, 0}, "below Zero, the lowest readouts"},
+              std::pair{QList<int>{100, 100, 100}, "below Zero, the highest readouts"}})
+            QTest::addRow("%s: %s", qPrintable(language), name)
+                << language << always + row.shared << QString::fromUtf8(row.open) << positions;
+    }
+}
+
+void Unit1Test::translatedWindowIsWholeAndFits() {
+#ifdef _WIN32
+    QSKIP("the offscreen platform of a Windows Qt finds no fonts (it looks in Qt's lib/fonts), "
+          "so the captions are not measured in the design's");
+#endif
+    QFETCH(QString, language);
+    QFETCH(QStringList, asInEnglish);
+    QFETCH(QString, open);
+    QFETCH(QList<int>, positions);
+
+    // The same window in English first, for what it shows there.
+    const auto slideAll = [&] {
+        SlideTo("TrackBar1", positions[0]);
+        SlideTo("TrackBar2", positions[1]);
+        SlideTo("TrackBar3", positions[2]);
+    };
+    Open(QByteArray());
+    slideAll();
+    const QMap<QString, QString> english = ShownTexts();
+    form.reset();
+
+    const tessomir::Translation translation(language);
+    QVERIFY(translation.HasQtTranslation());
+    Open(QByteArray());
+    slideAll();
+    const QMap<QString, QString> shown = ShownTexts();
+    QCOMPARE(shown.keys(), english.keys());
+    QStringList untranslated;
+    for (auto text = shown.begin(); text != shown.end(); ++text)
+        if (text.value() == english[text.key()] && !asInEnglish.contains(text.key()))
+            untranslated << text.key() + ": " + text.value();
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join("; ")));
+    const QStringList faults = CaptionFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+    // Qt's own words in the file dialog.
+    Find<QAction>("OpenTable1")->trigger();
+    auto* dialog = Find<QFileDialog>("OpenDialog1");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons != nullptr);
+    if (!open.isEmpty())
+        QCOMPARE(buttons->button(QDialogButtonBox::Open)->text().remove(u'&'), open);
+    dialog->reject();
 }
 
 void Unit1Test::captionsAndTicksReadOnThePalette_data() {

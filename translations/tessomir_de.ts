@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AddPlanetDialog</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Bekannten Planeten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Planet:</source>
+        <translation>Planet:</translation>
+    </message>
+    <message>
+        <source>Deviations:</source>
+        <translation>Abweichungen:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
+        <translation>%1  %2  %3  (Prozent der halben Spanne, kleinste zuerst)</translation>
+    </message>
+    <message>
+        <source>a whole number, in percent</source>
+        <translation>eine ganze Zahl, in Prozent</translation>
+    </message>
+    <message>
+        <source>Known &amp;value:</source>
+        <translation>Bekannter &amp;Wert:</translation>
+    </message>
+    <message>
+        <source>There is no table file yet. OK creates it, with this planet as its only record:
+%1</source>
+        <translation>Es gibt noch keine Tabellendatei. OK legt sie an, mit diesem Planeten als einzigem Datensatz:
+%1</translation>
+    </message>
+    <message>
+        <source>OK adds this planet at the end of the table file:
+%1</source>
+        <translation>OK fügt diesen Planeten am Ende der Tabellendatei an:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The system reported an error.</source>
+        <translation>Das System meldete einen Fehler.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1 (error %2).</source>
+        <translation>Das System meldete: %1 (Fehler %2).</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ungültige Zahl</translation>
+    </message>
+    <message>
+        <source>The file holds more records than the table can take (%1); the rest were ignored</source>
+        <translation>Die Datei enthält mehr Datensätze, als die Tabelle aufnehmen kann (%1); der Rest wurde übergangen</translation>
+    </message>
+    <message>
+        <source>The file grew while it was read; what was added was not loaded</source>
+        <translation>Die Datei ist beim Lesen gewachsen; das Hinzugekommene wurde nicht geladen</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <comment>an error number of the operating system</comment>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>There is no file of that name. To give Tessomir a table:
+- start Tessomir in the folder that holds planets.dta,
+- or give the table&apos;s path when starting it: tessomir FILE,
+- or choose Open Table… (Ctrl+O) in the window&apos;s context menu, or drop the file on the window.</source>
+        <translation>Es gibt keine Datei dieses Namens. So bekommt Tessomir eine Tabelle:
+- Tessomir in dem Ordner starten, der planets.dta enthält,
+- oder beim Start den Pfad der Tabelle angeben: tessomir DATEI,
+- oder im Kontextmenü des Fensters „Tabelle öffnen…“ (Strg+O) wählen oder die Datei auf das Fenster ziehen.</translation>
+    </message>
+    <message>
+        <source>This is not a valid file name.</source>
+        <translation>Das ist kein gültiger Dateiname.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system.</source>
+        <translation>Der Name ist für das Dateisystem zu lang.</translation>
+    </message>
+    <message>
+        <source>A part of the path that should be a folder is a file.</source>
+        <translation>Ein Teil des Pfades, der ein Ordner sein sollte, ist eine Datei.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to it does not exist.</source>
+        <translation>Ein Ordner auf dem Weg dorthin existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Too many files are open to open one more. Close some programs or windows and try again.</source>
+        <translation>Es sind zu viele Dateien geöffnet, um noch eine zu öffnen. Schließen Sie einige Programme oder Fenster und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>You may not read it: its permissions, or those of a folder on the way to it, do not allow it.</source>
+        <translation>Sie dürfen sie nicht lesen: Das erlauben die Berechtigungen der Datei oder eines Ordners auf dem Weg dorthin nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer.</source>
+        <translation>„%1“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>
+Each line holds one record: four integers separated by blanks, such as 90 5 10 20.</source>
+        <translation>
+Jede Zeile enthält einen Datensatz: vier ganze Zahlen, durch Leerzeichen getrennt, etwa 90 5 10 20.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file: choose the table file in it.</source>
+        <translation>Das ist ein Ordner, keine Datei: Wählen Sie die Tabellendatei darin.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file but a device, a pipe or a socket, which Tessomir does not read.</source>
+        <translation>Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; so etwas liest Tessomir nicht.</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program, which is writing it. Try again when that program has finished with it.</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet, das gerade in sie schreibt. Versuchen Sie es erneut, wenn dieses Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>A table holds at most %1 records; remove records or split the file.</source>
+        <translation>Eine Tabelle fasst höchstens %1 Datensätze; entfernen Sie Datensätze oder teilen Sie die Datei.</translation>
+    </message>
+    <message>
+        <source>The file is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
+        <translation>Die Datei ist schreibgeschützt: Berechtigungen, Schreibschutz-Attribut oder Dateisystem lassen kein Schreiben zu.</translation>
+    </message>
+    <message>
+        <source>Another program wrote to the file while Tessomir read it; the records it added were not loaded. Reload the table (F5) when that program has finished.</source>
+        <translation>Ein anderes Programm hat in die Datei geschrieben, während Tessomir sie las; die hinzugefügten Datensätze wurden nicht geladen. Laden Sie die Tabelle neu (F5), wenn dieses Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+%2</source>
+        <translation>Datei: %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+An example table came with Tessomir: %1</source>
+        <translation>
+
+Mit Tessomir kam eine Beispieltabelle: %1</translation>
+    </message>
+    <message>
+        <source>
+
+The table in use stays: %1</source>
+        <translation>
+
+Die verwendete Tabelle bleibt: %1</translation>
+    </message>
+    <message>
+        <source>add the planet again</source>
+        <translation>fügen Sie den Planeten erneut hinzu</translation>
+    </message>
+    <message>
+        <source>make the change again</source>
+        <translation>nehmen Sie die Änderung erneut vor</translation>
+    </message>
+    <message>
+        <source>The table file cannot be read as a table as it is%1. Correct it, reload it (F5), then %2.</source>
+        <translation>Die Tabellendatei lässt sich so, wie sie ist, nicht als Tabelle lesen%1. Korrigieren Sie sie, laden Sie sie neu (F5), danach %2.</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The table is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
+        <translation>Die Tabelle ist schreibgeschützt: Berechtigungen, Schreibschutz-Attribut oder Dateisystem lassen kein Schreiben zu.</translation>
+    </message>
+    <message>
+        <source>Another Tessomir is changing the table just now. Try again in a moment.</source>
+        <translation>Ein anderes Tessomir ändert gerade die Tabelle. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table already holds %n records, as many as a table can.</source>
+        <translation>
+            <numerusform>Die Tabelle enthält bereits %n Datensatz; mehr fasst eine Tabelle nicht.</numerusform>
+            <numerusform>Die Tabelle enthält bereits %n Datensätze; mehr fasst eine Tabelle nicht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file&apos;s last record has fewer than four numbers, and the new planet&apos;s numbers would complete it. Finish or remove that last record in an editor, then add the planet again.</source>
+        <translation>Der letzte Datensatz der Datei hat weniger als vier Zahlen, und die Zahlen des neuen Planeten würden ihn vervollständigen. Vervollständigen oder entfernen Sie diesen letzten Datensatz in einem Editor und fügen Sie den Planeten dann erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>The file is UTF-16 text that ends in half a character. Save it again in an editor, then %1.</source>
+        <translation>Die Datei ist UTF-16-Text, der mit einem halben Zeichen endet. Speichern Sie sie in einem Editor neu, danach %1.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, and reading it again failed (%1). The table in use stays as it was.</source>
+        <translation>Die Datei hat sich auf der Festplatte geändert, seit Tessomir sie gelesen hat, und das erneute Lesen schlug fehl (%1). Die verwendete Tabelle bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Look at the bracket, then add the planet again if it is still missing.</source>
+        <translation>Die Datei hat sich auf der Festplatte geändert, seit Tessomir sie gelesen hat, und wurde daher neu gelesen. Prüfen Sie die Spanne und fügen Sie den Planeten erneut hinzu, falls er noch fehlt.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Look at its records, then make the change again if it is still needed.</source>
+        <translation>Die Datei hat sich auf der Festplatte geändert, seit Tessomir sie gelesen hat, und wurde daher neu gelesen. Prüfen Sie ihre Datensätze und nehmen Sie die Änderung erneut vor, falls sie noch nötig ist.</translation>
+    </message>
+    <message>
+        <source>You may not write into the table&apos;s folder.</source>
+        <translation>Sie dürfen nicht in den Ordner der Tabelle schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written%2.</source>
+        <translation>%1 konnte nicht geschrieben werden%2.</translation>
+    </message>
+    <message>
+        <source>The new record</source>
+        <translation>Der neue Datensatz</translation>
+    </message>
+    <message>
+        <source>The change</source>
+        <translation>Die Änderung</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records and the new one, so it was not put in place.</source>
+        <translation>Beim Zurücklesen enthielt die neue Datei nicht die alten Datensätze und den neuen; sie wurde daher nicht eingesetzt.</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records with the change, so it was not put in place.</source>
+        <translation>Beim Zurücklesen enthielt die neue Datei nicht die alten Datensätze mit der Änderung; sie wurde daher nicht eingesetzt.</translation>
+    </message>
+    <message>
+        <source>With %1, the start of the file would read as another encoding: it holds zero bytes beside its characters, as UTF-16 does. Save it as plain text or UTF-8 in an editor, then %2.</source>
+        <translation>Mit %1 würde der Anfang der Datei als andere Kodierung gelesen: Er enthält Nullbytes neben den Zeichen, wie UTF-16. Speichern Sie die Datei in einem Editor als reinen Text oder UTF-8, danach %2.</translation>
+    </message>
+    <message>
+        <source>the new record</source>
+        <translation>dem neuen Datensatz</translation>
+    </message>
+    <message>
+        <source>the change</source>
+        <translation>der Änderung</translation>
+    </message>
+    <message>
+        <source>The file holds no record at that place.</source>
+        <translation>Die Datei enthält an dieser Stelle keinen Datensatz.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+%2%3</source>
+        <translation>Datei: %1
+
+%2%3</translation>
+    </message>
+    <message>
+        <source>
+
+The file is as it was.</source>
+        <translation>
+
+Die Datei ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>KnownPlanetsModel</name>
+    <message>
+        <source>Low</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Deviation 1</source>
+        <translation>Abweichung 1</translation>
+    </message>
+    <message>
+        <source>Deviation 2</source>
+        <translation>Abweichung 2</translation>
+    </message>
+    <message>
+        <source>Deviation 3</source>
+        <translation>Abweichung 3</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Grenze</translation>
+    </message>
+</context>
+<context>
+    <name>KnownPlanetsWindow</name>
+    <message>
+        <source>Known Planets</source>
+        <translation>Bekannte Planeten</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>&amp;Find value:</source>
+        <translation>Wert &amp;suchen:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Nearest</source>
+        <translation>Zum &amp;Nächsten</translation>
+    </message>
+    <message>
+        <source>The known planet nearest in deviations to the planet shown</source>
+        <translation>Der bekannte Planet, der dem angezeigten in den Abweichungen am nächsten liegt</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planet from the table file (Delete)</source>
+        <translation>Den gewählten bekannten Planeten aus der Tabellendatei entfernen (Entf)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>No known planet has the value %1.</source>
+        <translation>Kein bekannter Planet hat den Wert %1.</translation>
+    </message>
+    <message>
+        <source>Remove Known Planet</source>
+        <translation>Bekannten Planeten entfernen</translation>
+    </message>
+    <message>
+        <source>The planet was not removed</source>
+        <translation>Der Planet wurde nicht entfernt</translation>
+    </message>
+    <message>
+        <source>Change Known Planet</source>
+        <translation>Bekannten Planeten ändern</translation>
+    </message>
+    <message>
+        <source>The planet was not changed</source>
+        <translation>Der Planet wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 Datensatz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
+        <translation>Schätzt den Wert eines Planeten in Prozent für einen bewohnbaren Bereich von Schwerkraft, Temperatur und Strahlung und ordnet ihn in eine Spanne bekannter Werte aus einer Planetentabelle ein.</translation>
+    </message>
+    <message>
+        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
+        <translation>„Bekannten Planeten hinzufügen…“ (Einfg) im Kontextmenü des Fensters fügt den angezeigten Planeten mit dem Wert, den Sie von ihm kennen, der Tabellendatei hinzu und bezieht ihn sofort in die Spanne ein. „Bekannte Planeten…“ (Strg+K) listet die Datensätze der Tabelle auf und hebt die hervor, die die Spanne ergeben haben. Lassen Sie den Mauszeiger auf der Spanne ruhen, um die bekannten Planeten zu sehen, die sie ergeben haben, und auf „unter null“ für den Parameter außerhalb seines Bereichs.</translation>
+    </message>
+    <message>
+        <source>Tessomir %1
+
+%2
+
+%3
+
+Released under the MIT licence.
+
+Reports and comments:
+%4</source>
+        <translation>Tessomir %1
+
+%2
+
+%3
+
+Veröffentlicht unter der MIT-Lizenz.
+
+Fehlerberichte und Anmerkungen:
+%4</translation>
+    </message>
+    <message>
+        <source>
+
+Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</source>
+        <translation>
+
+Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExplanations</name>
+    <message>
+        <source>1 record</source>
+        <translation>1 Datensatz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Value: below Zero</source>
+        <comment>the planet lies outside the habitable range</comment>
+        <translation>Wert: unter null</translation>
+    </message>
+    <message>
+        <source>Value: %1</source>
+        <comment>the bracket of known values, as low&lt;average&lt;high</comment>
+        <translation>Wert: %1</translation>
+    </message>
+    <message>
+        <source>Estimated Value:%1</source>
+        <comment>the estimate, as 65.36%</comment>
+        <translation>Schätzwert:%1</translation>
+    </message>
+    <message>
+        <source>Table: %1
+</source>
+        <translation>Tabelle: %1
+</translation>
+    </message>
+    <message>
+        <source>%1, then: %2</source>
+        <translation>%1, dann: %2</translation>
+    </message>
+    <message>
+        <source>Not loaded: %1
+</source>
+        <translation>Nicht geladen: %1
+</translation>
+    </message>
+    <message>
+        <source>The bounds come from one empty record: 0&lt;0&lt;0.</source>
+        <translation>Die Grenzen stammen aus einem leeren Datensatz: 0&lt;0&lt;0.</translation>
+    </message>
+    <message>
+        <source>The bounds come from the file&apos;s first record alone.</source>
+        <translation>Die Grenzen stammen allein aus dem ersten Datensatz der Datei.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, not in the file</source>
+        <translation>%1, nicht in der Datei</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>Datensatz %1: %2</translation>
+    </message>
+    <message>
+        <source>Low %1 from the known planet at %2</source>
+        <translation>Min %1 vom bekannten Planeten (%2)</translation>
+    </message>
+    <message>
+        <source>Low %1: no known planet lies as far out in every deviation; 0 is the limit</source>
+        <translation>Min %1: Kein bekannter Planet liegt in jeder Abweichung so weit außen; 0 ist die Grenze</translation>
+    </message>
+    <message>
+        <source>Avg %1: the nearest known planet is at %2</source>
+        <translation>Mittel %1: nächster bekannter Planet (%2)</translation>
+    </message>
+    <message>
+        <source>Avg %1: no known planet lies near</source>
+        <translation>Mittel %1: Kein bekannter Planet liegt in der Nähe</translation>
+    </message>
+    <message>
+        <source>, kept down to the high</source>
+        <translation>, auf Max begrenzt</translation>
+    </message>
+    <message>
+        <source>, kept up to the low</source>
+        <translation>, auf Min angehoben</translation>
+    </message>
+    <message>
+        <source>High %1 from the known planet at %2</source>
+        <translation>Max %1 vom bekannten Planeten (%2)</translation>
+    </message>
+    <message>
+        <source>High %1: no known planet lies as close in every deviation; 100 is the limit</source>
+        <translation>Max %1: Kein bekannter Planet liegt in jeder Abweichung so nah; 100 ist die Grenze</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Schwerkraft</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Radiation</source>
+        <translation>Strahlung</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 to %3 has no width.</source>
+        <translation>%1: Der Bereich %2 bis %3 hat keine Breite.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside its range %3 to %4.</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>%1: the low bound %2 lies above the high bound %3.</source>
+        <translation>%1: Die untere Grenze %2 liegt über der oberen Grenze %3.</translation>
+    </message>
+    <message>
+        <source>No result yet: move a slider or leave a field first.</source>
+        <translation>Noch kein Ergebnis: Bewegen Sie zuerst einen Schieberegler oder verlassen Sie ein Feld.</translation>
+    </message>
+    <message>
+        <source>Not while the result is &quot;Value: below Zero&quot;: only a planet inside the habitable range has deviations to record.</source>
+        <translation>Nicht, solange das Ergebnis „Wert: unter null“ lautet: Nur ein Planet innerhalb des bewohnbaren Bereichs hat Abweichungen, die sich festhalten lassen.</translation>
+    </message>
+    <message>
+        <source>Add the planet the window shows, with its known value, to the table file.</source>
+        <translation>Den angezeigten Planeten mit seinem bekannten Wert der Tabellendatei hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Low</source>
+        <extracomment>Header over the low bounds of the habitable range; at most 5 characters</extracomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hab</source>
+        <extracomment>Short for habitable, between the two headers Low and High; at most 4 characters</extracomment>
+        <translation>Hab</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>Header over the high bounds of the habitable range; at most 5 characters</extracomment>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Grav:</source>
+        <comment>gravity</comment>
+        <translation>Grav:</translation>
+    </message>
+    <message>
+        <source>Temp:</source>
+        <comment>temperature</comment>
+        <translation>Temp:</translation>
+    </message>
+    <message>
+        <source>Rad:</source>
+        <comment>radiation</comment>
+        <translation>Str.:</translation>
+    </message>
+    <message>
+        <source>Low Avg High</source>
+        <extracomment>Header over the three numbers of the bounds line: low, average and high value</extracomment>
+        <translation>Min Mittel Max</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <comment>the planet&apos;s value, in percent; the bounds line before the first result</comment>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Credits:</source>
+        <translation>Mitwirkende:</translation>
+    </message>
+    <message>
+        <source>Formulae was retrieved by:</source>
+        <translation>Formeln ermittelt von:</translation>
+    </message>
+    <message>
+        <source>three contributors, not named here,</source>
+        <translation>drei hier nicht genannten Personen,</translation>
+    </message>
+    <message>
+        <source>in March 1998; program by Tessomir.</source>
+        <translation>im März 1998; Programm von Tessomir.</translation>
+    </message>
+    <message>
+        <source>Thank you.</source>
+        <translation>Vielen Dank.</translation>
+    </message>
+    <message>
+        <source>Gravity, low bound</source>
+        <translation>Schwerkraft, untere Grenze</translation>
+    </message>
+    <message>
+        <source>Gravity, high bound</source>
+        <translation>Schwerkraft, obere Grenze</translation>
+    </message>
+    <message>
+        <source>Temperature, low bound</source>
+        <translation>Temperatur, untere Grenze</translation>
+    </message>
+    <message>
+        <source>Temperature, high bound</source>
+        <translation>Temperatur, obere Grenze</translation>
+    </message>
+    <message>
+        <source>Radiation, low bound</source>
+        <translation>Strahlung, untere Grenze</translation>
+    </message>
+    <message>
+        <source>Radiation, high bound</source>
+        <translation>Strahlung, obere Grenze</translation>
+    </message>
+    <message>
+        <source>Planet gravity</source>
+        <translation>Schwerkraft des Planeten</translation>
+    </message>
+    <message>
+        <source>Planet temperature</source>
+        <translation>Temperatur des Planeten</translation>
+    </message>
+    <message>
+        <source>Planet radiation</source>
+        <translation>Strahlung des Planeten</translation>
+    </message>
+    <message>
+        <source>Open Table…</source>
+        <translation>Tabelle öffnen…</translation>
+    </message>
+    <message>
+        <source>Reload Table</source>
+        <translation>Tabelle neu laden</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>Add Known Planet…</source>
+        <translation>Bekannten Planeten hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Known Planets…</source>
+        <translation>Bekannte Planeten…</translation>
+    </message>
+    <message>
+        <source>Restore Default Range</source>
+        <translation>Standardbereich wiederherstellen</translation>
+    </message>
+    <message>
+        <source>About Tessomir</source>
+        <translation>Über Tessomir</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Tabelle öffnen</translation>
+    </message>
+    <message>
+        <source>Reference tables (*.dta)</source>
+        <translation>Referenztabellen (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The planet was not added</source>
+        <translation>Der Planet wurde nicht hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>The change was not undone</source>
+        <translation>Die Änderung wurde nicht rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>The change was not made again</source>
+        <translation>Die Änderung wurde nicht wiederholt</translation>
+    </message>
+</context>
+<context>
+    <name>TableInUse</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Bekannten Planeten hinzufügen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AddPlanetDialog</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Ajouter une planète connue</translation>
+    </message>
+    <message>
+        <source>Planet:</source>
+        <translation>Planète&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Deviations:</source>
+        <translation>Écarts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
+        <translation>%1  %2  %3  (en pourcentage de la demi-plage, le plus petit d’abord)</translation>
+    </message>
+    <message>
+        <source>a whole number, in percent</source>
+        <translation>un nombre entier, en pourcentage</translation>
+    </message>
+    <message>
+        <source>Known &amp;value:</source>
+        <translation>&amp;Valeur connue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>There is no table file yet. OK creates it, with this planet as its only record:
+%1</source>
+        <translation>Il n’y a pas encore de fichier de table. OK le crée, avec cette planète pour seul enregistrement&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>OK adds this planet at the end of the table file:
+%1</source>
+        <translation>OK ajoute cette planète à la fin du fichier de table&#xa0;:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The system reported an error.</source>
+        <translation>Le système a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1 (error %2).</source>
+        <translation>Le système a signalé&#xa0;: %1 (erreur %2).</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Nombre non valide</translation>
+    </message>
+    <message>
+        <source>The file holds more records than the table can take (%1); the rest were ignored</source>
+        <translation>Le fichier contient plus d’enregistrements que la table ne peut en recevoir (%1)&#xa0;; les autres ont été ignorés</translation>
+    </message>
+    <message>
+        <source>The file grew while it was read; what was added was not loaded</source>
+        <translation>Le fichier a grossi pendant sa lecture&#xa0;; l’ajout n’a pas été chargé</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <comment>an error number of the operating system</comment>
+        <translation>Erreur d’E/S %1</translation>
+    </message>
+    <message>
+        <source>There is no file of that name. To give Tessomir a table:
+- start Tessomir in the folder that holds planets.dta,
+- or give the table&apos;s path when starting it: tessomir FILE,
+- or choose Open Table… (Ctrl+O) in the window&apos;s context menu, or drop the file on the window.</source>
+        <translation>Aucun fichier ne porte ce nom. Pour donner une table à Tessomir&#xa0;:
+- lancez Tessomir dans le dossier qui contient planets.dta,
+- ou donnez le chemin de la table au lancement&#xa0;: tessomir FICHIER,
+- ou choisissez «&#xa0;Ouvrir une table…&#xa0;» (Ctrl+O) dans le menu contextuel de la fenêtre, ou déposez le fichier sur la fenêtre.</translation>
+    </message>
+    <message>
+        <source>This is not a valid file name.</source>
+        <translation>Ce n’est pas un nom de fichier valide.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system.</source>
+        <translation>Le nom est trop long pour le système de fichiers.</translation>
+    </message>
+    <message>
+        <source>A part of the path that should be a folder is a file.</source>
+        <translation>Une partie du chemin qui devrait être un dossier est un fichier.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to it does not exist.</source>
+        <translation>Un dossier du chemin n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Too many files are open to open one more. Close some programs or windows and try again.</source>
+        <translation>Trop de fichiers sont ouverts pour en ouvrir un de plus. Fermez quelques programmes ou fenêtres et réessayez.</translation>
+    </message>
+    <message>
+        <source>You may not read it: its permissions, or those of a folder on the way to it, do not allow it.</source>
+        <translation>Vous n’avez pas le droit de le lire&#xa0;: ses permissions, ou celles d’un dossier du chemin, ne le permettent pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>
+Each line holds one record: four integers separated by blanks, such as 90 5 10 20.</source>
+        <translation>
+Chaque ligne contient un enregistrement&#xa0;: quatre nombres entiers séparés par des espaces, par exemple 90 5 10 20.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file: choose the table file in it.</source>
+        <translation>C’est un dossier, pas un fichier&#xa0;: choisissez le fichier de table qu’il contient.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file but a device, a pipe or a socket, which Tessomir does not read.</source>
+        <translation>Ce n’est pas un fichier ordinaire mais un périphérique, un tube ou une socket, que Tessomir ne lit pas.</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program, which is writing it. Try again when that program has finished with it.</source>
+        <translation>Le fichier est utilisé par un autre programme, qui est en train de l’écrire. Réessayez quand ce programme en aura fini.</translation>
+    </message>
+    <message>
+        <source>A table holds at most %1 records; remove records or split the file.</source>
+        <translation>Une table contient au plus %1 enregistrements&#xa0;; supprimez-en ou scindez le fichier.</translation>
+    </message>
+    <message>
+        <source>The file is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
+        <translation>Le fichier est en lecture seule&#xa0;: ses permissions, son attribut lecture seule ou son système de fichiers ne vous permettent pas d’y écrire.</translation>
+    </message>
+    <message>
+        <source>Another program wrote to the file while Tessomir read it; the records it added were not loaded. Reload the table (F5) when that program has finished.</source>
+        <translation>Un autre programme a écrit dans le fichier pendant que Tessomir le lisait&#xa0;; les enregistrements ajoutés n’ont pas été chargés. Rechargez la table (F5) quand ce programme aura fini.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+%2</source>
+        <translation>Fichier&#xa0;: %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+An example table came with Tessomir: %1</source>
+        <translation>
+
+Une table d’exemple est fournie avec Tessomir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>
+
+The table in use stays: %1</source>
+        <translation>
+
+La table utilisée reste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>add the planet again</source>
+        <translation>ajoutez de nouveau la planète</translation>
+    </message>
+    <message>
+        <source>make the change again</source>
+        <translation>refaites la modification</translation>
+    </message>
+    <message>
+        <source>The table file cannot be read as a table as it is%1. Correct it, reload it (F5), then %2.</source>
+        <translation>Le fichier de table ne peut pas être lu comme une table en l’état%1. Corrigez-le, rechargez-le (F5), puis %2.</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The table is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
+        <translation>La table est en lecture seule&#xa0;: ses permissions, son attribut lecture seule ou son système de fichiers ne vous permettent pas d’y écrire.</translation>
+    </message>
+    <message>
+        <source>Another Tessomir is changing the table just now. Try again in a moment.</source>
+        <translation>Un autre Tessomir est en train de modifier la table. Réessayez dans un instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table already holds %n records, as many as a table can.</source>
+        <translation>
+            <numerusform>La table contient déjà %n enregistrement&#xa0;; une table n’en contient pas davantage.</numerusform>
+            <numerusform>La table contient déjà %n enregistrements&#xa0;; une table n’en contient pas davantage.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file&apos;s last record has fewer than four numbers, and the new planet&apos;s numbers would complete it. Finish or remove that last record in an editor, then add the planet again.</source>
+        <translation>Le dernier enregistrement du fichier a moins de quatre nombres, et ceux de la nouvelle planète le compléteraient. Complétez ou supprimez ce dernier enregistrement dans un éditeur, puis ajoutez de nouveau la planète.</translation>
+    </message>
+    <message>
+        <source>The file is UTF-16 text that ends in half a character. Save it again in an editor, then %1.</source>
+        <translation>Le fichier est un texte UTF-16 qui se termine par un demi-caractère. Enregistrez-le de nouveau dans un éditeur, puis %1.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, and reading it again failed (%1). The table in use stays as it was.</source>
+        <translation>Le fichier a changé sur le disque depuis que Tessomir l’a lu, et sa relecture a échoué (%1). La table utilisée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Look at the bracket, then add the planet again if it is still missing.</source>
+        <translation>Le fichier a changé sur le disque depuis que Tessomir l’a lu&#xa0;; il a donc été relu. Regardez la fourchette, puis ajoutez de nouveau la planète si elle manque encore.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Look at its records, then make the change again if it is still needed.</source>
+        <translation>Le fichier a changé sur le disque depuis que Tessomir l’a lu&#xa0;; il a donc été relu. Regardez ses enregistrements, puis refaites la modification si elle est encore nécessaire.</translation>
+    </message>
+    <message>
+        <source>You may not write into the table&apos;s folder.</source>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier de la table.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written%2.</source>
+        <translation>Impossible d’écrire %1%2.</translation>
+    </message>
+    <message>
+        <source>The new record</source>
+        <translation>le nouvel enregistrement</translation>
+    </message>
+    <message>
+        <source>The change</source>
+        <translation>la modification</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records and the new one, so it was not put in place.</source>
+        <translation>À la relecture, le nouveau fichier ne contenait pas les anciens enregistrements et le nouveau&#xa0;; il n’a donc pas été mis en place.</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records with the change, so it was not put in place.</source>
+        <translation>À la relecture, le nouveau fichier ne contenait pas les anciens enregistrements avec la modification&#xa0;; il n’a donc pas été mis en place.</translation>
+    </message>
+    <message>
+        <source>With %1, the start of the file would read as another encoding: it holds zero bytes beside its characters, as UTF-16 does. Save it as plain text or UTF-8 in an editor, then %2.</source>
+        <translation>Avec %1, le début du fichier se lirait dans un autre codage&#xa0;: il contient des octets nuls à côté de ses caractères, comme l’UTF-16. Enregistrez-le en texte brut ou en UTF-8 dans un éditeur, puis %2.</translation>
+    </message>
+    <message>
+        <source>the new record</source>
+        <translation>le nouvel enregistrement</translation>
+    </message>
+    <message>
+        <source>the change</source>
+        <translation>la modification</translation>
+    </message>
+    <message>
+        <source>The file holds no record at that place.</source>
+        <translation>Le fichier ne contient aucun enregistrement à cet endroit.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+%2%3</source>
+        <translation>Fichier&#xa0;: %1
+
+%2%3</translation>
+    </message>
+    <message>
+        <source>
+
+The file is as it was.</source>
+        <translation>
+
+Le fichier est inchangé.</translation>
+    </message>
+</context>
+<context>
+    <name>KnownPlanetsModel</name>
+    <message>
+        <source>Low</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Deviation 1</source>
+        <translation>Écart 1</translation>
+    </message>
+    <message>
+        <source>Deviation 2</source>
+        <translation>Écart 2</translation>
+    </message>
+    <message>
+        <source>Deviation 3</source>
+        <translation>Écart 3</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Borne</translation>
+    </message>
+</context>
+<context>
+    <name>KnownPlanetsWindow</name>
+    <message>
+        <source>Known Planets</source>
+        <translation>Planètes connues</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>&amp;Find value:</source>
+        <translation>&amp;Chercher la valeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Nearest</source>
+        <translation>Aller au plus &amp;proche</translation>
+    </message>
+    <message>
+        <source>The known planet nearest in deviations to the planet shown</source>
+        <translation>La planète connue la plus proche, en écarts, de la planète affichée</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planet from the table file (Delete)</source>
+        <translation>Retirer la planète connue sélectionnée du fichier de table (Suppr)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>No known planet has the value %1.</source>
+        <translation>Aucune planète connue n’a la valeur %1.</translation>
+    </message>
+    <message>
+        <source>Remove Known Planet</source>
+        <translation>le retrait d’une planète connue</translation>
+    </message>
+    <message>
+        <source>The planet was not removed</source>
+        <translation>La planète n’a pas été retirée</translation>
+    </message>
+    <message>
+        <source>Change Known Planet</source>
+        <translation>la modification d’une planète connue</translation>
+    </message>
+    <message>
+        <source>The planet was not changed</source>
+        <translation>La planète n’a pas été modifiée</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 enregistrement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n enregistrement</numerusform>
+            <numerusform>%n enregistrements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
+        <translation>Estime la valeur d’une planète, en pourcentage, pour une plage habitable de gravité, de température et de radiation, et l’encadre par les valeurs connues d’une table de planètes.</translation>
+    </message>
+    <message>
+        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
+        <translation>«&#xa0;Ajouter une planète connue…&#xa0;» (Inser) dans le menu contextuel de la fenêtre ajoute la planète affichée, avec la valeur que vous lui connaissez, au fichier de table, et s’en sert aussitôt pour la fourchette. «&#xa0;Planètes connues…&#xa0;» (Ctrl+K) liste les enregistrements de la table et marque ceux qui ont donné la fourchette. Laissez le pointeur sur la fourchette pour voir les planètes connues qui l’ont donnée, et sur «&#xa0;sous zéro&#xa0;» pour le paramètre hors de sa plage.</translation>
+    </message>
+    <message>
+        <source>Tessomir %1
+
+%2
+
+%3
+
+Released under the MIT licence.
+
+Reports and comments:
+%4</source>
+        <translation>Tessomir %1
+
+%2
+
+%3
+
+Publié sous licence MIT.
+
+Signalements et commentaires&#xa0;:
+%4</translation>
+    </message>
+    <message>
+        <source>
+
+Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</source>
+        <translation>
+
+Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExplanations</name>
+    <message>
+        <source>1 record</source>
+        <translation>1 enregistrement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n enregistrement</numerusform>
+            <numerusform>%n enregistrements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Value: below Zero</source>
+        <comment>the planet lies outside the habitable range</comment>
+        <translation>Valeur&#x202f;: sous zéro</translation>
+    </message>
+    <message>
+        <source>Value: %1</source>
+        <comment>the bracket of known values, as low&lt;average&lt;high</comment>
+        <translation>Valeur&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Estimated Value:%1</source>
+        <comment>the estimate, as 65.36%</comment>
+        <translation>Valeur estimée&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Table: %1
+</source>
+        <translation>Table&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>%1, then: %2</source>
+        <translation>%1, puis&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Not loaded: %1
+</source>
+        <translation>Non chargée&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>The bounds come from one empty record: 0&lt;0&lt;0.</source>
+        <translation>Les bornes viennent d’un seul enregistrement vide&#xa0;: 0&lt;0&lt;0.</translation>
+    </message>
+    <message>
+        <source>The bounds come from the file&apos;s first record alone.</source>
+        <translation>Les bornes viennent du seul premier enregistrement du fichier.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, not in the file</source>
+        <translation>%1, absente du fichier</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>enregistrement %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Low %1 from the known planet at %2</source>
+        <translation>Min %1&#xa0;: planète connue (%2)</translation>
+    </message>
+    <message>
+        <source>Low %1: no known planet lies as far out in every deviation; 0 is the limit</source>
+        <translation>Min %1&#xa0;: aucune planète connue n’est aussi loin dans chaque écart&#xa0;; 0 est la limite</translation>
+    </message>
+    <message>
+        <source>Avg %1: the nearest known planet is at %2</source>
+        <translation>Moy %1&#xa0;: planète connue la plus proche (%2)</translation>
+    </message>
+    <message>
+        <source>Avg %1: no known planet lies near</source>
+        <translation>Moy %1&#xa0;: aucune planète connue n’est proche</translation>
+    </message>
+    <message>
+        <source>, kept down to the high</source>
+        <translation>, ramenée au max</translation>
+    </message>
+    <message>
+        <source>, kept up to the low</source>
+        <translation>, remontée au min</translation>
+    </message>
+    <message>
+        <source>High %1 from the known planet at %2</source>
+        <translation>Max %1&#xa0;: planète connue (%2)</translation>
+    </message>
+    <message>
+        <source>High %1: no known planet lies as close in every deviation; 100 is the limit</source>
+        <translation>Max %1&#xa0;: aucune planète connue n’est aussi proche dans chaque écart&#xa0;; 100 est la limite</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Radiation</source>
+        <translation>Radiation</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 to %3 has no width.</source>
+        <translation>%1&#xa0;: la plage de %2 à %3 n’a pas de largeur.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside its range %3 to %4.</source>
+        <translation>%1 %2 est hors de sa plage de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1: the low bound %2 lies above the high bound %3.</source>
+        <translation>%1&#xa0;: la borne basse %2 est au-dessus de la borne haute %3.</translation>
+    </message>
+    <message>
+        <source>No result yet: move a slider or leave a field first.</source>
+        <translation>Pas encore de résultat&#xa0;: déplacez d’abord un curseur ou quittez un champ.</translation>
+    </message>
+    <message>
+        <source>Not while the result is &quot;Value: below Zero&quot;: only a planet inside the habitable range has deviations to record.</source>
+        <translation>Impossible tant que le résultat est «&#xa0;Valeur&#xa0;: sous zéro&#xa0;»&#xa0;: seule une planète dans la plage habitable a des écarts à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Add the planet the window shows, with its known value, to the table file.</source>
+        <translation>Ajouter la planète affichée, avec sa valeur connue, au fichier de table.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Low</source>
+        <extracomment>Header over the low bounds of the habitable range; at most 5 characters</extracomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hab</source>
+        <extracomment>Short for habitable, between the two headers Low and High; at most 4 characters</extracomment>
+        <translation>Hab</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>Header over the high bounds of the habitable range; at most 5 characters</extracomment>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Grav:</source>
+        <comment>gravity</comment>
+        <translation>Grav&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Temp:</source>
+        <comment>temperature</comment>
+        <translation>Temp&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Rad:</source>
+        <comment>radiation</comment>
+        <translation>Rad&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Low Avg High</source>
+        <extracomment>Header over the three numbers of the bounds line: low, average and high value</extracomment>
+        <translation>Min Moy Max</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <comment>the planet&apos;s value, in percent; the bounds line before the first result</comment>
+        <translation>Valeur&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Credits:</source>
+        <translation>Crédits&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Formulae was retrieved by:</source>
+        <translation>Formules obtenues par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>three contributors, not named here,</source>
+        <translation>trois contributeurs, non nommés ici,</translation>
+    </message>
+    <message>
+        <source>in March 1998; program by Tessomir.</source>
+        <translation>en mars 1998&#xa0;; programme de Tessomir.</translation>
+    </message>
+    <message>
+        <source>Thank you.</source>
+        <translation>Merci.</translation>
+    </message>
+    <message>
+        <source>Gravity, low bound</source>
+        <translation>Gravité, borne basse</translation>
+    </message>
+    <message>
+        <source>Gravity, high bound</source>
+        <translation>Gravité, borne haute</translation>
+    </message>
+    <message>
+        <source>Temperature, low bound</source>
+        <translation>Température, borne basse</translation>
+    </message>
+    <message>
+        <source>Temperature, high bound</source>
+        <translation>Température, borne haute</translation>
+    </message>
+    <message>
+        <source>Radiation, low bound</source>
+        <translation>Radiation, borne basse</translation>
+    </message>
+    <message>
+        <source>Radiation, high bound</source>
+        <translation>Radiation, borne haute</translation>
+    </message>
+    <message>
+        <source>Planet gravity</source>
+        <translation>Gravité de la planète</translation>
+    </message>
+    <message>
+        <source>Planet temperature</source>
+        <translation>Température de la planète</translation>
+    </message>
+    <message>
+        <source>Planet radiation</source>
+        <translation>Radiation de la planète</translation>
+    </message>
+    <message>
+        <source>Open Table…</source>
+        <translation>Ouvrir une table…</translation>
+    </message>
+    <message>
+        <source>Reload Table</source>
+        <translation>Recharger la table</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Copier les résultats</translation>
+    </message>
+    <message>
+        <source>Add Known Planet…</source>
+        <translation>Ajouter une planète connue…</translation>
+    </message>
+    <message>
+        <source>Known Planets…</source>
+        <translation>Planètes connues…</translation>
+    </message>
+    <message>
+        <source>Restore Default Range</source>
+        <translation>Rétablir la plage par défaut</translation>
+    </message>
+    <message>
+        <source>About Tessomir</source>
+        <translation>À propos de Tessomir</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Ouvrir une table</translation>
+    </message>
+    <message>
+        <source>Reference tables (*.dta)</source>
+        <translation>Tables de référence (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The planet was not added</source>
+        <translation>La planète n’a pas été ajoutée</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>The change was not undone</source>
+        <translation>La modification n’a pas été annulée</translation>
+    </message>
+    <message>
+        <source>The change was not made again</source>
+        <translation>La modification n’a pas été rétablie</translation>
+    </message>
+</context>
+<context>
+    <name>TableInUse</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>l’ajout d’une planète connue</translation>
+    </message>
+</context>
+</TS>

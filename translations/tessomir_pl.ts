@@ -1,0 +1,760 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AddPlanetDialog</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Dodaj znaną planetę</translation>
+    </message>
+    <message>
+        <source>Planet:</source>
+        <translation>Planeta:</translation>
+    </message>
+    <message>
+        <source>Deviations:</source>
+        <translation>Odchylenia:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
+        <translation>%1  %2  %3  (procent połowy zakresu, od najmniejszego)</translation>
+    </message>
+    <message>
+        <source>a whole number, in percent</source>
+        <translation>liczba całkowita, w procentach</translation>
+    </message>
+    <message>
+        <source>Known &amp;value:</source>
+        <translation>Znana &amp;wartość:</translation>
+    </message>
+    <message>
+        <source>There is no table file yet. OK creates it, with this planet as its only record:
+%1</source>
+        <translation>Plik tabeli jeszcze nie istnieje. OK utworzy go z tą planetą jako jedynym rekordem:
+%1</translation>
+    </message>
+    <message>
+        <source>OK adds this planet at the end of the table file:
+%1</source>
+        <translation>OK doda tę planetę na końcu pliku tabeli:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The system reported an error.</source>
+        <translation>System zgłosił błąd.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1 (error %2).</source>
+        <translation>System zgłosił: %1 (błąd %2).</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zbyt wiele otwartych plików</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Odmowa dostępu do pliku</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Nieprawidłowa liczba</translation>
+    </message>
+    <message>
+        <source>The file holds more records than the table can take (%1); the rest were ignored</source>
+        <translation>Plik zawiera więcej rekordów, niż mieści tabela (%1); pozostałe pominięto</translation>
+    </message>
+    <message>
+        <source>The file grew while it was read; what was added was not loaded</source>
+        <translation>Plik powiększył się podczas odczytu; dopisanej części nie wczytano</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <comment>an error number of the operating system</comment>
+        <translation>Błąd we/wy %1</translation>
+    </message>
+    <message>
+        <source>There is no file of that name. To give Tessomir a table:
+- start Tessomir in the folder that holds planets.dta,
+- or give the table&apos;s path when starting it: tessomir FILE,
+- or choose Open Table… (Ctrl+O) in the window&apos;s context menu, or drop the file on the window.</source>
+        <translation>Nie ma pliku o tej nazwie. Aby dać programowi Tessomir tabelę:
+- uruchom Tessomir w folderze, w którym jest planets.dta,
+- albo podaj ścieżkę tabeli przy uruchamianiu: tessomir PLIK,
+- albo wybierz „Otwórz tabelę…” (Ctrl+O) z menu kontekstowego okna lub upuść plik na okno.</translation>
+    </message>
+    <message>
+        <source>This is not a valid file name.</source>
+        <translation>To nie jest prawidłowa nazwa pliku.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system.</source>
+        <translation>Nazwa jest za długa dla systemu plików.</translation>
+    </message>
+    <message>
+        <source>A part of the path that should be a folder is a file.</source>
+        <translation>Część ścieżki, która powinna być folderem, jest plikiem.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to it does not exist.</source>
+        <translation>Jeden z folderów na ścieżce do niego nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Too many files are open to open one more. Close some programs or windows and try again.</source>
+        <translation>Otwartych jest zbyt wiele plików, by otworzyć kolejny. Zamknij kilka programów lub okien i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not read it: its permissions, or those of a folder on the way to it, do not allow it.</source>
+        <translation>Nie możesz go odczytać: nie pozwalają na to jego uprawnienia albo uprawnienia jednego z folderów na ścieżce.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer.</source>
+        <translation>„%1” nie jest liczbą całkowitą.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>
+Each line holds one record: four integers separated by blanks, such as 90 5 10 20.</source>
+        <translation>
+Każdy wiersz zawiera jeden rekord: cztery liczby całkowite oddzielone odstępami, np. 90 5 10 20.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file: choose the table file in it.</source>
+        <translation>To jest folder, a nie plik: wybierz plik tabeli w nim.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file but a device, a pipe or a socket, which Tessomir does not read.</source>
+        <translation>To nie jest zwykły plik, lecz urządzenie, potok lub gniazdo, których Tessomir nie czyta.</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program, which is writing it. Try again when that program has finished with it.</source>
+        <translation>Plik jest używany przez inny program, który właśnie go zapisuje. Spróbuj ponownie, gdy ten program skończy.</translation>
+    </message>
+    <message>
+        <source>A table holds at most %1 records; remove records or split the file.</source>
+        <translation>Największa liczba rekordów w tabeli to %1; usuń rekordy lub podziel plik.</translation>
+    </message>
+    <message>
+        <source>The file is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
+        <translation>Plik jest tylko do odczytu: zapis uniemożliwiają jego uprawnienia, atrybut „tylko do odczytu” lub system plików.</translation>
+    </message>
+    <message>
+        <source>Another program wrote to the file while Tessomir read it; the records it added were not loaded. Reload the table (F5) when that program has finished.</source>
+        <translation>Inny program pisał do pliku, gdy Tessomir go czytał; dopisane przez niego rekordy nie zostały wczytane. Wczytaj tabelę ponownie (F5), gdy ten program skończy.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+%2</source>
+        <translation>Plik: %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+An example table came with Tessomir: %1</source>
+        <translation>
+
+Z programem Tessomir dostarczono przykładową tabelę: %1</translation>
+    </message>
+    <message>
+        <source>
+
+The table in use stays: %1</source>
+        <translation>
+
+Pozostaje używana tabela: %1</translation>
+    </message>
+    <message>
+        <source>add the planet again</source>
+        <translation>dodaj planetę ponownie</translation>
+    </message>
+    <message>
+        <source>make the change again</source>
+        <translation>wprowadź zmianę ponownie</translation>
+    </message>
+    <message>
+        <source>The table file cannot be read as a table as it is%1. Correct it, reload it (F5), then %2.</source>
+        <translation>Pliku tabeli w obecnej postaci nie da się odczytać jako tabeli%1. Popraw go, wczytaj ponownie (F5), a potem %2.</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The table is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
+        <translation>Tabela jest tylko do odczytu: zapis uniemożliwiają jej uprawnienia, atrybut „tylko do odczytu” lub system plików.</translation>
+    </message>
+    <message>
+        <source>Another Tessomir is changing the table just now. Try again in a moment.</source>
+        <translation>Inny Tessomir właśnie zmienia tabelę. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table already holds %n records, as many as a table can.</source>
+        <translation>
+            <numerusform>Tabela zawiera już %n rekord — więcej tabela nie pomieści.</numerusform>
+            <numerusform>Tabela zawiera już %n rekordy — więcej tabela nie pomieści.</numerusform>
+            <numerusform>Tabela zawiera już %n rekordów — więcej tabela nie pomieści.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file&apos;s last record has fewer than four numbers, and the new planet&apos;s numbers would complete it. Finish or remove that last record in an editor, then add the planet again.</source>
+        <translation>Ostatni rekord pliku ma mniej niż cztery liczby, a liczby nowej planety by go uzupełniły. Uzupełnij lub usuń ten ostatni rekord w edytorze, a potem dodaj planetę ponownie.</translation>
+    </message>
+    <message>
+        <source>The file is UTF-16 text that ends in half a character. Save it again in an editor, then %1.</source>
+        <translation>Plik to tekst UTF-16 kończący się połową znaku. Zapisz go ponownie w edytorze, a potem %1.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, and reading it again failed (%1). The table in use stays as it was.</source>
+        <translation>Plik na dysku zmienił się, odkąd Tessomir go odczytał, a ponowny odczyt się nie powiódł (%1). Używana tabela pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Look at the bracket, then add the planet again if it is still missing.</source>
+        <translation>Plik na dysku zmienił się, odkąd Tessomir go odczytał, więc wczytano go ponownie. Sprawdź przedział, a potem dodaj planetę ponownie, jeśli nadal jej brakuje.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Look at its records, then make the change again if it is still needed.</source>
+        <translation>Plik na dysku zmienił się, odkąd Tessomir go odczytał, więc wczytano go ponownie. Przejrzyj jego rekordy, a potem wprowadź zmianę ponownie, jeśli nadal jest potrzebna.</translation>
+    </message>
+    <message>
+        <source>You may not write into the table&apos;s folder.</source>
+        <translation>Nie masz prawa zapisu w folderze tabeli.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written%2.</source>
+        <translation>Nie udało się zapisać %1%2.</translation>
+    </message>
+    <message>
+        <source>The new record</source>
+        <translation>nowego rekordu</translation>
+    </message>
+    <message>
+        <source>The change</source>
+        <translation>zmiany</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records and the new one, so it was not put in place.</source>
+        <translation>Po odczytaniu nowy plik nie zawierał starych rekordów wraz z nowym, więc nie został wstawiony na miejsce starego.</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records with the change, so it was not put in place.</source>
+        <translation>Po odczytaniu nowy plik nie zawierał starych rekordów ze zmianą, więc nie został wstawiony na miejsce starego.</translation>
+    </message>
+    <message>
+        <source>With %1, the start of the file would read as another encoding: it holds zero bytes beside its characters, as UTF-16 does. Save it as plain text or UTF-8 in an editor, then %2.</source>
+        <translation>Z %1 początek pliku byłby odczytany jako inne kodowanie: zawiera on bajty zerowe obok znaków, jak UTF-16. Zapisz go w edytorze jako zwykły tekst lub UTF-8, a potem %2.</translation>
+    </message>
+    <message>
+        <source>the new record</source>
+        <translation>nowym rekordem</translation>
+    </message>
+    <message>
+        <source>the change</source>
+        <translation>zmianą</translation>
+    </message>
+    <message>
+        <source>The file holds no record at that place.</source>
+        <translation>Plik nie zawiera rekordu w tym miejscu.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+%2%3</source>
+        <translation>Plik: %1
+
+%2%3</translation>
+    </message>
+    <message>
+        <source>
+
+The file is as it was.</source>
+        <translation>
+
+Plik pozostał bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>KnownPlanetsModel</name>
+    <message>
+        <source>Low</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Wiersz</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Deviation 1</source>
+        <translation>Odchylenie 1</translation>
+    </message>
+    <message>
+        <source>Deviation 2</source>
+        <translation>Odchylenie 2</translation>
+    </message>
+    <message>
+        <source>Deviation 3</source>
+        <translation>Odchylenie 3</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Granica</translation>
+    </message>
+</context>
+<context>
+    <name>KnownPlanetsWindow</name>
+    <message>
+        <source>Known Planets</source>
+        <translation>Znane planety</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>&amp;Find value:</source>
+        <translation>&amp;Znajdź wartość:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Następny</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Nearest</source>
+        <translation>Przejdź do naj&amp;bliższej</translation>
+    </message>
+    <message>
+        <source>The known planet nearest in deviations to the planet shown</source>
+        <translation>Znana planeta najbliższa pokazanej pod względem odchyleń</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planet from the table file (Delete)</source>
+        <translation>Usuń zaznaczoną znaną planetę z pliku tabeli (Delete)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>No known planet has the value %1.</source>
+        <translation>Żadna znana planeta nie ma wartości %1.</translation>
+    </message>
+    <message>
+        <source>Remove Known Planet</source>
+        <translation>Usunięcie znanej planety</translation>
+    </message>
+    <message>
+        <source>The planet was not removed</source>
+        <translation>Planety nie usunięto</translation>
+    </message>
+    <message>
+        <source>Change Known Planet</source>
+        <translation>Zmiana znanej planety</translation>
+    </message>
+    <message>
+        <source>The planet was not changed</source>
+        <translation>Planety nie zmieniono</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 rekord</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n rekord</numerusform>
+            <numerusform>%n rekordy</numerusform>
+            <numerusform>%n rekordów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
+        <translation>Szacuje wartość planety w procentach dla zamieszkiwalnego zakresu grawitacji, temperatury i promieniowania oraz umieszcza ją w przedziale znanych wartości z tabeli planet.</translation>
+    </message>
+    <message>
+        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
+        <translation>„Dodaj znaną planetę…” (Insert) w menu kontekstowym okna dodaje pokazaną planetę, z wartością, którą dla niej znasz, do pliku tabeli i od razu uwzględnia ją w przedziale. „Znane planety…” (Ctrl+K) wyświetla rekordy tabeli i wyróżnia te, które dały przedział. Zatrzymaj wskaźnik na przedziale, by zobaczyć znane planety, które go dały, a na „poniżej zera”, by zobaczyć parametr spoza swojego zakresu.</translation>
+    </message>
+    <message>
+        <source>Tessomir %1
+
+%2
+
+%3
+
+Released under the MIT licence.
+
+Reports and comments:
+%4</source>
+        <translation>Tessomir %1
+
+%2
+
+%3
+
+Wydano na licencji MIT.
+
+Zgłoszenia i uwagi:
+%4</translation>
+    </message>
+    <message>
+        <source>
+
+Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</source>
+        <translation>
+
+Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 3.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExplanations</name>
+    <message>
+        <source>1 record</source>
+        <translation>1 rekord</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n rekord</numerusform>
+            <numerusform>%n rekordy</numerusform>
+            <numerusform>%n rekordów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Value: below Zero</source>
+        <comment>the planet lies outside the habitable range</comment>
+        <translation>Wynik: poniżej zera</translation>
+    </message>
+    <message>
+        <source>Value: %1</source>
+        <comment>the bracket of known values, as low&lt;average&lt;high</comment>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Estimated Value:%1</source>
+        <comment>the estimate, as 65.36%</comment>
+        <translation>Wynik szacunkowy:%1</translation>
+    </message>
+    <message>
+        <source>Table: %1
+</source>
+        <translation>Tabela: %1
+</translation>
+    </message>
+    <message>
+        <source>%1, then: %2</source>
+        <translation>%1, potem: %2</translation>
+    </message>
+    <message>
+        <source>Not loaded: %1
+</source>
+        <translation>Nie wczytano: %1
+</translation>
+    </message>
+    <message>
+        <source>The bounds come from one empty record: 0&lt;0&lt;0.</source>
+        <translation>Granice pochodzą z jednego pustego rekordu: 0&lt;0&lt;0.</translation>
+    </message>
+    <message>
+        <source>The bounds come from the file&apos;s first record alone.</source>
+        <translation>Granice pochodzą wyłącznie z pierwszego rekordu pliku.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, not in the file</source>
+        <translation>%1, brak w pliku</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>rekord %1: %2</translation>
+    </message>
+    <message>
+        <source>Low %1 from the known planet at %2</source>
+        <translation>Min %1: znana planeta (%2)</translation>
+    </message>
+    <message>
+        <source>Low %1: no known planet lies as far out in every deviation; 0 is the limit</source>
+        <translation>Min %1: żadna znana planeta nie leży równie daleko w każdym odchyleniu; granicą jest 0</translation>
+    </message>
+    <message>
+        <source>Avg %1: the nearest known planet is at %2</source>
+        <translation>Śr %1: najbliższa znana planeta (%2)</translation>
+    </message>
+    <message>
+        <source>Avg %1: no known planet lies near</source>
+        <translation>Śr %1: w pobliżu nie ma znanej planety</translation>
+    </message>
+    <message>
+        <source>, kept down to the high</source>
+        <translation>, obniżona do Maks</translation>
+    </message>
+    <message>
+        <source>, kept up to the low</source>
+        <translation>, podniesiona do Min</translation>
+    </message>
+    <message>
+        <source>High %1 from the known planet at %2</source>
+        <translation>Maks %1: znana planeta (%2)</translation>
+    </message>
+    <message>
+        <source>High %1: no known planet lies as close in every deviation; 100 is the limit</source>
+        <translation>Maks %1: żadna znana planeta nie leży równie blisko w każdym odchyleniu; granicą jest 100</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Grawitacja</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Radiation</source>
+        <translation>Promieniowanie</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 to %3 has no width.</source>
+        <translation>%1: zakres od %2 do %3 ma zerową szerokość.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside its range %3 to %4.</source>
+        <translation>%1 %2 leży poza zakresem od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>%1: the low bound %2 lies above the high bound %3.</source>
+        <translation>%1: dolna granica %2 leży powyżej górnej granicy %3.</translation>
+    </message>
+    <message>
+        <source>No result yet: move a slider or leave a field first.</source>
+        <translation>Brak wyniku: najpierw przesuń suwak lub opuść pole.</translation>
+    </message>
+    <message>
+        <source>Not while the result is &quot;Value: below Zero&quot;: only a planet inside the habitable range has deviations to record.</source>
+        <translation>Niedostępne, gdy wynik to „Wynik: poniżej zera”: tylko planeta w zakresie zamieszkiwalnym ma odchylenia do zapisania.</translation>
+    </message>
+    <message>
+        <source>Add the planet the window shows, with its known value, to the table file.</source>
+        <translation>Dodaj pokazaną planetę z jej znaną wartością do pliku tabeli.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Low</source>
+        <extracomment>Header over the low bounds of the habitable range; at most 5 characters</extracomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hab</source>
+        <extracomment>Short for habitable, between the two headers Low and High; at most 4 characters</extracomment>
+        <translation>Zakr.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>Header over the high bounds of the habitable range; at most 5 characters</extracomment>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Grav:</source>
+        <comment>gravity</comment>
+        <translation>Graw:</translation>
+    </message>
+    <message>
+        <source>Temp:</source>
+        <comment>temperature</comment>
+        <translation>Temp:</translation>
+    </message>
+    <message>
+        <source>Rad:</source>
+        <comment>radiation</comment>
+        <translation>Prom:</translation>
+    </message>
+    <message>
+        <source>Low Avg High</source>
+        <extracomment>Header over the three numbers of the bounds line: low, average and high value</extracomment>
+        <translation>Min Śr Maks</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <comment>the planet&apos;s value, in percent; the bounds line before the first result</comment>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>Credits:</source>
+        <translation>Autorzy:</translation>
+    </message>
+    <message>
+        <source>Formulae was retrieved by:</source>
+        <translation>Wzory opracowali:</translation>
+    </message>
+    <message>
+        <source>three contributors, not named here,</source>
+        <translation>trzej współtwórcy, tu nie wymienieni,</translation>
+    </message>
+    <message>
+        <source>in March 1998; program by Tessomir.</source>
+        <translation>w marcu 1998; program: Tessomir.</translation>
+    </message>
+    <message>
+        <source>Thank you.</source>
+        <translation>Dziękujemy.</translation>
+    </message>
+    <message>
+        <source>Gravity, low bound</source>
+        <translation>Grawitacja, dolna granica</translation>
+    </message>
+    <message>
+        <source>Gravity, high bound</source>
+        <translation>Grawitacja, górna granica</translation>
+    </message>
+    <message>
+        <source>Temperature, low bound</source>
+        <translation>Temperatura, dolna granica</translation>
+    </message>
+    <message>
+        <source>Temperature, high bound</source>
+        <translation>Temperatura, górna granica</translation>
+    </message>
+    <message>
+        <source>Radiation, low bound</source>
+        <translation>Promieniowanie, dolna granica</translation>
+    </message>
+    <message>
+        <source>Radiation, high bound</source>
+        <translation>Promieniowanie, górna granica</translation>
+    </message>
+    <message>
+        <source>Planet gravity</source>
+        <translation>Grawitacja planety</translation>
+    </message>
+    <message>
+        <source>Planet temperature</source>
+        <translation>Temperatura planety</translation>
+    </message>
+    <message>
+        <source>Planet radiation</source>
+        <translation>Promieniowanie planety</translation>
+    </message>
+    <message>
+        <source>Open Table…</source>
+        <translation>Otwórz tabelę…</translation>
+    </message>
+    <message>
+        <source>Reload Table</source>
+        <translation>Wczytaj tabelę ponownie</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Kopiuj wyniki</translation>
+    </message>
+    <message>
+        <source>Add Known Planet…</source>
+        <translation>Dodaj znaną planetę…</translation>
+    </message>
+    <message>
+        <source>Known Planets…</source>
+        <translation>Znane planety…</translation>
+    </message>
+    <message>
+        <source>Restore Default Range</source>
+        <translation>Przywróć domyślny zakres</translation>
+    </message>
+    <message>
+        <source>About Tessomir</source>
+        <translation>O programie Tessomir</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Otwórz tabelę</translation>
+    </message>
+    <message>
+        <source>Reference tables (*.dta)</source>
+        <translation>Tabele wzorcowe (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The planet was not added</source>
+        <translation>Planety nie dodano</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>The change was not undone</source>
+        <translation>Zmiany nie cofnięto</translation>
+    </message>
+    <message>
+        <source>The change was not made again</source>
+        <translation>Zmiany nie ponowiono</translation>
+    </message>
+</context>
+<context>
+    <name>TableInUse</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Dodanie znanej planety</translation>
+    </message>
+</context>
+</TS>

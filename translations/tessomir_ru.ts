@@ -1,0 +1,760 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AddPlanetDialog</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Добавить известную планету</translation>
+    </message>
+    <message>
+        <source>Planet:</source>
+        <translation>Планета:</translation>
+    </message>
+    <message>
+        <source>Deviations:</source>
+        <translation>Отклонения:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
+        <translation>%1  %2  %3  (в процентах от половины диапазона, по возрастанию)</translation>
+    </message>
+    <message>
+        <source>a whole number, in percent</source>
+        <translation>целое число, в процентах</translation>
+    </message>
+    <message>
+        <source>Known &amp;value:</source>
+        <translation>Известное &amp;значение:</translation>
+    </message>
+    <message>
+        <source>There is no table file yet. OK creates it, with this planet as its only record:
+%1</source>
+        <translation>Файла таблицы ещё нет. OK создаст его с этой планетой в качестве единственной записи:
+%1</translation>
+    </message>
+    <message>
+        <source>OK adds this planet at the end of the table file:
+%1</source>
+        <translation>OK добавит эту планету в конец файла таблицы:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The system reported an error.</source>
+        <translation>Система сообщила об ошибке.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1 (error %2).</source>
+        <translation>Система сообщила: %1 (ошибка %2).</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Доступ к файлу запрещён</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Недопустимое число</translation>
+    </message>
+    <message>
+        <source>The file holds more records than the table can take (%1); the rest were ignored</source>
+        <translation>В файле больше записей, чем вмещает таблица (%1); остальные пропущены</translation>
+    </message>
+    <message>
+        <source>The file grew while it was read; what was added was not loaded</source>
+        <translation>Файл вырос во время чтения; добавленное не загружено</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <comment>an error number of the operating system</comment>
+        <translation>Ошибка ввода-вывода %1</translation>
+    </message>
+    <message>
+        <source>There is no file of that name. To give Tessomir a table:
+- start Tessomir in the folder that holds planets.dta,
+- or give the table&apos;s path when starting it: tessomir FILE,
+- or choose Open Table… (Ctrl+O) in the window&apos;s context menu, or drop the file on the window.</source>
+        <translation>Файла с таким именем нет. Чтобы дать Tessomir таблицу:
+- запустите Tessomir в папке, где лежит planets.dta,
+- или укажите путь к таблице при запуске: tessomir ФАЙЛ,
+- или выберите «Открыть таблицу…» (Ctrl+O) в контекстном меню окна либо перетащите файл на окно.</translation>
+    </message>
+    <message>
+        <source>This is not a valid file name.</source>
+        <translation>Это недопустимое имя файла.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system.</source>
+        <translation>Имя слишком длинное для файловой системы.</translation>
+    </message>
+    <message>
+        <source>A part of the path that should be a folder is a file.</source>
+        <translation>Часть пути, которая должна быть папкой, является файлом.</translation>
+    </message>
+    <message>
+        <source>A folder on the way to it does not exist.</source>
+        <translation>Одной из папок на пути к нему не существует.</translation>
+    </message>
+    <message>
+        <source>Too many files are open to open one more. Close some programs or windows and try again.</source>
+        <translation>Открыто слишком много файлов, чтобы открыть ещё один. Закройте часть программ или окон и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>You may not read it: its permissions, or those of a folder on the way to it, do not allow it.</source>
+        <translation>Вам нельзя его читать: этого не позволяют его права доступа или права одной из папок на пути к нему.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer.</source>
+        <translation>«%1» — не целое число.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>
+Each line holds one record: four integers separated by blanks, such as 90 5 10 20.</source>
+        <translation>
+Каждая строка содержит одну запись: четыре целых числа через пробел, например 90 5 10 20.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file: choose the table file in it.</source>
+        <translation>Это папка, а не файл: выберите файл таблицы в ней.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file but a device, a pipe or a socket, which Tessomir does not read.</source>
+        <translation>Это не обычный файл, а устройство, канал или сокет; такие Tessomir не читает.</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program, which is writing it. Try again when that program has finished with it.</source>
+        <translation>Файл занят другой программой, которая сейчас в него пишет. Попробуйте снова, когда она закончит.</translation>
+    </message>
+    <message>
+        <source>A table holds at most %1 records; remove records or split the file.</source>
+        <translation>Наибольшее число записей в таблице — %1; удалите записи или разделите файл.</translation>
+    </message>
+    <message>
+        <source>The file is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
+        <translation>Файл доступен только для чтения: запись в него не позволяют его права доступа, атрибут «только чтение» или файловая система.</translation>
+    </message>
+    <message>
+        <source>Another program wrote to the file while Tessomir read it; the records it added were not loaded. Reload the table (F5) when that program has finished.</source>
+        <translation>Другая программа писала в файл, пока Tessomir его читал; добавленные ею записи не загружены. Перезагрузите таблицу (F5), когда та программа закончит.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+%2</source>
+        <translation>Файл: %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+An example table came with Tessomir: %1</source>
+        <translation>
+
+Вместе с Tessomir поставляется пример таблицы: %1</translation>
+    </message>
+    <message>
+        <source>
+
+The table in use stays: %1</source>
+        <translation>
+
+Остаётся прежняя таблица: %1</translation>
+    </message>
+    <message>
+        <source>add the planet again</source>
+        <translation>добавьте планету снова</translation>
+    </message>
+    <message>
+        <source>make the change again</source>
+        <translation>внесите изменение снова</translation>
+    </message>
+    <message>
+        <source>The table file cannot be read as a table as it is%1. Correct it, reload it (F5), then %2.</source>
+        <translation>Файл таблицы в нынешнем виде не читается как таблица%1. Исправьте его, перезагрузите (F5), затем %2.</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>The table is read-only: its permissions, its read-only attribute or its file system do not let you write it.</source>
+        <translation>Таблица доступна только для чтения: запись в неё не позволяют её права доступа, атрибут «только чтение» или файловая система.</translation>
+    </message>
+    <message>
+        <source>Another Tessomir is changing the table just now. Try again in a moment.</source>
+        <translation>Другой Tessomir как раз сейчас изменяет таблицу. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table already holds %n records, as many as a table can.</source>
+        <translation>
+            <numerusform>В таблице уже %n запись — больше таблица не вмещает.</numerusform>
+            <numerusform>В таблице уже %n записи — больше таблица не вмещает.</numerusform>
+            <numerusform>В таблице уже %n записей — больше таблица не вмещает.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file&apos;s last record has fewer than four numbers, and the new planet&apos;s numbers would complete it. Finish or remove that last record in an editor, then add the planet again.</source>
+        <translation>В последней записи файла меньше четырёх чисел, и числа новой планеты дополнили бы её. Допишите или удалите эту последнюю запись в редакторе, затем добавьте планету снова.</translation>
+    </message>
+    <message>
+        <source>The file is UTF-16 text that ends in half a character. Save it again in an editor, then %1.</source>
+        <translation>Файл — текст UTF-16, который обрывается на половине символа. Сохраните его заново в редакторе, затем %1.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, and reading it again failed (%1). The table in use stays as it was.</source>
+        <translation>Файл на диске изменился после того, как Tessomir его прочитал, а повторное чтение не удалось (%1). Текущая таблица остаётся прежней.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Look at the bracket, then add the planet again if it is still missing.</source>
+        <translation>Файл на диске изменился после того, как Tessomir его прочитал, поэтому он прочитан заново. Посмотрите на диапазон и добавьте планету снова, если её всё ещё нет.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Look at its records, then make the change again if it is still needed.</source>
+        <translation>Файл на диске изменился после того, как Tessomir его прочитал, поэтому он прочитан заново. Просмотрите его записи и внесите изменение снова, если оно всё ещё нужно.</translation>
+    </message>
+    <message>
+        <source>You may not write into the table&apos;s folder.</source>
+        <translation>Вам нельзя писать в папку таблицы.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written%2.</source>
+        <translation>Не удалось записать %1%2.</translation>
+    </message>
+    <message>
+        <source>The new record</source>
+        <translation>новую запись</translation>
+    </message>
+    <message>
+        <source>The change</source>
+        <translation>изменение</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records and the new one, so it was not put in place.</source>
+        <translation>При обратном чтении в новом файле не оказалось старых записей вместе с новой, поэтому он не был поставлен на место старого.</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records with the change, so it was not put in place.</source>
+        <translation>При обратном чтении в новом файле не оказалось старых записей с изменением, поэтому он не был поставлен на место старого.</translation>
+    </message>
+    <message>
+        <source>With %1, the start of the file would read as another encoding: it holds zero bytes beside its characters, as UTF-16 does. Save it as plain text or UTF-8 in an editor, then %2.</source>
+        <translation>С %1 начало файла читалось бы как другая кодировка: в нём рядом с символами есть нулевые байты, как в UTF-16. Сохраните его в редакторе как обычный текст или UTF-8, затем %2.</translation>
+    </message>
+    <message>
+        <source>the new record</source>
+        <translation>новой записью</translation>
+    </message>
+    <message>
+        <source>the change</source>
+        <translation>изменением</translation>
+    </message>
+    <message>
+        <source>The file holds no record at that place.</source>
+        <translation>В этом месте файла нет записи.</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+%2%3</source>
+        <translation>Файл: %1
+
+%2%3</translation>
+    </message>
+    <message>
+        <source>
+
+The file is as it was.</source>
+        <translation>
+
+Файл не изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>KnownPlanetsModel</name>
+    <message>
+        <source>Low</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Deviation 1</source>
+        <translation>Отклонение 1</translation>
+    </message>
+    <message>
+        <source>Deviation 2</source>
+        <translation>Отклонение 2</translation>
+    </message>
+    <message>
+        <source>Deviation 3</source>
+        <translation>Отклонение 3</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Граница</translation>
+    </message>
+</context>
+<context>
+    <name>KnownPlanetsWindow</name>
+    <message>
+        <source>Known Planets</source>
+        <translation>Известные планеты</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>&amp;Find value:</source>
+        <translation>&amp;Найти значение:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Nearest</source>
+        <translation>К &amp;ближайшей</translation>
+    </message>
+    <message>
+        <source>The known planet nearest in deviations to the planet shown</source>
+        <translation>Известная планета, ближайшая к показанной по отклонениям</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planet from the table file (Delete)</source>
+        <translation>Удалить выбранную известную планету из файла таблицы (Delete)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>No known planet has the value %1.</source>
+        <translation>Ни у одной известной планеты нет значения %1.</translation>
+    </message>
+    <message>
+        <source>Remove Known Planet</source>
+        <translation>Удаление известной планеты</translation>
+    </message>
+    <message>
+        <source>The planet was not removed</source>
+        <translation>Планета не удалена</translation>
+    </message>
+    <message>
+        <source>Change Known Planet</source>
+        <translation>Изменение известной планеты</translation>
+    </message>
+    <message>
+        <source>The planet was not changed</source>
+        <translation>Планета не изменена</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 запись</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
+        <translation>Оценивает ценность планеты в процентах для обитаемого диапазона гравитации, температуры и радиации и помещает её в диапазон известных значений из таблицы планет.</translation>
+    </message>
+    <message>
+        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
+        <translation>«Добавить известную планету…» (Insert) в контекстном меню окна добавляет показанную планету с известным вам значением в файл таблицы и сразу учитывает её в диапазоне. «Известные планеты…» (Ctrl+K) показывает записи таблицы и отмечает те, что дали диапазон. Задержите указатель на диапазоне, чтобы увидеть давшие его известные планеты, а на «ниже нуля» — параметр, вышедший за свой диапазон.</translation>
+    </message>
+    <message>
+        <source>Tessomir %1
+
+%2
+
+%3
+
+Released under the MIT licence.
+
+Reports and comments:
+%4</source>
+        <translation>Tessomir %1
+
+%2
+
+%3
+
+Выпущено под лицензией MIT.
+
+Сообщения об ошибках и отзывы:
+%4</translation>
+    </message>
+    <message>
+        <source>
+
+Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</source>
+        <translation>
+
+Содержит Qt %1 (https://www.qt.io), скомпонованный статически, под лицензией GNU LGPL 3.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExplanations</name>
+    <message>
+        <source>1 record</source>
+        <translation>1 запись</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Value: below Zero</source>
+        <comment>the planet lies outside the habitable range</comment>
+        <translation>Итог: ниже нуля</translation>
+    </message>
+    <message>
+        <source>Value: %1</source>
+        <comment>the bracket of known values, as low&lt;average&lt;high</comment>
+        <translation>Итог: %1</translation>
+    </message>
+    <message>
+        <source>Estimated Value:%1</source>
+        <comment>the estimate, as 65.36%</comment>
+        <translation>Оценка:%1</translation>
+    </message>
+    <message>
+        <source>Table: %1
+</source>
+        <translation>Таблица: %1
+</translation>
+    </message>
+    <message>
+        <source>%1, then: %2</source>
+        <translation>%1, затем: %2</translation>
+    </message>
+    <message>
+        <source>Not loaded: %1
+</source>
+        <translation>Не загружена: %1
+</translation>
+    </message>
+    <message>
+        <source>The bounds come from one empty record: 0&lt;0&lt;0.</source>
+        <translation>Границы взяты из одной пустой записи: 0&lt;0&lt;0.</translation>
+    </message>
+    <message>
+        <source>The bounds come from the file&apos;s first record alone.</source>
+        <translation>Границы взяты только из первой записи файла.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, not in the file</source>
+        <translation>%1, нет в файле</translation>
+    </message>
+    <message>
+        <source>record %1: %2</source>
+        <translation>запись %1: %2</translation>
+    </message>
+    <message>
+        <source>Low %1 from the known planet at %2</source>
+        <translation>Мин %1: известная планета (%2)</translation>
+    </message>
+    <message>
+        <source>Low %1: no known planet lies as far out in every deviation; 0 is the limit</source>
+        <translation>Мин %1: ни одна известная планета не лежит так же далеко по каждому отклонению; предел — 0</translation>
+    </message>
+    <message>
+        <source>Avg %1: the nearest known planet is at %2</source>
+        <translation>Сред %1: ближайшая известная планета (%2)</translation>
+    </message>
+    <message>
+        <source>Avg %1: no known planet lies near</source>
+        <translation>Сред %1: рядом нет известных планет</translation>
+    </message>
+    <message>
+        <source>, kept down to the high</source>
+        <translation>, снижено до Макс</translation>
+    </message>
+    <message>
+        <source>, kept up to the low</source>
+        <translation>, поднято до Мин</translation>
+    </message>
+    <message>
+        <source>High %1 from the known planet at %2</source>
+        <translation>Макс %1: известная планета (%2)</translation>
+    </message>
+    <message>
+        <source>High %1: no known planet lies as close in every deviation; 100 is the limit</source>
+        <translation>Макс %1: ни одна известная планета не лежит так же близко по каждому отклонению; предел — 100</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Гравитация</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Radiation</source>
+        <translation>Радиация</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 to %3 has no width.</source>
+        <translation>%1: диапазон от %2 до %3 не имеет ширины.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside its range %3 to %4.</source>
+        <translation>%1 %2 вне своего диапазона от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>%1: the low bound %2 lies above the high bound %3.</source>
+        <translation>%1: нижняя граница %2 выше верхней границы %3.</translation>
+    </message>
+    <message>
+        <source>No result yet: move a slider or leave a field first.</source>
+        <translation>Результата пока нет: сначала сдвиньте ползунок или покиньте поле.</translation>
+    </message>
+    <message>
+        <source>Not while the result is &quot;Value: below Zero&quot;: only a planet inside the habitable range has deviations to record.</source>
+        <translation>Недоступно при результате «Итог: ниже нуля»: отклонения для записи есть только у планеты внутри обитаемого диапазона.</translation>
+    </message>
+    <message>
+        <source>Add the planet the window shows, with its known value, to the table file.</source>
+        <translation>Добавить показанную планету с её известным значением в файл таблицы.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Low</source>
+        <extracomment>Header over the low bounds of the habitable range; at most 5 characters</extracomment>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Hab</source>
+        <extracomment>Short for habitable, between the two headers Low and High; at most 4 characters</extracomment>
+        <translation>Зона</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>Header over the high bounds of the habitable range; at most 5 characters</extracomment>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Grav:</source>
+        <comment>gravity</comment>
+        <translation>Грав:</translation>
+    </message>
+    <message>
+        <source>Temp:</source>
+        <comment>temperature</comment>
+        <translation>Темп:</translation>
+    </message>
+    <message>
+        <source>Rad:</source>
+        <comment>radiation</comment>
+        <translation>Рад:</translation>
+    </message>
+    <message>
+        <source>Low Avg High</source>
+        <extracomment>Header over the three numbers of the bounds line: low, average and high value</extracomment>
+        <translation>Мин Сред Макс</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <comment>the planet&apos;s value, in percent; the bounds line before the first result</comment>
+        <translation>Итог:</translation>
+    </message>
+    <message>
+        <source>Credits:</source>
+        <translation>Авторы:</translation>
+    </message>
+    <message>
+        <source>Formulae was retrieved by:</source>
+        <translation>Формулы вывели:</translation>
+    </message>
+    <message>
+        <source>three contributors, not named here,</source>
+        <translation>трое участников, здесь не названных,</translation>
+    </message>
+    <message>
+        <source>in March 1998; program by Tessomir.</source>
+        <translation>в марте 1998 г.; программа: Tessomir.</translation>
+    </message>
+    <message>
+        <source>Thank you.</source>
+        <translation>Спасибо.</translation>
+    </message>
+    <message>
+        <source>Gravity, low bound</source>
+        <translation>Гравитация, нижняя граница</translation>
+    </message>
+    <message>
+        <source>Gravity, high bound</source>
+        <translation>Гравитация, верхняя граница</translation>
+    </message>
+    <message>
+        <source>Temperature, low bound</source>
+        <translation>Температура, нижняя граница</translation>
+    </message>
+    <message>
+        <source>Temperature, high bound</source>
+        <translation>Температура, верхняя граница</translation>
+    </message>
+    <message>
+        <source>Radiation, low bound</source>
+        <translation>Радиация, нижняя граница</translation>
+    </message>
+    <message>
+        <source>Radiation, high bound</source>
+        <translation>Радиация, верхняя граница</translation>
+    </message>
+    <message>
+        <source>Planet gravity</source>
+        <translation>Гравитация планеты</translation>
+    </message>
+    <message>
+        <source>Planet temperature</source>
+        <translation>Температура планеты</translation>
+    </message>
+    <message>
+        <source>Planet radiation</source>
+        <translation>Радиация планеты</translation>
+    </message>
+    <message>
+        <source>Open Table…</source>
+        <translation>Открыть таблицу…</translation>
+    </message>
+    <message>
+        <source>Reload Table</source>
+        <translation>Перезагрузить таблицу</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Копировать результаты</translation>
+    </message>
+    <message>
+        <source>Add Known Planet…</source>
+        <translation>Добавить известную планету…</translation>
+    </message>
+    <message>
+        <source>Known Planets…</source>
+        <translation>Известные планеты…</translation>
+    </message>
+    <message>
+        <source>Restore Default Range</source>
+        <translation>Восстановить исходный диапазон</translation>
+    </message>
+    <message>
+        <source>About Tessomir</source>
+        <translation>О программе Tessomir</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Открыть таблицу</translation>
+    </message>
+    <message>
+        <source>Reference tables (*.dta)</source>
+        <translation>Таблицы планет (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The planet was not added</source>
+        <translation>Планета не добавлена</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>The change was not undone</source>
+        <translation>Изменение не отменено</translation>
+    </message>
+    <message>
+        <source>The change was not made again</source>
+        <translation>Изменение не повторено</translation>
+    </message>
+</context>
+<context>
+    <name>TableInUse</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Добавление известной планеты</translation>
+    </message>
+</context>
+</TS>
