@@ -54,4 +54,8 @@ bool WindowNeedsDisplay();
 // found without constructing one; none when the system cannot say.
 std::optional<QString> UserSettingsFolder();
 
+// The calling thread, not the main one, gives way to the program's others and
+// to the display's server: for work whose result is wanted only later.
+void LowerThisThreadsPriority();
+
 } // namespace tessomir

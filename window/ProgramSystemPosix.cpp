@@ -5,7 +5,10 @@
 
 #include <QByteArray>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace tessomir {
 
@@ -29,6 +32,17 @@ void Print(const QString& text, bool error) {
 }
 
 void ChooseFontEngine() {}
+
+void LowerThisThreadsPriority() {
+#ifdef __linux__
+    // Linux gives each thread a nice value of its own.
+    const int thread = static_cast<int>(gettid());
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, id_t(thread));
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, id_t(thread), now + 10);
+#endif
+}
 
 QString TypedProgramName(const QString& fileName) {
     return fileName;

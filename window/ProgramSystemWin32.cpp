@@ -62,6 +62,10 @@ void ChooseFontEngine() {
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 }
 
+void LowerThisThreadsPriority() {
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+}
+
 QString TypedProgramName(const QString& fileName) {
     if (fileName.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
         return fileName.chopped(4);

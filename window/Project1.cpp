@@ -11,6 +11,7 @@
 #include "Unit1.h"
 
 #include <QLocale>
+#include <utility>
 
 // The system's side of the command line and the console.
 using tessomir::Arguments;
@@ -35,6 +36,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The table the user chooses is the one to start with next time. Its
+    // read goes on while the application connects to the display.
+    RememberedTable remembered;
+    StartupTableRead startupTable(
+        remembered.ForStartup(TablePath(command.TableFile, arguments, argv)));
+
     ChooseFontEngine();
     platform::Application application(argc, argv);
     // The same id as the installed .desktop file, so a desktop shows its icon.
@@ -46,9 +53,7 @@ int main(int argc, char* argv[]) {
     const tessomir::Translation translation(
         tessomir::TranslationFor(QLocale::system().uiLanguages()));
 
-    // The table the user chooses is the one to start with next time.
-    RememberedTable remembered;
-    TableInUse table(remembered.ForStartup(TablePath(command.TableFile, arguments, argv)));
+    TableInUse table(std::move(startupTable));
     remembered.Follow(table);
     TForm1 Form1(table);
     // The window opens with the range and planet it was closed with.

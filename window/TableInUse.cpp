@@ -3,6 +3,7 @@
 
 #include "TableInUse.h"
 
+#include "ProgramSystem.h"
 #include "habitability/ReferenceTableFile.h"
 #include "habitability/TableLayout.h"
 
@@ -12,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -31,11 +33,31 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
 
 } // namespace
 
-TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* parent)
-    : QObject(parent), table(habitability::NewReferenceTable()),
+StartupTableRead::StartupTableRead(const std::filesystem::path& startupTable)
+    : named(startupTable),
       file(Absolute(startupTable.empty() ? std::filesystem::path(habitability::DefaultTableName)
                                          : startupTable)),
-      startupFile(startupTable) {
+      table(habitability::NewReferenceTable()) {
+    // Nothing else touches the table until the table in use waits for it.
+    // With no thread to be had, that wait reads it.
+    result = std::async(
+        std::launch::async | std::launch::deferred,
+        [into = table.get(), named = named, file = file, starter = std::this_thread::get_id()] {
+            // Wanted only once the window is built: the
+            // display's server and the building go first.
+            if (std::this_thread::get_id() != starter)
+                tessomir::LowerThisThreadsPriority();
+            Result read;
+            read.Signature = habitability::SignatureOf(file);
+            read.Error = named.empty() ? habitability::LoadReferenceTable(*into)
+                                       : habitability::LoadReferenceTable(*into, named);
+            return read;
+        });
+}
+
+TableInUse::TableInUse(StartupTableRead read, QObject* parent)
+    : QObject(parent), table(std::move(read.table)), file(std::move(read.file)),
+      startupFile(std::move(read.named)), startupRead(std::move(read.result)) {
     history = new QUndoStack(this);
     history->setUndoLimit(100);
     watcher = new QFileSystemWatcher(this);
@@ -49,21 +71,12 @@ TableInUse::TableInUse(const std::filesystem::path& startupTable, QObject* paren
         settleTimer->start();
     });
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] { settleTimer->start(); });
-    // Nothing else touches the table or the names until LoadAtStartup. With
-    // no thread to be had, LoadAtStartup reads it itself.
-    startupRead = std::async(std::launch::async | std::launch::deferred, [this] {
-        StartupRead read;
-        read.Signature = habitability::SignatureOf(file);
-        read.Error = startupFile.empty() ? habitability::LoadReferenceTable(*table)
-                                         : habitability::LoadReferenceTable(*table, startupFile);
-        return read;
-    });
 }
 
 TableInUse::~TableInUse() = default;
 
 std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
-    StartupRead read = startupRead.get();
+    StartupTableRead::Result read = startupRead.get();
     signature = read.Signature;
     const auto error = std::move(read.Error);
     whole = !error;

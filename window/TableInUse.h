@@ -21,6 +21,28 @@ class QFileSystemWatcher;
 class QUndoStack;
 class QTimer;
 
+// The start-up table, read on a thread of its own from the moment its name is
+// known: the read goes on while the application connects to the display and
+// the window is built. The table in use takes it over.
+class StartupTableRead {
+public:
+    // The table of startupTable, or of planets.dta in the current folder when
+    // it is empty.
+    explicit StartupTableRead(const std::filesystem::path& startupTable = {});
+
+private:
+    friend class TableInUse;
+    struct Result {
+        std::optional<habitability::FileSignature> Signature; // just before the read
+        std::optional<habitability::LoadError> Error;
+    };
+    // Empty: the start-up default, planets.dta opened by its bare name.
+    std::filesystem::path named;
+    std::filesystem::path file; // absolute
+    habitability::ReferenceTablePtr table;
+    std::future<Result> result;
+};
+
 // The reference table every evaluation reads, and the file it comes from.
 //
 // Read once at start-up, and only then, when the table is the default one.
@@ -31,10 +53,10 @@ class QTimer;
 class TableInUse : public QObject {
     Q_OBJECT
 public:
-    // The table of startupTable, or of planets.dta in the current folder when
-    // it is empty, read from now on, on a thread of its own, while the window
-    // is built; LoadAtStartup waits for it.
-    explicit TableInUse(const std::filesystem::path& startupTable = {}, QObject* parent = nullptr);
+    // The table read, which LoadAtStartup waits for.
+    explicit TableInUse(StartupTableRead read, QObject* parent = nullptr);
+    explicit TableInUse(const std::filesystem::path& startupTable = {}, QObject* parent = nullptr)
+        : TableInUse(StartupTableRead(startupTable), parent) {}
     ~TableInUse() override;
 
     const habitability::ReferenceTable& Table() const { return *table; }
@@ -126,11 +148,6 @@ private:
     // A failed load's report is open; changes wait until it is closed.
     bool replacing = false;
 
-    // The start-up read: the file's signature just before it, then the
-    // failure, if any. Last, so that it has ended before the table goes.
-    struct StartupRead {
-        std::optional<habitability::FileSignature> Signature;
-        std::optional<habitability::LoadError> Error;
-    };
-    std::future<StartupRead> startupRead;
+    // The start-up read. Last, so that it has ended before the table goes.
+    std::future<StartupTableRead::Result> startupRead;
 };

@@ -147,7 +147,10 @@ void TForm1::PrepareLabels() {
     for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
         label->setBackgroundRole(QPalette::Button);
         label->setAutoFillBackground(true);
-        label->adjustSize();
+        // An empty one keeps its designed size: nothing to fit, and no font
+        // to load before the window is shown.
+        if (!label->text().isEmpty())
+            label->adjustSize();
         label->raise();
         // Its colour from Unit1.ui, set in the label's palette.
         if (label->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
