@@ -293,6 +293,114 @@ The file is as it was.</source>
 
 Die Datei ist unverändert.</translation>
     </message>
+    <message>
+        <source>import the planets again</source>
+        <translation>importieren Sie die Planeten erneut</translation>
+    </message>
+    <message>
+        <source>The file&apos;s last record has fewer than four numbers, and the imported planets&apos; numbers would complete it. Finish or remove that last record in an editor, then import the planets again.</source>
+        <translation>Der letzte Datensatz der Datei hat weniger als vier Zahlen, und die Zahlen der importierten Planeten würden ihn vervollständigen. Vervollständigen oder entfernen Sie diesen letzten Datensatz in einem Editor und importieren Sie die Planeten dann erneut.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Import the planets again: what is known by now is passed over.</source>
+        <translation>Die Datei hat sich auf der Festplatte geändert, seit Tessomir sie gelesen hat, und wurde daher neu gelesen. Importieren Sie die Planeten erneut: Was inzwischen bekannt ist, wird übergangen.</translation>
+    </message>
+    <message>
+        <source>The imported records could not be written%1.</source>
+        <translation>Die importierten Datensätze konnten nicht geschrieben werden%1.</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records and the imported ones, so it was not put in place.</source>
+        <translation>Beim Zurücklesen enthielt die neue Datei nicht die alten Datensätze und die importierten; sie wurde daher nicht eingesetzt.</translation>
+    </message>
+    <message>
+        <source>the imported records</source>
+        <translation>den importierten Datensätzen</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+There is no file of that name.</source>
+        <translation>Datei: %1
+
+Es gibt keine Datei dieses Namens.</translation>
+    </message>
+    <message>
+        <source>
+
+Nothing was imported; the table in use is as it was: %1</source>
+        <translation>
+
+Es wurde nichts importiert; die verwendete Tabelle ist unverändert: %1</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+The table holds %2 records; with the %3 to add it would hold %4, more than the %5 a table can. Remove records from it, or import a smaller file.
+
+The file is as it was.</source>
+        <translation>Datei: %1
+
+Die Tabelle enthält %2 Datensätze; mit den %3 hinzuzufügenden wären es %4, mehr als die %5, die eine Tabelle fassen kann. Entfernen Sie Datensätze aus ihr oder importieren Sie eine kleinere Datei.
+
+Die Datei ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTexts</name>
+    <message>
+        <source>Import Known Planets…</source>
+        <translation>Bekannte Planeten importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>Add the known planets of another table file to this one, as one change</source>
+        <translation>Die bekannten Planeten einer anderen Tabellendatei in einer einzigen Änderung zu dieser hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <translation>Bekannte Planeten importieren</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <comment>the change, as Undo and Redo name it</comment>
+        <translation>Bekannte Planeten importieren</translation>
+    </message>
+    <message>
+        <source>The planets were not imported</source>
+        <translation>Die Planeten wurden nicht importiert</translation>
+    </message>
+    <message>
+        <source>The table already knows these planets&apos; deviations with another value. Check those whose imported value you want added too; the others are passed over.</source>
+        <translation>Für die Abweichungen dieser Planeten kennt die Tabelle bereits einen anderen Wert. Haken Sie die an, deren importierten Wert Sie trotzdem hinzufügen möchten; die übrigen werden übergangen.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Deviations</source>
+        <translation>Abweichungen</translation>
+    </message>
+    <message>
+        <source>In the table</source>
+        <translation>In der Tabelle</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>%1 (earlier in the file)</source>
+        <translation>%1 (weiter oben in der Datei)</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value</source>
+        <translation>%1 hinzugefügt, %2 bereits bekannt, %3 mit anderem Wert</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>
@@ -422,10 +530,6 @@ Die Datei ist unverändert.</translation>
         <translation>Schätzt den Wert eines Planeten in Prozent für einen bewohnbaren Bereich von Schwerkraft, Temperatur und Strahlung und ordnet ihn in eine Spanne bekannter Werte aus einer Planetentabelle ein.</translation>
     </message>
     <message>
-        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
-        <translation>„Bekannten Planeten hinzufügen…“ (Einfg) im Kontextmenü des Fensters fügt den angezeigten Planeten mit dem Wert, den Sie von ihm kennen, der Tabellendatei hinzu und bezieht ihn sofort in die Spanne ein. „Bekannte Planeten…“ (Strg+K) listet die Datensätze der Tabelle auf und hebt die hervor, die die Spanne ergeben haben. Lassen Sie den Mauszeiger auf der Spanne ruhen, um die bekannten Planeten zu sehen, die sie ergeben haben, und auf „unter null“ für den Parameter außerhalb seines Bereichs.</translation>
-    </message>
-    <message>
         <source>Tessomir %1
 
 %2
@@ -454,6 +558,10 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <translation>
 
 Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</translation>
+    </message>
+    <message>
+        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
+        <translation>„Bekannten Planeten hinzufügen…“ (Einfg) im Kontextmenü des Fensters fügt den angezeigten Planeten mit dem Wert, den Sie von ihm kennen, der Tabellendatei hinzu und bezieht ihn sofort in die Spanne ein. „Bekannte Planeten…“ (Strg+K) listet die Datensätze der Tabelle auf und hebt die hervor, die die Spanne ergeben haben. „Bekannte Planeten importieren…“ übernimmt aus einer Tabelle, die Ihnen jemand geschickt hat, die Datensätze, die Ihrer fehlen, in einer einzigen Änderung, die sich rückgängig machen lässt. Lassen Sie den Mauszeiger auf der Spanne ruhen, um die bekannten Planeten zu sehen, die sie ergeben haben, und auf „unter null“ für den Parameter außerhalb seines Bereichs.</translation>
     </message>
 </context>
 <context>

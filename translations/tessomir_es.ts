@@ -293,6 +293,114 @@ The file is as it was.</source>
 
 El archivo sigue como estaba.</translation>
     </message>
+    <message>
+        <source>import the planets again</source>
+        <translation>vuelva a importar los planetas</translation>
+    </message>
+    <message>
+        <source>The file&apos;s last record has fewer than four numbers, and the imported planets&apos; numbers would complete it. Finish or remove that last record in an editor, then import the planets again.</source>
+        <translation>El último registro del archivo tiene menos de cuatro números, y los de los planetas importados lo completarían. Complete o elimine ese último registro en un editor y luego vuelva a importar los planetas.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Import the planets again: what is known by now is passed over.</source>
+        <translation>El archivo cambió en el disco desde que Tessomir lo leyó, así que se ha vuelto a leer. Vuelva a importar los planetas: lo que ya se conozca se omitirá.</translation>
+    </message>
+    <message>
+        <source>The imported records could not be written%1.</source>
+        <translation>No se han podido escribir los registros importados%1.</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records and the imported ones, so it was not put in place.</source>
+        <translation>Al volver a leerlo, el nuevo archivo no contenía los registros antiguos y los importados, así que no se ha puesto en su lugar.</translation>
+    </message>
+    <message>
+        <source>the imported records</source>
+        <translation>los registros importados</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+There is no file of that name.</source>
+        <translation>Archivo: %1
+
+No hay ningún archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>
+
+Nothing was imported; the table in use is as it was: %1</source>
+        <translation>
+
+No se ha importado nada; la tabla en uso sigue como estaba: %1</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+The table holds %2 records; with the %3 to add it would hold %4, more than the %5 a table can. Remove records from it, or import a smaller file.
+
+The file is as it was.</source>
+        <translation>Archivo: %1
+
+La tabla contiene %2 registros; con los %3 que se van a añadir tendría %4, más de los %5 que admite una tabla. Elimine registros de ella o importe un archivo más pequeño.
+
+El archivo sigue como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTexts</name>
+    <message>
+        <source>Import Known Planets…</source>
+        <translation>Importar planetas conocidos…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>Add the known planets of another table file to this one, as one change</source>
+        <translation>Añadir a este los planetas conocidos de otro archivo de tabla, en un solo cambio</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <translation>Importar planetas conocidos</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <comment>the change, as Undo and Redo name it</comment>
+        <translation>Importar planetas conocidos</translation>
+    </message>
+    <message>
+        <source>The planets were not imported</source>
+        <translation>Los planetas no se han importado</translation>
+    </message>
+    <message>
+        <source>The table already knows these planets&apos; deviations with another value. Check those whose imported value you want added too; the others are passed over.</source>
+        <translation>Para las desviaciones de estos planetas, la tabla ya conoce otro valor. Marque aquellos cuyo valor importado quiera añadir también; los demás se omitirán.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Deviations</source>
+        <translation>Desviaciones</translation>
+    </message>
+    <message>
+        <source>In the table</source>
+        <translation>En la tabla</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <source>%1 (earlier in the file)</source>
+        <translation>%1 (más arriba en el archivo)</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value</source>
+        <translation>Planetas añadidos: %1, ya conocidos: %2, con otro valor: %3</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>
@@ -422,10 +530,6 @@ El archivo sigue como estaba.</translation>
         <translation>Estima el valor de un planeta, en porcentaje, para un rango habitable de gravedad, temperatura y radiación, y lo acota con los valores conocidos de una tabla de planetas.</translation>
     </message>
     <message>
-        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
-        <translation>«Añadir planeta conocido…» (Insert) en el menú contextual de la ventana añade el planeta mostrado, con el valor que usted le conoce, al archivo de tabla, y lo usa al momento para la horquilla. «Planetas conocidos…» (Ctrl+K) lista los registros de la tabla y marca los que dieron la horquilla. Deje el puntero sobre la horquilla para ver los planetas conocidos que la dieron, y sobre «bajo cero» para ver el parámetro que está fuera de su rango.</translation>
-    </message>
-    <message>
         <source>Tessomir %1
 
 %2
@@ -454,6 +558,10 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <translation>
 
 Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.</translation>
+    </message>
+    <message>
+        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
+        <translation>«Añadir planeta conocido…» (Insert) en el menú contextual de la ventana añade el planeta mostrado, con el valor que usted le conoce, al archivo de tabla, y lo usa al momento para la horquilla. «Planetas conocidos…» (Ctrl+K) lista los registros de la tabla y marca los que dieron la horquilla. «Importar planetas conocidos…» añade a su tabla los registros que le faltan de una tabla que alguien le envió, como un solo cambio que se puede deshacer. Deje el puntero sobre la horquilla para ver los planetas conocidos que la dieron, y sobre «bajo cero» para ver el parámetro que está fuera de su rango.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,114 @@ The file is as it was.</source>
 
 Le fichier est inchangé.</translation>
     </message>
+    <message>
+        <source>import the planets again</source>
+        <translation>importez de nouveau les planètes</translation>
+    </message>
+    <message>
+        <source>The file&apos;s last record has fewer than four numbers, and the imported planets&apos; numbers would complete it. Finish or remove that last record in an editor, then import the planets again.</source>
+        <translation>Le dernier enregistrement du fichier a moins de quatre nombres, et ceux des planètes importées le compléteraient. Complétez ou supprimez ce dernier enregistrement dans un éditeur, puis importez de nouveau les planètes.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Import the planets again: what is known by now is passed over.</source>
+        <translation>Le fichier a changé sur le disque depuis que Tessomir l’a lu&#xa0;; il a donc été relu. Importez de nouveau les planètes&#xa0;: ce que la table connaît désormais sera ignoré.</translation>
+    </message>
+    <message>
+        <source>The imported records could not be written%1.</source>
+        <translation>Impossible d’écrire les enregistrements importés%1.</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records and the imported ones, so it was not put in place.</source>
+        <translation>À la relecture, le nouveau fichier ne contenait pas les anciens enregistrements et les enregistrements importés&#xa0;; il n’a donc pas été mis en place.</translation>
+    </message>
+    <message>
+        <source>the imported records</source>
+        <translation>les enregistrements importés</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+There is no file of that name.</source>
+        <translation>Fichier&#xa0;: %1
+
+Aucun fichier ne porte ce nom.</translation>
+    </message>
+    <message>
+        <source>
+
+Nothing was imported; the table in use is as it was: %1</source>
+        <translation>
+
+Rien n’a été importé&#xa0;; la table utilisée est inchangée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+The table holds %2 records; with the %3 to add it would hold %4, more than the %5 a table can. Remove records from it, or import a smaller file.
+
+The file is as it was.</source>
+        <translation>Fichier&#xa0;: %1
+
+La table contient %2 enregistrements&#xa0;; avec les %3 à ajouter, elle en contiendrait %4, plus que les %5 qu’une table peut contenir. Supprimez des enregistrements de la table, ou importez un fichier plus petit.
+
+Le fichier est inchangé.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTexts</name>
+    <message>
+        <source>Import Known Planets…</source>
+        <translation>Importer des planètes connues…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>Add the known planets of another table file to this one, as one change</source>
+        <translation>Ajouter à celui-ci les planètes connues d’un autre fichier de table, en une seule modification</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <translation>Importer des planètes connues</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <comment>the change, as Undo and Redo name it</comment>
+        <translation>l’importation de planètes connues</translation>
+    </message>
+    <message>
+        <source>The planets were not imported</source>
+        <translation>Les planètes n’ont pas été importées</translation>
+    </message>
+    <message>
+        <source>The table already knows these planets&apos; deviations with another value. Check those whose imported value you want added too; the others are passed over.</source>
+        <translation>Pour les écarts de ces planètes, la table connaît déjà une autre valeur. Cochez celles dont vous voulez aussi ajouter la valeur importée&#xa0;; les autres seront ignorées.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Deviations</source>
+        <translation>Écarts</translation>
+    </message>
+    <message>
+        <source>In the table</source>
+        <translation>Dans la table</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importée</translation>
+    </message>
+    <message>
+        <source>%1 (earlier in the file)</source>
+        <translation>%1 (plus haut dans le fichier)</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value</source>
+        <translation>Planètes ajoutées&#xa0;: %1, déjà connues&#xa0;: %2, avec une autre valeur&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>
@@ -422,10 +530,6 @@ Le fichier est inchangé.</translation>
         <translation>Estime la valeur d’une planète, en pourcentage, pour une plage habitable de gravité, de température et de radiation, et l’encadre par les valeurs connues d’une table de planètes.</translation>
     </message>
     <message>
-        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
-        <translation>«&#xa0;Ajouter une planète connue…&#xa0;» (Inser) dans le menu contextuel de la fenêtre ajoute la planète affichée, avec la valeur que vous lui connaissez, au fichier de table, et s’en sert aussitôt pour la fourchette. «&#xa0;Planètes connues…&#xa0;» (Ctrl+K) liste les enregistrements de la table et marque ceux qui ont donné la fourchette. Laissez le pointeur sur la fourchette pour voir les planètes connues qui l’ont donnée, et sur «&#xa0;sous zéro&#xa0;» pour le paramètre hors de sa plage.</translation>
-    </message>
-    <message>
         <source>Tessomir %1
 
 %2
@@ -454,6 +558,10 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <translation>
 
 Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.</translation>
+    </message>
+    <message>
+        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
+        <translation>«&#xa0;Ajouter une planète connue…&#xa0;» (Inser) dans le menu contextuel de la fenêtre ajoute la planète affichée, avec la valeur que vous lui connaissez, au fichier de table, et s’en sert aussitôt pour la fourchette. «&#xa0;Planètes connues…&#xa0;» (Ctrl+K) liste les enregistrements de la table et marque ceux qui ont donné la fourchette. «&#xa0;Importer des planètes connues…&#xa0;» ajoute à votre table les enregistrements qui lui manquent d’une table que l’on vous a envoyée, en une seule modification que vous pouvez annuler. Laissez le pointeur sur la fourchette pour voir les planètes connues qui l’ont donnée, et sur «&#xa0;sous zéro&#xa0;» pour le paramètre hors de sa plage.</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,114 @@ The file is as it was.</source>
 
 Plik pozostał bez zmian.</translation>
     </message>
+    <message>
+        <source>import the planets again</source>
+        <translation>zaimportuj planety ponownie</translation>
+    </message>
+    <message>
+        <source>The file&apos;s last record has fewer than four numbers, and the imported planets&apos; numbers would complete it. Finish or remove that last record in an editor, then import the planets again.</source>
+        <translation>Ostatni rekord pliku ma mniej niż cztery liczby, a liczby importowanych planet by go uzupełniły. Uzupełnij lub usuń ten ostatni rekord w edytorze, a potem zaimportuj planety ponownie.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Import the planets again: what is known by now is passed over.</source>
+        <translation>Plik na dysku zmienił się, odkąd Tessomir go odczytał, więc wczytano go ponownie. Zaimportuj planety ponownie: to, co jest już znane, zostanie pominięte.</translation>
+    </message>
+    <message>
+        <source>The imported records could not be written%1.</source>
+        <translation>Nie udało się zapisać zaimportowanych rekordów%1.</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records and the imported ones, so it was not put in place.</source>
+        <translation>Po odczytaniu nowy plik nie zawierał starych rekordów wraz z zaimportowanymi, więc nie został wstawiony na miejsce starego.</translation>
+    </message>
+    <message>
+        <source>the imported records</source>
+        <translation>zaimportowanymi rekordami</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+There is no file of that name.</source>
+        <translation>Plik: %1
+
+Nie ma pliku o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>
+
+Nothing was imported; the table in use is as it was: %1</source>
+        <translation>
+
+Niczego nie zaimportowano; używana tabela pozostała bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+The table holds %2 records; with the %3 to add it would hold %4, more than the %5 a table can. Remove records from it, or import a smaller file.
+
+The file is as it was.</source>
+        <translation>Plik: %1
+
+Liczba rekordów w tabeli: %2; z dodawanymi (%3) byłoby ich %4, a tabela mieści najwyżej %5. Usuń z niej rekordy lub zaimportuj mniejszy plik.
+
+Plik pozostał bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTexts</name>
+    <message>
+        <source>Import Known Planets…</source>
+        <translation>Importuj znane planety…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importuj…</translation>
+    </message>
+    <message>
+        <source>Add the known planets of another table file to this one, as one change</source>
+        <translation>Dodaj do tego pliku znane planety z innego pliku tabeli jako jedną zmianę</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <translation>Import znanych planet</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <comment>the change, as Undo and Redo name it</comment>
+        <translation>Import znanych planet</translation>
+    </message>
+    <message>
+        <source>The planets were not imported</source>
+        <translation>Planet nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>The table already knows these planets&apos; deviations with another value. Check those whose imported value you want added too; the others are passed over.</source>
+        <translation>Dla odchyleń tych planet tabela zna już inną wartość. Zaznacz te, których zaimportowaną wartość chcesz również dodać; pozostałe zostaną pominięte.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Deviations</source>
+        <translation>Odchylenia</translation>
+    </message>
+    <message>
+        <source>In the table</source>
+        <translation>W tabeli</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Zaimportowana</translation>
+    </message>
+    <message>
+        <source>%1 (earlier in the file)</source>
+        <translation>%1 (wcześniej w pliku)</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value</source>
+        <translation>Dodano: %1, już znane: %2, z inną wartością: %3</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>
@@ -424,10 +532,6 @@ Plik pozostał bez zmian.</translation>
         <translation>Szacuje wartość planety w procentach dla zamieszkiwalnego zakresu grawitacji, temperatury i promieniowania oraz umieszcza ją w przedziale znanych wartości z tabeli planet.</translation>
     </message>
     <message>
-        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
-        <translation>„Dodaj znaną planetę…” (Insert) w menu kontekstowym okna dodaje pokazaną planetę, z wartością, którą dla niej znasz, do pliku tabeli i od razu uwzględnia ją w przedziale. „Znane planety…” (Ctrl+K) wyświetla rekordy tabeli i wyróżnia te, które dały przedział. Zatrzymaj wskaźnik na przedziale, by zobaczyć znane planety, które go dały, a na „poniżej zera”, by zobaczyć parametr spoza swojego zakresu.</translation>
-    </message>
-    <message>
         <source>Tessomir %1
 
 %2
@@ -456,6 +560,10 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <translation>
 
 Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 3.</translation>
+    </message>
+    <message>
+        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
+        <translation>„Dodaj znaną planetę…” (Insert) w menu kontekstowym okna dodaje pokazaną planetę, z wartością, którą dla niej znasz, do pliku tabeli i od razu uwzględnia ją w przedziale. „Znane planety…” (Ctrl+K) wyświetla rekordy tabeli i wyróżnia te, które dały przedział. „Importuj znane planety…” dodaje do twojej tabeli brakujące w niej rekordy z tabeli, którą ktoś ci przysłał, jako jedną zmianę do cofnięcia. Zatrzymaj wskaźnik na przedziale, by zobaczyć znane planety, które go dały, a na „poniżej zera”, by zobaczyć parametr spoza swojego zakresu.</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,114 @@ The file is as it was.</source>
 
 Файл не изменён.</translation>
     </message>
+    <message>
+        <source>import the planets again</source>
+        <translation>импортируйте планеты снова</translation>
+    </message>
+    <message>
+        <source>The file&apos;s last record has fewer than four numbers, and the imported planets&apos; numbers would complete it. Finish or remove that last record in an editor, then import the planets again.</source>
+        <translation>В последней записи файла меньше четырёх чисел, и числа импортируемых планет дополнили бы её. Допишите или удалите эту последнюю запись в редакторе, затем импортируйте планеты снова.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Tessomir read it, so it has been read again. Import the planets again: what is known by now is passed over.</source>
+        <translation>Файл на диске изменился после того, как Tessomir его прочитал, поэтому он прочитан заново. Импортируйте планеты снова: то, что уже известно, будет пропущено.</translation>
+    </message>
+    <message>
+        <source>The imported records could not be written%1.</source>
+        <translation>Не удалось сохранить импортированные записи%1.</translation>
+    </message>
+    <message>
+        <source>Read back, the new file did not hold the old records and the imported ones, so it was not put in place.</source>
+        <translation>При обратном чтении в новом файле не оказалось старых записей вместе с импортированными, поэтому он не был поставлен на место старого.</translation>
+    </message>
+    <message>
+        <source>the imported records</source>
+        <translation>импортированными записями</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+There is no file of that name.</source>
+        <translation>Файл: %1
+
+Файла с таким именем нет.</translation>
+    </message>
+    <message>
+        <source>
+
+Nothing was imported; the table in use is as it was: %1</source>
+        <translation>
+
+Ничего не импортировано; текущая таблица не изменена: %1</translation>
+    </message>
+    <message>
+        <source>File: %1
+
+The table holds %2 records; with the %3 to add it would hold %4, more than the %5 a table can. Remove records from it, or import a smaller file.
+
+The file is as it was.</source>
+        <translation>Файл: %1
+
+Записей в таблице: %2; с добавляемыми (%3) их стало бы %4, а таблица вмещает не больше %5. Удалите из неё записи или импортируйте файл поменьше.
+
+Файл не изменён.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTexts</name>
+    <message>
+        <source>Import Known Planets…</source>
+        <translation>Импортировать известные планеты…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Импорт…</translation>
+    </message>
+    <message>
+        <source>Add the known planets of another table file to this one, as one change</source>
+        <translation>Добавить в этот файл известные планеты другого файла таблицы одним изменением</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <translation>Импорт известных планет</translation>
+    </message>
+    <message>
+        <source>Import Known Planets</source>
+        <comment>the change, as Undo and Redo name it</comment>
+        <translation>Импорт известных планет</translation>
+    </message>
+    <message>
+        <source>The planets were not imported</source>
+        <translation>Планеты не импортированы</translation>
+    </message>
+    <message>
+        <source>The table already knows these planets&apos; deviations with another value. Check those whose imported value you want added too; the others are passed over.</source>
+        <translation>Для отклонений этих планет в таблице уже есть другое значение. Отметьте те, чьё импортированное значение нужно добавить тоже; остальные будут пропущены.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Deviations</source>
+        <translation>Отклонения</translation>
+    </message>
+    <message>
+        <source>In the table</source>
+        <translation>В таблице</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Импортированное</translation>
+    </message>
+    <message>
+        <source>%1 (earlier in the file)</source>
+        <translation>%1 (выше в файле)</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value</source>
+        <translation>Добавлено: %1, уже известно: %2, с другим значением: %3</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>
@@ -424,10 +532,6 @@ The file is as it was.</source>
         <translation>Оценивает ценность планеты в процентах для обитаемого диапазона гравитации, температуры и радиации и помещает её в диапазон известных значений из таблицы планет.</translation>
     </message>
     <message>
-        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
-        <translation>«Добавить известную планету…» (Insert) в контекстном меню окна добавляет показанную планету с известным вам значением в файл таблицы и сразу учитывает её в диапазоне. «Известные планеты…» (Ctrl+K) показывает записи таблицы и отмечает те, что дали диапазон. Задержите указатель на диапазоне, чтобы увидеть давшие его известные планеты, а на «ниже нуля» — параметр, вышедший за свой диапазон.</translation>
-    </message>
-    <message>
         <source>Tessomir %1
 
 %2
@@ -456,6 +560,10 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <translation>
 
 Содержит Qt %1 (https://www.qt.io), скомпонованный статически, под лицензией GNU LGPL 3.</translation>
+    </message>
+    <message>
+        <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
+        <translation>«Добавить известную планету…» (Insert) в контекстном меню окна добавляет показанную планету с известным вам значением в файл таблицы и сразу учитывает её в диапазоне. «Известные планеты…» (Ctrl+K) показывает записи таблицы и отмечает те, что дали диапазон. «Импортировать известные планеты…» добавляет в вашу таблицу недостающие в ней записи из присланной вам таблицы — одним изменением, которое можно отменить. Задержите указатель на диапазоне, чтобы увидеть давшие его известные планеты, а на «ниже нуля» — параметр, вышедший за свой диапазон.</translation>
     </message>
 </context>
 <context>

@@ -222,12 +222,15 @@ QString ChangeDetails(const habitability::ChangeError& error, const std::filesys
     case ChangeFailure::WriteFailed:
         if (error.Cause && error.Cause->Kind == habitability::LoadFailure::AccessDenied)
             why = Words::tr("You may not write into the table's folder.");
+        else if (importing)
+            // A sentence of its own: the verb goes with a plural.
+            why =
+                Words::tr("The imported records could not be written%1.")
+                    .arg(error.Cause ? Words::tr(" (%1)").arg(ErrorText(*error.Cause)) : QString());
         else
             why =
                 Words::tr("%1 could not be written%2.")
-                    .arg(adding      ? Words::tr("The new record")
-                         : importing ? Words::tr("The imported records")
-                                     : Words::tr("The change"))
+                    .arg(adding ? Words::tr("The new record") : Words::tr("The change"))
                     .arg(error.Cause ? Words::tr(" (%1)").arg(ErrorText(*error.Cause)) : QString());
         break;
     case ChangeFailure::CheckFailed:

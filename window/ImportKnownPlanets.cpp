@@ -8,6 +8,7 @@
 #include "ImportTexts.h"
 #include "TableInUse.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ void Finish(TableInUse& table, const habitability::ImportPlan& plan, const std::
     const std::vector<habitability::ReferenceRecord> added = habitability::RecordsToAdd(plan, keep);
     if (!added.empty()) {
         const std::int64_t held = KnownRecords(table).size();
-        if (const auto error = table.Change(habitability::AddRecords{added}, ImportTitle())) {
+        if (const auto error = table.Change(habitability::AddRecords{added}, ImportChangeName())) {
             platform::ShowErrorReport(
                 ImportFailedText(),
                 ImportErrorDetails(*error, table.File(), held, std::int64_t(added.size())));
@@ -66,8 +67,9 @@ void ChooseTableToImport(TableInUse& table, QWidget* parent) {
     dialog->setFont(parent->font());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(
-        {QStringLiteral("Reference tables (*.dta)"), QStringLiteral("All files (*)")});
+    // The same words as the window's own Open dialog, with its translations.
+    dialog->setNameFilters({QCoreApplication::translate("TForm1", "Reference tables (*.dta)"),
+                            QCoreApplication::translate("TForm1", "All files (*)")});
     // Queued: the dialog is closed before the next one or a box shows.
     QObject::connect(
         dialog, &QFileDialog::fileSelected, parent,

@@ -16,8 +16,10 @@ namespace tessomir {
 QString ImportActionText();
 QString ImportButtonText();
 QString ImportButtonTip();
-// The file dialog's and the dialogs' title, and the change on the history.
+// The file dialog's and the dialogs' title.
 QString ImportTitle();
+// The same words as the change on the history, which Undo and Redo name.
+QString ImportChangeName();
 // The main text of the error box when the records could not be added.
 QString ImportFailedText();
 // The question above the list of planets with another value.

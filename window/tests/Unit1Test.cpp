@@ -1090,7 +1090,7 @@ void Unit1Test::resultsTooltipNamesTheTable() {
 
 void Unit1Test::windowIconAndSliderDescriptions() {
     Open(ThreePlanets);
-    QVERIFY(form->windowIcon().availableSizes().contains(QSize(256, 256)));
+    QVERIFY(form->windowIcon().availableSizes().contains(QSize(64, 64)));
 
     const auto description = [this](const char* slider) {
         return QAccessible::queryAccessibleInterface(Find<QWidget>(slider))
