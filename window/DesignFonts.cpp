@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <cstddef>
+#include <iterator>
 
 #ifdef TESSOMIR_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -16,10 +18,31 @@ namespace tessomir {
 
 namespace {
 
+// The faces the window was drawn with.
+const char* const DesignFaces[] = {"MS Sans Serif", "Times New Roman"};
+
 #ifdef TESSOMIR_FONTCONFIG
-// fontconfig's set-up, going on beside the application's. fontconfig is
-// thread-safe: should Qt ask for its configuration before it is ready, Qt
-// reads one of its own and the one read here is let go.
+// The family fontconfig puts first for family, as QFontDatabase::hasFamily
+// asks it: empty when it cannot say.
+QString PreferredFamily(const char* family) {
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr)
+        return {};
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcChar8* first = nullptr;
+    QString preferred;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &first) == FcResultMatch)
+        preferred = QString::fromUtf8(reinterpret_cast<const char*>(first));
+    FcPatternDestroy(pattern);
+    return preferred;
+}
+
+// fontconfig's set-up, going on beside the application's, and what it prefers
+// for the design's faces. fontconfig is thread-safe: should Qt ask for its
+// configuration before it is ready, Qt reads one of its own and the one read
+// here is let go.
 class FontPreparation {
 public:
     void Start() {
@@ -27,7 +50,11 @@ public:
             return;
         started = true;
         try {
-            thread = std::thread([] { FcInit(); });
+            thread = std::thread([this] {
+                FcInit();
+                for (std::size_t face = 0; face < std::size(DesignFaces); ++face)
+                    preferred[face] = PreferredFamily(DesignFaces[face]);
+            });
         } catch (const std::system_error&) {
             // No thread to be had: Qt sets fontconfig up itself when it
             // needs it, as it always did.
@@ -39,9 +66,14 @@ public:
     }
     ~FontPreparation() { Await(); }
 
+    // What fontconfig prefers for DesignFaces[face]; empty until Await, or
+    // without a thread.
+    const QString& Preferred(std::size_t face) const { return preferred[face]; }
+
 private:
     bool started = false;
     std::thread thread;
+    QString preferred[std::size(DesignFaces)];
 };
 
 FontPreparation& Preparation() {
@@ -70,13 +102,32 @@ QFont DesignFont(const QString& family, int pixelSize) {
     return font;
 }
 
+QFont WindowFont() {
+    return DesignFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
 void SubstituteDesignFonts() {
     AwaitPreparedFonts();
     static const bool done = [] {
-        for (const QString& family :
-             {QStringLiteral("MS Sans Serif"), QStringLiteral("Times New Roman")}) {
-            // True for the face itself and for a face fontconfig prefers for it.
-            if (!QFontDatabase::hasFamily(family))
+        QStringList installed;
+        for (std::size_t face = 0; face < std::size(DesignFaces); ++face) {
+            const QString family = QString::fromLatin1(DesignFaces[face]);
+            // The face itself, or a face fontconfig prefers for it, is
+            // installed. What fontconfig prefers was asked beside the
+            // application's set-up; the answer is hasFamily's.
+            QString preferred;
+#ifdef TESSOMIR_FONTCONFIG
+            preferred = Preparation().Preferred(face);
+#endif
+            bool has = false;
+            if (preferred.isEmpty()) {
+                has = QFontDatabase::hasFamily(family);
+            } else {
+                if (installed.isEmpty())
+                    installed = QFontDatabase::families();
+                has = installed.contains(preferred, Qt::CaseInsensitive);
+            }
+            if (!has)
                 QFont::insertSubstitutions(family, DesignFontSubstitutes(family));
         }
         return true;

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <QWidget>
 
 namespace tessomir {
 
@@ -18,6 +19,9 @@ QStringList DesignFontSubstitutes(const QString& family);
 
 // A face at the size in pixels the window was drawn with.
 QFont DesignFont(const QString& family, int pixelSize);
+// The window's own: its captions', fields' and readouts', its menu's and its
+// dialogs'.
+QFont WindowFont();
 
 // Registers the substitutes of both faces with QFont, once; where fontconfig
 // already names a face of its own for one, that one is left to it. Waits for
@@ -34,3 +38,13 @@ void PrepareFonts();
 void AwaitPreparedFonts();
 
 } // namespace tessomir
+
+// The window's client area (Unit1.ui), in the window's font from the moment it
+// is made: the controls made on it lay out their text once, in that font,
+// rather than in the desktop's first and again once the area joins the window.
+class DesignFaceArea : public QWidget {
+public:
+    explicit DesignFaceArea(QWidget* parent = nullptr) : QWidget(parent) {
+        setFont(tessomir::WindowFont());
+    }
+};

@@ -87,9 +87,9 @@ bool IsSliderKey(int key) {
 TForm1::TForm1(TableInUse& table, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), table(table) {
     tessomir::SubstituteDesignFonts();
-    // Every control's face and size unless it has its own: the fields', the
-    // captions', the readouts'.
-    setFont(tessomir::DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    // The window's face, which its menu and dialogs take too; the client area
+    // has it from the start.
+    setFont(tessomir::WindowFont());
     ui->setupUi(this);
     defaultRange = Range();
     move(DesignPosition);
