@@ -249,6 +249,38 @@ void RemoveRecordHundredThousand(benchmark::State& state) {
 }
 BENCHMARK(RemoveRecordHundredThousand);
 
+// Undoing that removal, as Undo does: the record's line spliced back where it
+// was, with the same lock, checks, writing and read-back as a change.
+void UndoRemovalHundredThousand(benchmark::State& state) {
+    constexpr std::int32_t Removed = 50'000;
+    const TableFile& file = HundredThousandFile();
+    auto inUse = std::make_unique<ReferenceTable>();
+    auto removed = std::make_unique<ReferenceTable>();
+    auto result = std::make_unique<ReferenceTable>();
+    file.Restore();
+    if (LoadReferenceTable(*inUse, file.Path())) {
+        state.SkipWithError("the table did not load");
+        return;
+    }
+    std::optional<ChangeError> error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ByteSplice undo;
+        error = ChangeTableFile(file.Path(), RemoveRecordAt{Removed}, file.Restore(), *removed,
+                                inUse.get(), &undo);
+        const auto signature = SignatureOf(file.Path());
+        state.ResumeTiming();
+        if (!error)
+            error = SpliceTableFile(file.Path(), undo, signature, *result);
+    }
+    if (error || result->LastIndex != inUse->LastIndex ||
+        result->Records[Removed] != inUse->Records[Removed]) {
+        state.SkipWithError("the removal was not undone");
+    }
+    file.Restore();
+}
+BENCHMARK(UndoRemovalHundredThousand);
+
 void LoadReferenceTableHundredThousand(benchmark::State& state) {
     const TableFile& file = HundredThousandFile();
     file.Restore();
@@ -464,6 +496,9 @@ int main(int argc, char** argv) {
              MaxLastIndex, "records"},
             {"ChangeTableFile removing record 50,000 of 100,000 / LoadReferenceTable",
              "RemoveRecordHundredThousand", "LoadReferenceTableHundredThousand", 3, MaxLastIndex,
+             "records"},
+            {"SpliceTableFile undoing that removal / LoadReferenceTable",
+             "UndoRemovalHundredThousand", "LoadReferenceTableHundredThousand", 3, MaxLastIndex,
              "records"},
         });
     return bench::RunAndPrintRatios(argc, argv, ratios);

@@ -394,8 +394,12 @@ std::optional<ChangeError> SpliceTableFile(const std::filesystem::path& file,
                 return Refused(ChangeFailure::ChangedSinceRead);
             }
             ChangedText text;
-            text.Bytes =
-                bytes.substr(0, splice.At) + splice.Bytes + bytes.substr(splice.At + splice.Length);
+            // Made in one piece: each fresh buffer of a large table costs its
+            // pages' faults.
+            text.Bytes.reserve(bytes.size() - splice.Length + splice.Bytes.size());
+            text.Bytes.append(bytes, 0, splice.At)
+                .append(splice.Bytes)
+                .append(bytes, splice.At + splice.Length);
             text.Kept = splice.At;
             text.KeptAtEnd = bytes.size() - splice.At - splice.Length;
             return text;
