@@ -43,8 +43,8 @@ StartupTableRead::StartupTableRead(const std::filesystem::path& startupTable)
     result = std::async(
         std::launch::async | std::launch::deferred,
         [into = table.get(), named = named, file = file, starter = std::this_thread::get_id()] {
-            // Wanted only once the window is built: the
-            // display's server and the building go first.
+            // Wanted only once the window is built: the display's server
+            // and the building go first.
             if (std::this_thread::get_id() != starter)
                 tessomir::LowerThisThreadsPriority();
             Result read;
