@@ -94,7 +94,18 @@ void SliderStep(benchmark::State& state, const QString& folder,
     QCoreApplication::processEvents();
 }
 
-// Opens the Known Planets window on the table in folder, and paints it.
+// Opens the Known Planets window and paints it; a function of its own, so
+// that callgrind can count just this (--toggle-collect='*OpenWindow*').
+[[gnu::noinline]] KnownPlanetsWindow* OpenWindow(TableInUse& table, TForm1& form) {
+    auto* window = new KnownPlanetsWindow(table, &form);
+    window->show();
+    window->repaint();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// Opens the Known Planets window on the table in folder; closing it again is
+// not timed.
 void OpenKnownPlanets(benchmark::State& state, const QString& folder) {
     QDir::setCurrent(folder);
     TableInUse table;
@@ -102,11 +113,10 @@ void OpenKnownPlanets(benchmark::State& state, const QString& folder) {
     form.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        auto* window = new KnownPlanetsWindow(table, &form);
-        window->show();
-        window->repaint();
-        QCoreApplication::processEvents();
+        KnownPlanetsWindow* window = OpenWindow(table, form);
+        state.PauseTiming();
         delete window;
+        state.ResumeTiming();
     }
 }
 
@@ -121,12 +131,23 @@ void LoadTable(benchmark::State& state, const QString& folder) {
     }
 }
 
+// The offscreen platform warns on every window shown that it keeps no size
+// hints, which a desktop's platform does; writing that out each time is no
+// part of opening a window.
+QtMessageHandler otherMessages = nullptr;
+void DropOffscreenWarning(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()"))
+        otherMessages(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    otherMessages = qInstallMessageHandler(DropOffscreenWarning);
     platform::Application application(argc, argv);
     const auto full = PlanetsFolder(habitability::MaxLastIndex);
     const auto one = PlanetsFolder(0);

@@ -12,9 +12,14 @@
 
 namespace {
 
-// Lines are found for at least this many records at a time: a screenful
-// and more, without reading the file for every row.
-constexpr std::size_t LinesAtOnce = 4096;
+// Lines are found for at least this many records at a time: a tall
+// screenful, without reading the file for every row. Each later walk goes
+// twice as far, so scrolling through the whole table reads it a few times.
+constexpr std::size_t LinesAtOnce = 128;
+
+// The rows a view is given at first: many screenfuls, so that only
+// scrolling far, or dragging the scroll bar to its end, asks for the rest.
+constexpr int RowsAtFirst = 4096;
 
 // The number of record a column shows; none for the line and the bound.
 template <class Record> auto* FieldOf(Record& record, int column) {
@@ -35,10 +40,33 @@ template <class Record> auto* FieldOf(Record& record, int column) {
 } // namespace
 
 KnownPlanetsModel::KnownPlanetsModel(const TableInUse& table, QObject* parent)
-    : QAbstractTableModel(parent), table(table) {}
+    : QAbstractTableModel(parent), table(table), rows(std::min(Records(), RowsAtFirst)) {}
+
+int KnownPlanetsModel::Records() const {
+    return table.Table().LastIndex + 1;
+}
 
 int KnownPlanetsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table.Table().LastIndex + 1;
+    return parent.isValid() ? 0 : rows;
+}
+
+bool KnownPlanetsModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && rows < Records();
+}
+
+void KnownPlanetsModel::fetchMore(const QModelIndex& parent) {
+    if (parent.isValid())
+        return;
+    FetchAll();
+}
+
+void KnownPlanetsModel::FetchAll() {
+    everyRow = true;
+    if (rows >= Records())
+        return;
+    beginInsertRows({}, rows, Records() - 1);
+    rows = Records();
+    endInsertRows();
 }
 
 int KnownPlanetsModel::columnCount(const QModelIndex& parent) const {
@@ -50,7 +78,7 @@ std::int32_t KnownPlanetsModel::RecordAt(int row) const {
 }
 
 int KnownPlanetsModel::RowOf(std::int32_t record) const {
-    if (record < 0 || record >= rowCount())
+    if (record < 0 || record >= Records())
         return -1;
     return rowOf.empty() ? record : rowOf[static_cast<std::size_t>(record)];
 }
@@ -59,7 +87,7 @@ std::int64_t KnownPlanetsModel::LineOf(std::int32_t record) const {
     const auto wanted = static_cast<std::size_t>(record);
     if (wanted >= lines.size() && !linesUnknown) {
         const std::size_t count =
-            std::min<std::size_t>(static_cast<std::size_t>(rowCount()),
+            std::min<std::size_t>(static_cast<std::size_t>(Records()),
                                   std::max({wanted + 1, lines.size() * 2, LinesAtOnce}));
         std::vector<std::int32_t> records(count);
         std::iota(records.begin(), records.end(), 0);
@@ -148,6 +176,8 @@ void KnownPlanetsModel::sort(int column, Qt::SortOrder direction) {
         // The file's order otherwise: lines grow with the records.
         return field != nullptr ? *field : record;
     };
+    // Any record may come first, and a selected one go anywhere.
+    FetchAll();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<std::int32_t> recordsBefore;
@@ -155,7 +185,7 @@ void KnownPlanetsModel::sort(int column, Qt::SortOrder direction) {
     for (const QModelIndex& index : before)
         recordsBefore.push_back(RecordAt(index.row()));
 
-    std::vector<std::int32_t> sorted(static_cast<std::size_t>(rowCount()));
+    std::vector<std::int32_t> sorted(static_cast<std::size_t>(Records()));
     std::iota(sorted.begin(), sorted.end(), 0);
     if (column == BoundColumn) {
         // The marked rows first, then the rest in the file's order.
@@ -211,10 +241,10 @@ bool KnownPlanetsModel::setData(const QModelIndex& index, const QVariant& value,
 }
 
 int KnownPlanetsModel::FindValue(std::int32_t value, int after) const {
-    const int rows = rowCount();
+    const int all = Records();
     const auto& records = table.Table().Records;
-    for (int step = 1; step <= rows; ++step) {
-        const int row = (after + step) % rows;
+    for (int step = 1; step <= all; ++step) {
+        const int row = (after + step) % all;
         if (records[static_cast<std::size_t>(RecordAt(row))].Value == value)
             return row;
     }
@@ -222,13 +252,14 @@ int KnownPlanetsModel::FindValue(std::int32_t value, int after) const {
 }
 
 void KnownPlanetsModel::MarkSources(const std::optional<habitability::BracketSources>& marked) {
+    // The rows the view has of those records.
     const auto rowsOf = [this](const std::optional<habitability::BracketSources>& s) {
-        std::vector<int> rows;
+        std::vector<int> shown;
         if (s)
             for (const std::int32_t record : {s->Lower, s->Nearest, s->Upper})
-                if (RowOf(record) >= 0)
-                    rows.push_back(RowOf(record));
-        return rows;
+                if (const int row = RowOf(record); row >= 0 && row < rowCount())
+                    shown.push_back(row);
+        return shown;
     };
     std::vector<int> changed = rowsOf(sources);
     sources = marked;
@@ -245,5 +276,6 @@ void KnownPlanetsModel::TableReplaced() {
     sources.reset();
     lines.clear();
     linesUnknown = false;
+    rows = everyRow ? Records() : std::min(Records(), RowsAtFirst);
     endResetModel();
 }

@@ -15,6 +15,12 @@ class TableInUse;
 // The records of the table in use, one row each: its line in the file, its
 // value and its three deviations, and which bound of the bracket shown it
 // gives. In the file's order until sorted.
+//
+// A view is given the first rows at once and the rest when it scrolls to
+// them (canFetchMore, fetchMore), or when a row beyond them is looked for
+// or the rows are sorted: a view's row header keeps a section for each row
+// it has, and for 100,001 rows making them costs as much as the rest of
+// opening the window.
 class KnownPlanetsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -23,7 +29,10 @@ public:
 
     explicit KnownPlanetsModel(const TableInUse& table, QObject* parent = nullptr);
 
+    // The rows the view has been given; Records() for all of them.
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
@@ -33,6 +42,11 @@ public:
     // A value or deviation typed in place: asks for the record's change
     // (Edited) and leaves the row as it is until the table is replaced.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Every record of the table, a row each.
+    int Records() const;
+    // Gives the view every row it has not been given yet.
+    void FetchAll();
 
     // The record a row shows, and the row that shows a record.
     std::int32_t RecordAt(int row) const;
@@ -58,6 +72,9 @@ private:
     std::int64_t LineOf(std::int32_t record) const;
 
     const TableInUse& table;
+    // The rows given to the view: the first ones, or all once it asked.
+    int rows = 0;
+    bool everyRow = false;
     // Row to record and back; empty while in the file's order.
     std::vector<std::int32_t> order;
     std::vector<std::int32_t> rowOf;

@@ -7,11 +7,13 @@
 #include "ErrorTexts.h"
 #include "ImportKnownPlanets.h"
 #include "ImportTexts.h"
+#include "KnownPlanetsDelegate.h"
 #include "KnownPlanetsModel.h"
 #include "ShownText.h"
 #include "TableInUse.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -50,6 +52,33 @@ QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
     return action;
 }
 
+// The column titles, measured for the header's height once. The view asks
+// each time it lays itself out, several times as the window opens, and Qt
+// measures every title again each time its own record was dropped. Measured
+// anew once the titles' count, font or style change.
+class ColumnHeader : public QHeaderView {
+public:
+    explicit ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        connect(this, &QHeaderView::sectionCountChanged, this, [this] { measured = {}; });
+    }
+
+    QSize sizeHint() const override {
+        if (!measured.isValid())
+            measured = QHeaderView::sizeHint();
+        return measured;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            measured = {};
+        QHeaderView::changeEvent(event);
+    }
+
+private:
+    mutable QSize measured;
+};
+
 } // namespace
 
 KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
@@ -60,22 +89,26 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     model = new KnownPlanetsModel(table, this);
     view = new QTableView;
     view->setObjectName(QStringLiteral("KnownPlanetsView"));
-    // Set before the rows come, so that no section is measured or resized
-    // for each of them.
+    view->setHorizontalHeader(new ColumnHeader(view));
+    // All set before the rows come, so that no section is measured or resized
+    // for each of them, the hidden row header measures none for its size, and
+    // the view lays itself out once.
     view->horizontalHeader()->setDefaultSectionSize(view->fontMetrics().horizontalAdvance(
         model->headerData(KnownPlanetsModel::Dev1Column, Qt::Horizontal).toString() + u'0'));
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSortIndicator(KnownPlanetsModel::LineColumn, Qt::AscendingOrder);
     view->setSortingEnabled(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    view->setShowGrid(false); // the delegate draws it
+    view->setItemDelegate(new KnownPlanetsDelegate(view));
+    view->setModel(model);
 
     findEdit = new QLineEdit;
     findEdit->setObjectName(QStringLiteral("FindValueEdit"));
@@ -120,10 +153,11 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     importButton->setToolTip(tessomir::ImportButtonTip());
     connect(importButton, &QPushButton::clicked, this,
             [this] { tessomir::ChooseTableToImport(this->table, this); });
+    // Not selectable: a selectable label lays its text out as a rich-text
+    // document, several times over as the window opens.
     summary = new QLabel;
     summary->setObjectName(QStringLiteral("KnownPlanetsSummary"));
     summary->setTextFormat(Qt::PlainText);
-    summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(findLabel);
@@ -207,7 +241,7 @@ void KnownPlanetsWindow::ChangeRecord(std::int32_t record,
 }
 
 void KnownPlanetsWindow::SelectRecordLater(std::int32_t record) {
-    const int row = model->RowOf(std::min(record, model->rowCount() - 1));
+    const int row = model->RowOf(std::min(record, model->Records() - 1));
     if (row >= 0)
         SelectRow(row);
 }
@@ -219,13 +253,15 @@ void KnownPlanetsWindow::GoToNearest() {
 }
 
 void KnownPlanetsWindow::SelectRow(int row) {
+    if (row >= model->rowCount())
+        model->FetchAll();
     const QModelIndex index = model->index(row, KnownPlanetsModel::ValueColumn);
     view->setCurrentIndex(index);
     view->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void KnownPlanetsWindow::ShowSummary() {
-    const int count = model->rowCount();
+    const int count = model->Records();
     summary->setText((count == 1 ? tr("1 record") : tr("%n records", nullptr, count)) +
                      QStringLiteral(" \u2014 ") + tessomir::ShownPath(table.File()));
 }

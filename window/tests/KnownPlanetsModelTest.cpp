@@ -7,6 +7,8 @@
 #include "KnownPlanetsModel.h"
 
 #include "ErrorBox.h"
+#include "KnownPlanetsDelegate.h"
+#include "KnownPlanetsWindow.h"
 #include "TableInUse.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
@@ -14,13 +16,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,6 +48,9 @@ private slots:
     void sortsFindsAndComesBackToTheFilesOrder();
     void marksTheRecordsBehindTheBracketShown();
     void correctsAndUndoesByteForByte();
+    void givesALargeTablesRowsAsTheyAreReached_data();
+    void givesALargeTablesRowsAsTheyAreReached();
+    void drawsCellsAsTheStyledDelegateWithAGrid();
 
 private:
     QAbstractItemModel* Model() const;
@@ -193,6 +203,98 @@ void KnownPlanetsModelTest::correctsAndUndoesByteForByte() {
     QCOMPARE(reports, QStringList{"The change was not undone."});
     QCOMPARE(windowtest::FileBytes(file), edited);
     platform::SetErrorObserver(box);
+}
+
+// The view is given the first rows at once; scrolling to their end, finding
+// or going to a record beyond them, or sorting gives it every row.
+void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached_data() {
+    QTest::addColumn<std::function<void(KnownPlanetsWindow&)>>("reach");
+    QTest::addColumn<int>("currentRecord"); // -1: none
+
+    const auto view = [](KnownPlanetsWindow& window) {
+        return windowtest::FindNamed<QTableView>(&window, "KnownPlanetsView");
+    };
+    QTest::newRow("scrolled to the end") << std::function([view](KnownPlanetsWindow& window) {
+        QScrollBar* bar = view(window)->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    }) << -1;
+    QTest::newRow("found") << std::function([](KnownPlanetsWindow& window) {
+        auto* find = windowtest::FindNamed<QLineEdit>(&window, "FindValueEdit");
+        find->setText("9000");
+        QTest::keyClick(find, Qt::Key_Return);
+    }) << 9000;
+    QTest::newRow("sorted") << std::function([](KnownPlanetsWindow& window) {
+        window.findChild<KnownPlanetsModel*>()->sort(KnownPlanetsModel::ValueColumn,
+                                                     Qt::DescendingOrder);
+    }) << -1;
+}
+
+void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached() {
+    QFETCH(std::function<void(KnownPlanetsWindow&)>, reach);
+    QFETCH(int, currentRecord);
+    constexpr int records = 10000;
+    QByteArray text;
+    for (int record = 0; record < records; ++record)
+        text += QByteArray::number(record) + " 1 2 " + QByteArray::number(record % 100) + "\n";
+    table->Replace(windowtest::WriteFile(folder->filePath("large.dta"), text).toStdString());
+
+    KnownPlanetsWindow window(*table);
+    window.show();
+    auto* view = windowtest::FindNamed<QTableView>(&window, "KnownPlanetsView");
+    QAbstractItemModel* model = view->model();
+    QVERIFY(model->rowCount() < records);
+    QVERIFY(model->canFetchMore({}));
+    QVERIFY(windowtest::FindNamed<QLabel>(&window, "KnownPlanetsSummary")
+                ->text()
+                .startsWith(QStringLiteral("10000 records")));
+
+    reach(window);
+    QCOMPARE(model->rowCount(), records);
+    QVERIFY(!model->canFetchMore({}));
+    QVERIFY(!model->index(records - 1, KnownPlanetsModel::ValueColumn).data().isNull());
+    if (currentRecord >= 0)
+        QCOMPARE(view->currentIndex().data().toInt(), currentRecord);
+
+    // The table read again, as after each change: every row still there.
+    table->Reload();
+    window.TableReplaced();
+    QCOMPARE(model->rowCount(), records);
+}
+
+// The same cells, selected, with the focus, bold, elided and empty, either
+// way round, as Qt's own delegate and grid draw them.
+void KnownPlanetsModelTest::drawsCellsAsTheStyledDelegateWithAGrid() {
+    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(60);
+    windowtest::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(45);
+    windowtest::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(70);
+    QAbstractItemModel* model = Model();
+    const auto drawn = [model](bool ours, Qt::LayoutDirection direction) {
+        QTableView view;
+        view.setLayoutDirection(direction);
+        view.verticalHeader()->hide();
+        view.horizontalHeader()->setStretchLastSection(true);
+        if (ours) {
+            view.setShowGrid(false);
+            view.setItemDelegate(new KnownPlanetsDelegate(&view));
+        }
+        view.setModel(model);
+        view.setColumnWidth(KnownPlanetsModel::Dev1Column, 12);
+        view.resize(420, 120);
+        view.selectRow(1);
+        // The focus on a cell of a row not selected.
+        view.show();
+        view.activateWindow();
+        if (!QTest::qWaitForWindowActive(&view))
+            qFatal("the view never became active");
+        view.setFocus();
+        view.selectionModel()->setCurrentIndex(model->index(2, KnownPlanetsModel::ValueColumn),
+                                               QItemSelectionModel::NoUpdate);
+        return view.grab().toImage();
+    };
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const QImage styled = drawn(false, direction);
+        QCOMPARE(drawn(true, direction), styled);
+    }
 }
 
 QTEST_MAIN(KnownPlanetsModelTest)
