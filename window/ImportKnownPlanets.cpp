@@ -31,6 +31,13 @@ std::span<const habitability::ReferenceRecord> KnownRecords(const TableInUse& ta
     if (table.StartupFailure())
         return {};
     const habitability::ReferenceTable& known = table.Table();
+    // A file without records reads as one default record, which is in no
+    // line of it: the same record imported is new to the file.
+    if (known.LastIndex == 0) {
+        const std::int32_t first = 0;
+        if (const auto lines = table.RecordLines({&first, 1}); lines && lines->front() == 0)
+            return {};
+    }
     return {known.Records.data(), static_cast<std::size_t>(known.LastIndex) + 1};
 }
 

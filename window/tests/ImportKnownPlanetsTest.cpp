@@ -57,6 +57,7 @@ private slots:
     void otherValuesKeptOrPassedOver_data();
     void otherValuesKeptOrPassedOver();
     void theTableItselfFromTheKnownPlanetsWindow();
+    void intoAFileWithoutRecords();
     void fullTableOrUnreadableFileChangesNothing_data();
     void fullTableOrUnreadableFileChangesNothing();
 
@@ -227,6 +228,20 @@ void ImportKnownPlanetsTest::theTableItselfFromTheKnownPlanetsWindow() {
     QCOMPARE(Summary(), QString("0 added, 2 already known, 0 with another value"));
     QCOMPARE(Table(), TwoPlanets);
     QCOMPARE(table->History()->count(), 0);
+    QVERIFY(reports.isEmpty());
+}
+
+// An empty file reads as one default record, which it does not hold: the
+// same record imported is written, not taken as known.
+void ImportKnownPlanetsTest::intoAFileWithoutRecords() {
+    Open("");
+    const QString friendsTable = Write("friend.dta", "100 0 0 0\n70 1 2 3\n");
+    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
+    QVERIFY(Choose(friendsTable));
+    QCOMPARE(Summary(), QString("2 added, 0 already known, 0 with another value"));
+    QCOMPARE(Table(), QByteArray("100 0 0 0\r\n70 1 2 3\r\n"));
+    table->History()->undo();
+    QCOMPARE(Table(), QByteArray());
     QVERIFY(reports.isEmpty());
 }
 
