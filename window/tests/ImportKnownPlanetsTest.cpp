@@ -58,6 +58,7 @@ private slots:
     void otherValuesKeptOrPassedOver();
     void theTableItselfFromTheKnownPlanetsWindow();
     void intoAFileWithoutRecords();
+    void readAgainWhileTheUserChooses();
     void fullTableOrUnreadableFileChangesNothing_data();
     void fullTableOrUnreadableFileChangesNothing();
 
@@ -228,6 +229,31 @@ void ImportKnownPlanetsTest::theTableItselfFromTheKnownPlanetsWindow() {
     QCOMPARE(Summary(), QString("0 added, 2 already known, 0 with another value"));
     QCOMPARE(Table(), TwoPlanets);
     QCOMPARE(table->History()->count(), 0);
+    QVERIFY(reports.isEmpty());
+}
+
+// Another program adds a planet of the import while the conflicts are
+// shown: it is known by the time the user chooses, and not added twice.
+void ImportKnownPlanetsTest::readAgainWhileTheUserChooses() {
+    Open(TwoPlanets);
+    const QString friendsTable = Write("friend.dta", "95 5 10 20\n70 1 2 3\n");
+    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
+    QVERIFY(Choose(friendsTable));
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = form->findChild<QDialog*>("ImportConflictsDialog1")) &&
+                dialog->isVisible());
+
+    Write("planets.dta", TwoPlanets + "70 1 2 3\n");
+    table->Reload();
+    QCOMPARE(table->Table().LastIndex, 2);
+    windowtest::FindNamed<QTableWidget>(dialog, "ImportConflictsList")
+        ->item(0, 0)
+        ->setCheckState(Qt::Checked);
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QCOMPARE(Summary(), QString("1 added, 1 already known, 1 with another value"));
+    QCOMPARE(Table(), TwoPlanets + "70 1 2 3\n95 5 10 20\n");
+    QCOMPARE(table->History()->count(), 1);
     QVERIFY(reports.isEmpty());
 }
 
