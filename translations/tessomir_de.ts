@@ -401,6 +401,14 @@ Die Datei ist unverändert.</translation>
         <source>%1 added, %2 already known, %3 with another value</source>
         <translation>%1 hinzugefügt, %2 bereits bekannt, %3 mit anderem Wert</translation>
     </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Check &amp;None</source>
+        <translation>&amp;Keine auswählen</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>

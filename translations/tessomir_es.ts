@@ -401,6 +401,14 @@ El archivo sigue como estaba.</translation>
         <source>%1 added, %2 already known, %3 with another value</source>
         <translation>Planetas añadidos: %1, ya conocidos: %2, con otro valor: %3</translation>
     </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Marcar &amp;todos</translation>
+    </message>
+    <message>
+        <source>Check &amp;None</source>
+        <translation>&amp;Desmarcar todos</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>

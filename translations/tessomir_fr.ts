@@ -401,6 +401,14 @@ Le fichier est inchangé.</translation>
         <source>%1 added, %2 already known, %3 with another value</source>
         <translation>Planètes ajoutées&#xa0;: %1, déjà connues&#xa0;: %2, avec une autre valeur&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Tout &amp;cocher</translation>
+    </message>
+    <message>
+        <source>Check &amp;None</source>
+        <translation>Tout &amp;décocher</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>

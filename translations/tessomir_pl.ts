@@ -402,6 +402,14 @@ Plik pozostał bez zmian.</translation>
         <source>%1 added, %2 already known, %3 with another value</source>
         <translation>Dodano: %1, już znane: %2, z inną wartością: %3</translation>
     </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Zaznacz &amp;wszystkie</translation>
+    </message>
+    <message>
+        <source>Check &amp;None</source>
+        <translation>&amp;Odznacz wszystkie</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>

@@ -402,6 +402,14 @@ The file is as it was.</source>
         <source>%1 added, %2 already known, %3 with another value</source>
         <translation>Добавлено: %1, уже известно: %2, с другим значением: %3</translation>
     </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Отметить &amp;все</translation>
+    </message>
+    <message>
+        <source>Check &amp;None</source>
+        <translation>Снять &amp;отметки</translation>
+    </message>
 </context>
 <context>
     <name>KnownPlanetsModel</name>

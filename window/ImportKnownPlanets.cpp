@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -166,6 +167,18 @@ ImportConflictsDialog::ImportConflictsDialog(
     list->resizeColumnsToContents();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    for (const bool all : {true, false}) {
+        QPushButton* check =
+            buttons->addButton(all ? tessomir::ImportCheckAll() : tessomir::ImportCheckNone(),
+                               QDialogButtonBox::ActionRole);
+        check->setObjectName(all ? QStringLiteral("CheckAllButton")
+                                 : QStringLiteral("CheckNoneButton"));
+        check->setAutoDefault(false);
+        connect(check, &QPushButton::clicked, this, [this, all] {
+            for (int row = 0; row < list->rowCount(); ++row)
+                list->item(row, 0)->setCheckState(all ? Qt::Checked : Qt::Unchecked);
+        });
+    }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -49,6 +49,14 @@ QString ImportConflictsQuestion() {
         "whose imported value you want added too; the others are passed over.");
 }
 
+QString ImportCheckAll() {
+    return Words::tr("Check &All");
+}
+
+QString ImportCheckNone() {
+    return Words::tr("Check &None");
+}
+
 QStringList ImportConflictsHeaders() {
     return {Words::tr("Add"), Words::tr("Deviations"), Words::tr("In the table"),
             Words::tr("Imported")};

@@ -27,6 +27,9 @@ QString ImportConflictsQuestion();
 // The list's column headers: whether to add it, the deviations, the value in
 // the table, the imported value.
 QStringList ImportConflictsHeaders();
+// The buttons that check every planet of the list, and none.
+QString ImportCheckAll();
+QString ImportCheckNone();
 // A value given earlier in the imported file rather than by the table.
 QString ValueFromImport(std::int32_t value);
 // "12 added, 30 already known, 2 with another value".

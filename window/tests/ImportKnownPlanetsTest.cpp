@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QUndoStack>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -200,6 +201,13 @@ void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver() {
         QCOMPARE((QStringList{list->item(row, 1)->text(), list->item(row, 2)->text(),
                               list->item(row, 3)->text()}),
                  rows[row]);
+    }
+    // Every planet checked, and none again.
+    for (const auto& [button, state] :
+         {std::pair{"CheckAllButton", Qt::Checked}, std::pair{"CheckNoneButton", Qt::Unchecked}}) {
+        QTest::mouseClick(windowtest::FindNamed<QPushButton>(dialog, button), Qt::LeftButton);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(list->item(row, 0)->checkState(), state);
     }
     list->item(1, 0)->setCheckState(Qt::Checked);
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
