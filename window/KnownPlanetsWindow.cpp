@@ -59,6 +59,9 @@ QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
 class ColumnHeader : public QHeaderView {
 public:
     explicit ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        // As a table view's own header is.
+        setSectionsClickable(true);
+        setHighlightSections(true);
         connect(this, &QHeaderView::sectionCountChanged, this, [this] { measured = {}; });
     }
 

@@ -132,6 +132,18 @@ void KnownPlanetsModelTest::sortsFindsAndComesBackToTheFilesOrder() {
     QCOMPARE(Row(2)[0], QString("4"));
     // The current row follows its record.
     QCOMPARE(view->currentIndex().row(), 2);
+
+    // A click on a column's title sorts by it, a second the other way.
+    QHeaderView* header = view->horizontalHeader();
+    const QPoint title(header->sectionViewportPosition(KnownPlanetsModel::Dev2Column) + 4,
+                       header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+    QCOMPARE(header->sortIndicatorSection(), int(KnownPlanetsModel::Dev2Column));
+    if (header->sortIndicatorOrder() == Qt::AscendingOrder)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(Row(0)[3], QString("60"));
+    QCOMPARE(Row(2)[3], QString("10"));
 }
 
 void KnownPlanetsModelTest::marksTheRecordsBehindTheBracketShown() {
