@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +113,7 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     view->setShowGrid(false); // the delegate draws it
     view->setItemDelegate(new KnownPlanetsDelegate(view));
     view->setModel(model);
+    view->installEventFilter(this);
 
     findEdit = new QLineEdit;
     findEdit->setObjectName(QStringLiteral("FindValueEdit"));
@@ -201,6 +203,17 @@ void KnownPlanetsWindow::TableReplaced() {
     // Sorted again as the user left it.
     model->sort(column, direction);
     ShowSummary();
+}
+
+bool KnownPlanetsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+End goes to the table's last record, not to the last row the view
+    // has been given so far.
+    if (watched == view && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_End && key->modifiers().testFlag(Qt::ControlModifier))
+            model->FetchAll();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void KnownPlanetsWindow::FindNext() {

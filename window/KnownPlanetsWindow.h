@@ -28,6 +28,9 @@ public:
     // Another table is in use.
     void TableReplaced();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FindNext();
     void RemoveSelected();

@@ -221,7 +221,7 @@ void KnownPlanetsModelTest::correctsAndUndoesByteForByte() {
 // or going to a record beyond them, or sorting gives it every row.
 void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached_data() {
     QTest::addColumn<std::function<void(KnownPlanetsWindow&)>>("reach");
-    QTest::addColumn<int>("currentRecord"); // -1: none
+    QTest::addColumn<int>("currentRow"); // -1: none
 
     const auto view = [](KnownPlanetsWindow& window) {
         return windowtest::FindNamed<QTableView>(&window, "KnownPlanetsView");
@@ -235,6 +235,11 @@ void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached_data() {
         find->setText("9000");
         QTest::keyClick(find, Qt::Key_Return);
     }) << 9000;
+    QTest::newRow("Ctrl+End") << std::function([view](KnownPlanetsWindow& window) {
+        QTableView* list = view(window);
+        list->setCurrentIndex(list->model()->index(0, KnownPlanetsModel::ValueColumn));
+        QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    }) << 9999;
     QTest::newRow("sorted") << std::function([](KnownPlanetsWindow& window) {
         window.findChild<KnownPlanetsModel*>()->sort(KnownPlanetsModel::ValueColumn,
                                                      Qt::DescendingOrder);
@@ -243,7 +248,7 @@ void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached_data() {
 
 void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached() {
     QFETCH(std::function<void(KnownPlanetsWindow&)>, reach);
-    QFETCH(int, currentRecord);
+    QFETCH(int, currentRow);
     constexpr int records = 10000;
     QByteArray text;
     for (int record = 0; record < records; ++record)
@@ -264,8 +269,8 @@ void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached() {
     QCOMPARE(model->rowCount(), records);
     QVERIFY(!model->canFetchMore({}));
     QVERIFY(!model->index(records - 1, KnownPlanetsModel::ValueColumn).data().isNull());
-    if (currentRecord >= 0)
-        QCOMPARE(view->currentIndex().data().toInt(), currentRecord);
+    if (currentRow >= 0)
+        QCOMPARE(view->currentIndex().row(), currentRow);
 
     // The table read again, as after each change: every row still there.
     table->Reload();
