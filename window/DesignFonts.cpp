@@ -96,8 +96,30 @@ QStringList DesignFontSubstitutes(const QString& family) {
     return {};
 }
 
+namespace {
+
+// The face each of DesignFaces is drawn in: itself where it is installed,
+// else the first installed of its substitutes. Empty until
+// SubstituteDesignFonts.
+QString& ShownFace(std::size_t face) {
+    static QString shown[std::size(DesignFaces)];
+    return shown[face];
+}
+
+} // namespace
+
 QFont DesignFont(const QString& family, int pixelSize) {
-    QFont font(family);
+    SubstituteDesignFonts();
+    // Named by the face that is shown, so that Qt finds it at once. For a
+    // family it lacks, Qt has fontconfig sort every installed font by
+    // likeness before it turns to the substitutes, and again for the
+    // substitute it loads: for the two faces, a quarter of building the
+    // window.
+    QString shown = family;
+    for (std::size_t face = 0; face < std::size(DesignFaces); ++face)
+        if (family == QLatin1String(DesignFaces[face]) && !ShownFace(face).isEmpty())
+            shown = ShownFace(face);
+    QFont font(shown);
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -119,16 +141,26 @@ void SubstituteDesignFonts() {
 #ifdef TESSOMIR_FONTCONFIG
             preferred = Preparation().Preferred(face);
 #endif
-            bool has = false;
-            if (preferred.isEmpty()) {
-                has = QFontDatabase::hasFamily(family);
-            } else {
+            const auto has = [&](const QString& name) {
+                if (preferred.isEmpty())
+                    return QFontDatabase::hasFamily(name);
                 if (installed.isEmpty())
                     installed = QFontDatabase::families();
-                has = installed.contains(preferred, Qt::CaseInsensitive);
+                return installed.contains(name, Qt::CaseInsensitive);
+            };
+            if (has(preferred.isEmpty() ? family : preferred)) {
+                ShownFace(face) = family;
+                continue;
             }
-            if (!has)
-                QFont::insertSubstitutions(family, DesignFontSubstitutes(family));
+            // For fonts made by the design face's name elsewhere.
+            QFont::insertSubstitutions(family, DesignFontSubstitutes(family));
+            ShownFace(face) = family;
+            for (const QString& substitute : DesignFontSubstitutes(family)) {
+                if (has(substitute)) {
+                    ShownFace(face) = substitute;
+                    break;
+                }
+            }
         }
         return true;
     }();

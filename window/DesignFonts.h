@@ -17,15 +17,17 @@ namespace tessomir {
 // Qt turns to them only when the design's own face is not installed.
 QStringList DesignFontSubstitutes(const QString& family);
 
-// A face at the size in pixels the window was drawn with.
+// One of the design's faces at the size in pixels the window was drawn with,
+// named by the face that is shown for it: the design's own where installed,
+// else its closest substitute.
 QFont DesignFont(const QString& family, int pixelSize);
 // The window's own: its captions', fields' and readouts', its menu's and its
 // dialogs'.
 QFont WindowFont();
 
-// Registers the substitutes of both faces with QFont, once; where fontconfig
-// already names a face of its own for one, that one is left to it. Waits for
-// PrepareFonts first.
+// Finds the face shown for each of the design's faces and registers the
+// substitutes with QFont, once; where fontconfig already names a face of its
+// own for one, that one is left to it. Waits for PrepareFonts first.
 void SubstituteDesignFonts();
 
 // Where Qt finds fonts through fontconfig, the first font asked for waits

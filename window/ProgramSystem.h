@@ -7,13 +7,14 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 // What the program needs from the operating system beyond the table's file
 // (habitability/SystemFile.h), and nothing more: its command line as the
-// system hands it over, the console, the font engine, a display, and where
-// the user's settings are kept. One implementation a system
-// (ProgramSystemPosix.cpp, ProgramSystemWin32.cpp); everything else is plain
-// Qt.
+// system hands it over, the console, the font engine, a display, where the
+// user's settings are kept, and the desktop's bus. One implementation a
+// system (ProgramSystemPosix.cpp, ProgramSystemWin32.cpp); everything else is
+// plain Qt.
 namespace tessomir {
 
 // The command line's arguments as text, the program's own name first. On
@@ -57,5 +58,23 @@ std::optional<QString> UserSettingsFolder();
 // The calling thread, not the main one, gives way to the program's others and
 // to the display's server: for work whose result is wanted only later.
 void LowerThisThreadsPriority();
+
+// Qt's accessibility on X11 connects to the desktop's session bus when the
+// window's first caption is set, and the window's building waits while it
+// does. Made once the application exists, this makes that connection on a
+// thread of its own, so that the window is built meanwhile and Qt finds it
+// made. With no session bus Qt's own attempt fails the same way, here
+// instead. On other systems and Qt platforms, which have no such bridge, it
+// does nothing. Its end waits for the thread.
+class DesktopBusConnection {
+public:
+    DesktopBusConnection();
+    ~DesktopBusConnection();
+    DesktopBusConnection(const DesktopBusConnection&) = delete;
+    DesktopBusConnection& operator=(const DesktopBusConnection&) = delete;
+
+private:
+    std::thread connecting;
+};
 
 } // namespace tessomir

@@ -4,10 +4,13 @@
 #include "ProgramSystem.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
 #include <sys/resource.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace tessomir {
@@ -42,6 +45,22 @@ void LowerThisThreadsPriority() {
     if (errno == 0)
         setpriority(PRIO_PROCESS, id_t(thread), now + 10);
 #endif
+}
+
+DesktopBusConnection::DesktopBusConnection() {
+    // The X11 platform's bridge is the one that asks for the bus.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    try {
+        connecting = std::thread([] { QDBusConnection::sessionBus(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt connects when it asks, as it always did.
+    }
+}
+
+DesktopBusConnection::~DesktopBusConnection() {
+    if (connecting.joinable())
+        connecting.join();
 }
 
 QString TypedProgramName(const QString& fileName) {

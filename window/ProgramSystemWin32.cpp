@@ -66,6 +66,10 @@ void LowerThisThreadsPriority() {
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
 }
 
+// Windows' accessibility needs no bus.
+DesktopBusConnection::DesktopBusConnection() = default;
+DesktopBusConnection::~DesktopBusConnection() = default;
+
 QString TypedProgramName(const QString& fileName) {
     if (fileName.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
         return fileName.chopped(4);

@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
 
     ChooseFontEngine();
     platform::Application application(argc, argv);
+    const tessomir::DesktopBusConnection bus;
     // The same id as the installed .desktop file, so a desktop shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOMIR_APP_ID));
     QGuiApplication::setApplicationVersion(tessomir::ProgramVersion());

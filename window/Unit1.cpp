@@ -34,12 +34,35 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <array>
 
 namespace {
+
+// Sizes a caption as QLabel::adjustSize does (QLabel's size hint), from one
+// measurement of its text where adjustSize makes three: its minimum size
+// hint measures the text twice more, for wrapping, which no caption does.
+// The captions are plain text on one line, without a frame, margin, indent
+// or buddy; any other label is left to adjustSize.
+void FitToCaption(QLabel* label) {
+    label->ensurePolished();
+    if (label->textFormat() != Qt::PlainText || label->wordWrap() || label->margin() != 0 ||
+        label->indent() >= 0 || label->frameWidth() != 0 || label->buddy() != nullptr ||
+        label->minimumWidth() > 0 || !label->contentsMargins().isNull()) {
+        label->adjustSize();
+        return;
+    }
+    const QString text = label->text();
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // Centring is left out, as QLabel leaves it out: only the size is wanted.
+    const int flags = int(QStyle::visualAlignment(direction, label->alignment())) &
+                      ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect bounds = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text);
+    label->resize(bounds.size().expandedTo(label->minimumSize()));
+}
 
 // The window's place on the screen when it opens; the window manager may
 // still choose another.
@@ -150,7 +173,7 @@ void TForm1::PrepareLabels() {
         // An empty one keeps its designed size: nothing to fit, and no font
         // to load before the window is shown.
         if (!label->text().isEmpty())
-            label->adjustSize();
+            FitToCaption(label);
         label->raise();
         // Its colour from Unit1.ui, set in the label's palette.
         if (label->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
@@ -602,7 +625,7 @@ void TForm1::SetCaption(QLabel* label, const QString& text) {
     if (text == label->text())
         return;
     label->setText(text);
-    label->adjustSize();
+    FitToCaption(label);
     FitClientArea();
     // A label's caption is its accessible name; a screen reader hears of the
     // new result only when told.

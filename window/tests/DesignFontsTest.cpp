@@ -39,8 +39,15 @@ void DesignFontsTest::closestInstalledFace() {
     QFont font(family);
     font.setPixelSize(pixelSize);
     const QString shown = QFontInfo(font).family();
-    if (shown == family)
+    // The window's fonts are named by the face shown, which Qt then finds
+    // without a search.
+    const QFont design = tessomir::DesignFont(family, pixelSize);
+    QCOMPARE(design.pixelSize(), pixelSize);
+    QCOMPARE(QFontInfo(design).family(), shown);
+    if (shown == family) {
+        QCOMPARE(design.family(), family);
         QSKIP("the design's own face is installed");
+    }
     // The first installed of the substitutes, never fontconfig's default
     // sans; with fonts-liberation there is always one.
     QString closest;
@@ -52,6 +59,7 @@ void DesignFontsTest::closestInstalledFace() {
     }
     QVERIFY2(!closest.isEmpty(), "no substitute is installed: install fonts-liberation");
     QCOMPARE(shown, closest);
+    QCOMPARE(design.family(), closest);
 }
 
 QTEST_MAIN(DesignFontsTest)

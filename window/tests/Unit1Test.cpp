@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "CaptionColours.h"
+#include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "Palettes.h"
 #include "TableInUse.h"
@@ -374,16 +375,14 @@ void Unit1Test::designValues() {
 
     // The fonts by pixel height, whatever face stands in for a missing one.
     const QFont font = control->font();
-    if (name == "Label12") {
-        QCOMPARE(font.family(), QString("Times New Roman"));
-        QCOMPARE(font.pixelSize(), 19);
-    } else if (name == "Label15") {
-        QCOMPARE(font.family(), QString("MS Sans Serif"));
-        QCOMPARE(font.pixelSize(), 16);
-    } else {
-        QCOMPARE(font.family(), QString("MS Sans Serif"));
-        QCOMPARE(font.pixelSize(), 11);
-    }
+    const auto design = [](const char* family, int pixelSize) {
+        return tessomir::DesignFont(QString::fromLatin1(family), pixelSize);
+    };
+    const QFont expected = name == "Label12"   ? design("Times New Roman", 19)
+                           : name == "Label15" ? design("MS Sans Serif", 16)
+                                               : design("MS Sans Serif", 11);
+    QCOMPARE(font.family(), expected.family());
+    QCOMPARE(font.pixelSize(), expected.pixelSize());
 }
 
 void Unit1Test::opensWithFocusInFirstFieldAndNoResults() {
@@ -766,6 +765,14 @@ QStringList Unit1Test::CaptionFaults() const {
                           .arg(label->objectName(), label->text())
                           .arg(shown.right())
                           .arg(shown.bottom());
+        // Sized to the caption as QLabel measures it.
+        if (!label->text().isEmpty() && label->size() != label->sizeHint())
+            faults << QStringLiteral("%1 (%2) is %3x%4, its caption %5x%6")
+                          .arg(label->objectName(), label->text())
+                          .arg(label->width())
+                          .arg(label->height())
+                          .arg(label->sizeHint().width())
+                          .arg(label->sizeHint().height());
         for (const QWidget* other : area->findChildren<QWidget*>()) {
             if (other != label && !qobject_cast<const QSlider*>(other) &&
                 shown.intersects(other->geometry()) && !label->text().isEmpty())
