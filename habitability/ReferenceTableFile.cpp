@@ -6,7 +6,9 @@
 #include "habitability/SystemFile.h"
 #include "habitability/TableText.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace habitability {
 
@@ -16,6 +18,13 @@ std::optional<LoadError> LoadReferenceTable(ReferenceTable& table,
     if (auto error = opened.Open(file)) {
         return error;
     }
+    // A record takes at least eight bytes ("0 0 0 0" and what ends it), so
+    // the file can fill no more records than that; their memory is given
+    // its pages in one go rather than as each is first written.
+    const std::uint64_t mostRecords =
+        std::min<std::uint64_t>(opened.SizeAtOpen() / 8 + 1, table.Records.size());
+    PrepareForWriting(table.Records.data(),
+                      static_cast<std::size_t>(mostRecords) * sizeof(ReferenceRecord));
     auto error = ReadTableText(table, [&opened](unsigned char* buffer, std::size_t size) {
         return opened.Read(buffer, size);
     });

@@ -57,6 +57,8 @@ public:
 
     // Whether the file is now longer than it was at the open.
     bool GrewSinceOpen() const;
+    // Its size when it was opened.
+    std::uint64_t SizeAtOpen() const { return sizeAtOpen_; }
 
     // Closes it; what the system reported, if anything.
     std::optional<LoadError> Close();
@@ -68,6 +70,13 @@ private:
     std::uint64_t remaining_ = 0;
     std::optional<LoadError> readError_;
 };
+
+// Has the system give the whole pages of memory[0, bytes) their frames now,
+// in one call, ahead of the first writes to them: a fresh allocation
+// otherwise takes one fault for each page as it is first written, a trip
+// into the system each (on a virtual machine, often to the host). The bytes
+// are unchanged. Nothing happens where the system has no such call.
+void PrepareForWriting(void* memory, std::size_t bytes);
 
 // How long a file's lock is waited for before it counts as held: long enough
 // for another Tessomir to finish a change, short enough to feel at once.

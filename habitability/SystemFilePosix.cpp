@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -151,6 +152,25 @@ bool SystemFile::GrewSinceOpen() const {
     struct stat status {};
     return handle_ >= 0 && ::fstat(Descriptor(handle_), &status) == 0 &&
            static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)) > sizeAtOpen_;
+}
+
+void PrepareForWriting(void* memory, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    // Linux 5.14 and later; before, the call fails and the pages fault in as
+    // they are written, as ever.
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return;
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + bytes) & ~(page - 1);
+    if (end > first)
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)memory;
+    (void)bytes;
+#endif
 }
 
 // EINTR is not a failure: Linux has released the descriptor by then, and

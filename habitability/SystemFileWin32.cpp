@@ -271,6 +271,10 @@ long SystemFile::Read(unsigned char* buffer, std::size_t size) {
     return static_cast<long>(got);
 }
 
+// Windows has no call that gives fresh private pages their frames ahead of
+// use: they fault in as they are written.
+void PrepareForWriting(void*, std::size_t) {}
+
 bool SystemFile::GrewSinceOpen() const {
     LARGE_INTEGER size{};
     return IsOpen(handle_) && ::GetFileSizeEx(Handle(handle_), &size) &&

@@ -1080,5 +1080,24 @@ TEST(NewTable, IsAllZeroWhereAFullTableWas) {
     }
 }
 
+// Memory given its pages ahead of the loader's writes keeps its bytes: those
+// already written, and the zeros of a fresh table, at any alignment.
+TEST(PrepareForWriting, KeepsEveryByte) {
+    std::vector<unsigned char> written(std::size_t{1} << 20);
+    for (std::size_t i = 0; i < written.size(); ++i)
+        written[i] = static_cast<unsigned char>(i * 7 + 1);
+    const std::vector<unsigned char> before = written;
+    for (const std::size_t offset : {std::size_t{0}, std::size_t{1}, std::size_t{4095}}) {
+        PrepareForWriting(written.data() + offset, written.size() - offset);
+        ASSERT_EQ(written, before) << "from byte " << offset;
+    }
+
+    const ReferenceTablePtr table = NewReferenceTable();
+    PrepareForWriting(table->Records.data(), sizeof(table->Records));
+    EXPECT_TRUE(
+        std::all_of(table->Records.begin(), table->Records.end(),
+                    [](const ReferenceRecord& record) { return record == ReferenceRecord{}; }));
+}
+
 } // namespace
 } // namespace habitability
