@@ -71,6 +71,19 @@ private:
     // Chooses file in the import dialog that the menu item (or the Known
     // Planets window's button) opened.
     bool Choose(const QString& file);
+    // Imports file through the window's menu item.
+    bool Import(const QString& file) {
+        windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
+        return Choose(file);
+    }
+    // The conflicts dialog once it shows; none when it does not.
+    QDialog* ShownConflicts() const {
+        const auto shown = [this] {
+            auto* dialog = form->findChild<QDialog*>("ImportConflictsDialog1");
+            return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+        };
+        return QTest::qWaitFor([&] { return shown() != nullptr; }) ? shown() : nullptr;
+    }
     // The summary box's text, once it shows; closes it.
     QString Summary();
     QByteArray Table() const { return FileBytes(folder->filePath("planets.dta")); }
@@ -156,8 +169,7 @@ void ImportKnownPlanetsTest::addsWhatIsNewAsOneChange() {
     Open(TwoPlanets);
     const QString friendsTable = Write("friend.dta", imported);
 
-    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
-    QVERIFY(Choose(friendsTable));
+    QVERIFY(Import(friendsTable));
     QCOMPARE(Summary(), QString("2 added, 3 already known, 0 with another value"));
     // The old bytes as they were, the new records in the table's own form.
     QCOMPARE(Table(), TwoPlanets + "70 1 2 3\n-5 0 0 100\n");
@@ -186,11 +198,9 @@ void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver() {
     // another value for that one too.
     const QString friendsTable = Write("friend.dta", "95 5 10 20\n1 2 3 4\n65 20 30 40\n2 2 3 4\n");
 
-    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
-    QVERIFY(Choose(friendsTable));
-    QDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = form->findChild<QDialog*>("ImportConflictsDialog1")) &&
-                dialog->isVisible());
+    QVERIFY(Import(friendsTable));
+    QDialog* const dialog = ShownConflicts();
+    QVERIFY(dialog != nullptr);
     auto* list = windowtest::FindNamed<QTableWidget>(dialog, "ImportConflictsList");
     QCOMPARE(list->rowCount(), 3);
     const QStringList rows[] = {{"5 10 20", "90", "95"},
@@ -245,11 +255,9 @@ void ImportKnownPlanetsTest::theTableItselfFromTheKnownPlanetsWindow() {
 void ImportKnownPlanetsTest::readAgainWhileTheUserChooses() {
     Open(TwoPlanets);
     const QString friendsTable = Write("friend.dta", "95 5 10 20\n70 1 2 3\n");
-    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
-    QVERIFY(Choose(friendsTable));
-    QDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = form->findChild<QDialog*>("ImportConflictsDialog1")) &&
-                dialog->isVisible());
+    QVERIFY(Import(friendsTable));
+    QDialog* const dialog = ShownConflicts();
+    QVERIFY(dialog != nullptr);
 
     Write("planets.dta", TwoPlanets + "70 1 2 3\n");
     table->Reload();
@@ -270,8 +278,7 @@ void ImportKnownPlanetsTest::readAgainWhileTheUserChooses() {
 void ImportKnownPlanetsTest::intoAFileWithoutRecords() {
     Open("");
     const QString friendsTable = Write("friend.dta", "100 0 0 0\n70 1 2 3\n");
-    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
-    QVERIFY(Choose(friendsTable));
+    QVERIFY(Import(friendsTable));
     QCOMPARE(Summary(), QString("2 added, 0 already known, 0 with another value"));
     QCOMPARE(Table(), QByteArray("100 0 0 0\r\n70 1 2 3\r\n"));
     table->History()->undo();
@@ -305,8 +312,7 @@ void ImportKnownPlanetsTest::fullTableOrUnreadableFileChangesNothing() {
     Open(planets);
     const QString friendsTable = Write("friend.dta", imported);
 
-    windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
-    QVERIFY(Choose(friendsTable));
+    QVERIFY(Import(friendsTable));
     QTRY_COMPARE(reports, QStringList{report});
     QVERIFY2(details.front().contains(detail), qPrintable(details.front()));
     QVERIFY2(details.front().endsWith("as it was.") ||
