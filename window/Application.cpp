@@ -18,7 +18,9 @@ int& PreparingFonts(int& argc) {
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(PreparingFonts(argc), argv) {}
+Application::Application(int& argc, char** argv) : QApplication(PreparingFonts(argc), argv) {
+    tessomir::HurryPreparedFonts();
+}
 
 Application::~Application() {
     tessomir::AwaitPreparedFonts();
