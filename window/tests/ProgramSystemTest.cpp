@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The program's seam to the system: the command line as main gets it, the
-// table's path as the system handed it over, and printing. One table of rows,
-// each for the systems it shows; a row runs where its system is the one at
-// hand.
+// table's path as the system handed it over, printing, and a thread that
+// gives way. One table of rows, each for the systems it shows; a row runs
+// where its system is the one at hand.
 #include "ProgramSystem.h"
 
 #include "Program.h"
