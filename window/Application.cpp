@@ -18,9 +18,7 @@ int& PreparingFonts(int& argc) {
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(PreparingFonts(argc), argv) {
-    tessomir::HurryPreparedFonts();
-}
+Application::Application(int& argc, char** argv) : QApplication(PreparingFonts(argc), argv) {}
 
 Application::~Application() {
     tessomir::AwaitPreparedFonts();

@@ -11,8 +11,7 @@ namespace platform {
 // is reported in the error box and the event loop goes on.
 //
 // Before QApplication sets itself up, it starts the fonts' preparation
-// (PrepareFonts), which goes on meanwhile, giving way until the set-up is
-// done; it waits for it when it ends.
+// (PrepareFonts), which goes on meanwhile; it waits for it when it ends.
 class Application : public QApplication {
     Q_OBJECT
 public:

@@ -3,8 +3,6 @@
 
 #include "DesignFonts.h"
 
-#include "ProgramSystem.h"
-
 #include <QFont>
 #include <QFontDatabase>
 #include <cstddef>
@@ -61,18 +59,10 @@ public:
             // No thread to be had: Qt sets fontconfig up itself when it
             // needs it, as it always did.
         }
-        // The application's set-up waits on the display's server again and
-        // again: on a busy machine the two go first, and the fonts have the
-        // time they leave.
-        LetThreadGiveWay(thread, true);
     }
-    // Wanted soon: the fonts take their turn like the rest.
-    void Hurry() { LetThreadGiveWay(thread, false); }
     void Await() {
-        if (!thread.joinable())
-            return;
-        Hurry();
-        thread.join();
+        if (thread.joinable())
+            thread.join();
     }
     ~FontPreparation() { Await(); }
 
@@ -180,12 +170,6 @@ void SubstituteDesignFonts() {
 void PrepareFonts() {
 #ifdef TESSOMIR_FONTCONFIG
     Preparation().Start();
-#endif
-}
-
-void HurryPreparedFonts() {
-#ifdef TESSOMIR_FONTCONFIG
-    Preparation().Hurry();
 #endif
 }
 

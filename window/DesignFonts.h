@@ -36,9 +36,6 @@ void SubstituteDesignFonts();
 // that reading at once on a thread of its own, so that it goes on while the
 // application connects to the display; nothing elsewhere. Once a process.
 void PrepareFonts();
-// What PrepareFonts started gives way to the program's other threads and to
-// the display's server until this, once the application is set up.
-void HurryPreparedFonts();
 // Waits until what PrepareFonts started is done.
 void AwaitPreparedFonts();
 

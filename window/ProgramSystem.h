@@ -59,13 +59,6 @@ std::optional<QString> UserSettingsFolder();
 // to the display's server: for work whose result is wanted only later.
 void LowerThisThreadsPriority();
 
-// Whether thread, started by the calling one, runs only while a processor has
-// nothing else to do: for work begun early beside work that waits on other
-// programs (the display's server), until its result is about to be waited
-// for. Given way back, it is scheduled as the calling thread is. On Linux;
-// elsewhere nothing changes.
-void LetThreadGiveWay(std::thread& thread, bool giveWay);
-
 // Qt's accessibility on X11 connects to the desktop's session bus when the
 // window's first caption is set, and the window's building waits while it
 // does. Made once the application exists, this makes that connection on a

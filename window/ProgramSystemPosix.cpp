@@ -9,8 +9,6 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
-#include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <system_error>
 #include <unistd.h>
@@ -46,21 +44,6 @@ void LowerThisThreadsPriority() {
     const int now = getpriority(PRIO_PROCESS, id_t(thread));
     if (errno == 0)
         setpriority(PRIO_PROCESS, id_t(thread), now + 10);
-#endif
-}
-
-void LetThreadGiveWay(std::thread& thread, bool giveWay) {
-#ifdef __linux__
-    if (!thread.joinable())
-        return;
-    int policy = SCHED_IDLE;
-    sched_param priority{};
-    if (!giveWay && pthread_getschedparam(pthread_self(), &policy, &priority) != 0)
-        return;
-    pthread_setschedparam(thread.native_handle(), policy, &priority);
-#else
-    (void)thread;
-    (void)giveWay;
 #endif
 }
 

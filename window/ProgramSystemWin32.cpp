@@ -66,8 +66,6 @@ void LowerThisThreadsPriority() {
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
 }
 
-void LetThreadGiveWay(std::thread&, bool) {}
-
 // Windows' accessibility needs no bus.
 DesktopBusConnection::DesktopBusConnection() = default;
 DesktopBusConnection::~DesktopBusConnection() = default;

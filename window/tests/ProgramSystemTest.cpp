@@ -2,22 +2,19 @@
 // SPDX-License-Identifier: MIT
 
 // The program's seam to the system: the command line as main gets it, the
-// table's path as the system handed it over, printing, and a thread that
-// gives way. One table of rows, each for the systems it shows; a row runs
-// where its system is the one at hand.
+// table's path as the system handed it over, and printing. One table of rows,
+// each for the systems it shows; a row runs where its system is the one at
+// hand.
 #include "ProgramSystem.h"
 
 #include "Program.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
 #include <filesystem>
-#include <future>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -70,18 +67,6 @@ bool OnWindows() {
     return QSysInfo::productType() == QStringLiteral("windows");
 }
 
-// The policy the kernel schedules the calling thread by, field 41 of its
-// stat: -1 where no /proc says.
-int ThisThreadsPolicy() {
-    QFile stat(QStringLiteral("/proc/thread-self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields from the third on follow the name's closing parenthesis.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 38 ? fields[38].toInt() : -1;
-}
-
 std::filesystem::path PathOf(const char16_t* text) {
     return std::filesystem::path(std::u16string(text));
 }
@@ -96,7 +81,6 @@ private slots:
     void startedWith();
     void printGoesToTheStreamAsked();
     void typedProgramName();
-    void threadGivesWayAndBack();
 };
 
 // How a row's arguments reach the program.
@@ -200,36 +184,6 @@ void ProgramSystemTest::typedProgramName() {
     QCOMPARE(tessomir::TypedProgramName(QStringLiteral("tessomir")), QStringLiteral("tessomir"));
     QCOMPARE(tessomir::TypedProgramName(QStringLiteral("Tessomir.EXE")),
              OnWindows() ? QStringLiteral("Tessomir") : QStringLiteral("Tessomir.EXE"));
-}
-
-// On Linux a thread that gives way runs only when nothing else wants a
-// processor (SCHED_IDLE, 5), and given way back it is scheduled as the thread
-// that started it: nothing that waits for it waits on an idle thread.
-void ProgramSystemTest::threadGivesWayAndBack() {
-    const int mine = ThisThreadsPolicy();
-    if (mine < 0)
-        QSKIP("no /proc here to read a thread's scheduling from");
-    std::promise<void> gaveWay;
-    std::promise<void> gaveBack;
-    std::promise<int> giving;
-    std::promise<int> back;
-    std::future<int> givingPolicy = giving.get_future();
-    std::future<int> backPolicy = back.get_future();
-    std::thread worker([&, wayGiven = gaveWay.get_future(), given = gaveBack.get_future()] {
-        wayGiven.wait();
-        giving.set_value(ThisThreadsPolicy());
-        given.wait();
-        back.set_value(ThisThreadsPolicy());
-    });
-    tessomir::LetThreadGiveWay(worker, true);
-    gaveWay.set_value();
-    const int whileGivingWay = givingPolicy.get();
-    tessomir::LetThreadGiveWay(worker, false);
-    gaveBack.set_value();
-    const int givenBack = backPolicy.get();
-    worker.join();
-    QCOMPARE(whileGivingWay, OnWindows() ? mine : 5);
-    QCOMPARE(givenBack, mine);
 }
 
 int main(int argc, char* argv[]) {
