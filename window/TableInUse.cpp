@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
+#include <cstdint>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -31,6 +33,23 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
     return absolute.empty() ? path : absolute;
 }
 
+// A table of this size or less is read in less time than a thread takes to
+// start, and a thread beside the application's set-up slows it by about as
+// much as the thread does: it is read when the table in use waits for it.
+constexpr std::uintmax_t ReadWhenWaitedForBytes = 64 * 1024;
+
+bool ReadWhenWaitedFor(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    // No file is as quick: its load only says so.
+    if (status.type() == std::filesystem::file_type::not_found)
+        return true;
+    if (error || !std::filesystem::is_regular_file(status))
+        return false;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size <= ReadWhenWaitedForBytes;
+}
+
 } // namespace
 
 StartupTableRead::StartupTableRead(const std::filesystem::path& startupTable)
@@ -41,7 +60,8 @@ StartupTableRead::StartupTableRead(const std::filesystem::path& startupTable)
     // Nothing else touches the table until the table in use waits for it.
     // With no thread to be had, that wait reads it.
     result = std::async(
-        std::launch::async | std::launch::deferred,
+        ReadWhenWaitedFor(file) ? std::launch::deferred
+                                : std::launch::async | std::launch::deferred,
         [into = table.get(), named = named, file = file, starter = std::this_thread::get_id()] {
             // Wanted only once the window is built: the display's server
             // and the building go first.

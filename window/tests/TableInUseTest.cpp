@@ -44,6 +44,7 @@ private slots:
     void init();
     void cleanup();
 
+    void startupLoadKeepsWhatItRead_data();
     void startupLoadKeepsWhatItRead();
     void followsOnlyANamedTable_data();
     void followsOnlyANamedTable();
@@ -95,15 +96,27 @@ QString TableInUseTest::Write(const QString& name, const QByteArray& bytes) {
     return windowtest::WriteFile(folder->filePath(name), bytes);
 }
 
+void TableInUseTest::startupLoadKeepsWhatItRead_data() {
+    QTest::addColumn<int>("goodRecords");
+    // A small table is read when it is waited for, a larger one on a thread
+    // of its own from the start: the same load either way.
+    QTest::newRow("small, read when waited for") << 1;
+    QTest::newRow("over 64 KiB, read on a thread") << 6000;
+}
+
 void TableInUseTest::startupLoadKeepsWhatItRead() {
+    QFETCH(int, goodRecords);
+
     // The table is read in place at start-up: what came before the bad token
     // stays in use.
-    Write("planets.dta", "90 5 10 20\r\n60 x 30 40\r\n");
+    Write("planets.dta", QByteArray("90 5 10 20\r\n").repeated(goodRecords) + "60 x 30 40\r\n");
     Make();
     const auto error = table->LoadAtStartup();
     QVERIFY(error);
     QCOMPARE(error->Kind, habitability::LoadFailure::InvalidNumericInput);
     QCOMPARE(table->Table().Records[0], (habitability::ReferenceRecord{90, 5, 10, 20}));
+    QCOMPARE(table->Table().Records[goodRecords - 1],
+             (habitability::ReferenceRecord{90, 5, 10, 20}));
     QCOMPARE(table->Table().LastIndex, 0);
     QCOMPARE(NameOf(table->File()), folder->filePath("planets.dta"));
     QVERIFY(replaced.isEmpty());
