@@ -36,8 +36,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The table the user chooses is the one to start with next time. Its
-    // read goes on while the application connects to the display.
+    // The table the user chooses is the one to start with next time. A large
+    // one's read goes on while the application connects to the display.
     RememberedTable remembered;
     StartupTableRead startupTable(
         remembered.ForStartup(TablePath(command.TableFile, arguments, argv)));

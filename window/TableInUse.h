@@ -23,8 +23,9 @@ class QTimer;
 
 // The start-up table, read on a thread of its own from the moment its name is
 // known: the read goes on while the application connects to the display and
-// the window is built. A small table, or none, is read when the table in use
-// waits for it, on the waiting thread. The table in use takes it over.
+// the window is built. A table of 64 KiB or less, or none, is read when the
+// table in use waits for it, by the thread that waits. The table in use takes
+// it over.
 class StartupTableRead {
 public:
     // The table of startupTable, or of planets.dta in the current folder when
