@@ -16,6 +16,8 @@ struct HabitatRange {
     std::string TemperatureHigh;
     std::string RadiationLow;
     std::string RadiationHigh;
+
+    friend bool operator==(const HabitatRange&, const HabitatRange&) = default;
 };
 
 } // namespace habitability

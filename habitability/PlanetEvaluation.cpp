@@ -138,21 +138,14 @@ std::optional<std::array<double, 3>> Sorted(const std::array<ParameterDeviation,
     return std::array<double, 3>{a, b, c};
 }
 
-// The two lines for a planet of that score and those sorted deviations.
-EvaluationResult Lines(double score, const std::optional<std::array<double, 3>>& deviations,
-                       const ReferenceTable& table, std::string_view decimalSeparator) {
+// The bracket of an in-range planet; none under "Value: below Zero".
+std::optional<Bracket> BracketOf(const std::optional<std::array<double, 3>>& deviations,
+                                 const ReferenceTable& table) {
     if (!deviations) {
-        return {std::string(BelowZero), std::string(BelowZero)};
+        return std::nullopt;
     }
     const auto [a, b, c] = *deviations;
-
-    EvaluationResult result;
-    result.BoundsLine = BoundsLine(ScanReferenceTable(table, a, b, c));
-    const std::string estimate = FormatGeneral(score * 100, decimalSeparator);
-    result.EstimateLine = EstimateLead;
-    result.EstimateLine += FirstCharacters(estimate, 5);
-    result.EstimateLine += '%';
-    return result;
+    return ScanReferenceTable(table, a, b, c);
 }
 
 } // namespace
@@ -167,10 +160,26 @@ std::optional<std::array<double, 3>> SortedDeviations(const HabitatRange& range,
     return Sorted(Measure(range, planet).Deviations);
 }
 
+std::string EstimateText(double percent, std::string_view decimalSeparator) {
+    std::string text(FirstCharacters(FormatGeneral(percent, decimalSeparator), 5));
+    text += '%';
+    return text;
+}
+
+EvaluationResult LinesOf(const std::optional<Bracket>& bounds, double estimatePercent,
+                         std::string_view decimalSeparator) {
+    if (!bounds) {
+        return {std::string(BelowZero), std::string(BelowZero)};
+    }
+    return {std::string(BoundsLead) + BracketText(*bounds),
+            std::string(EstimateLead) + EstimateText(estimatePercent, decimalSeparator)};
+}
+
 EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
                                 const ReferenceTable& table, std::string_view decimalSeparator) {
     const Measures measures = Measure(range, planet);
-    return Lines(measures.Score, Sorted(measures.Deviations), table, decimalSeparator);
+    return LinesOf(BracketOf(Sorted(measures.Deviations), table), measures.Score * 100,
+                   decimalSeparator);
 }
 
 std::optional<std::array<std::int32_t, 3>> Evaluation::RecordDeviations() const {
@@ -190,10 +199,22 @@ Evaluation Evaluate(const HabitatRange& range, PlanetPosition planet, const Refe
     evaluation.Planet = planet;
     evaluation.Readouts = {GravityReadout(planet.Gravity), TemperatureReadout(planet.Temperature),
                            RadiationReadout(planet.Radiation)};
+    evaluation.EstimatePercent = measures.Score * 100;
     evaluation.Deviations = measures.Deviations;
     evaluation.Sorted = Sorted(measures.Deviations);
-    evaluation.Lines = Lines(measures.Score, evaluation.Sorted, table, decimalSeparator);
+    evaluation.Bounds = BracketOf(evaluation.Sorted, table);
+    evaluation.Consulted = evaluation.Bounds ? ConsultedRecords(table) : 0;
+    evaluation.DecimalSeparator = decimalSeparator;
+    evaluation.Lines = LinesOf(evaluation.Bounds, evaluation.EstimatePercent, decimalSeparator);
     return evaluation;
+}
+
+const std::optional<BracketSources>& Evaluation::Sources(const ReferenceTable& table) const {
+    if (!sourcesFound) {
+        sources = SourcesOf(*this, table);
+        sourcesFound = true;
+    }
+    return sources;
 }
 
 std::optional<BracketSources> SourcesOf(const Evaluation& evaluation, const ReferenceTable& table) {

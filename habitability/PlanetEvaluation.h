@@ -35,6 +35,8 @@ struct PlanetPosition {
     ScaleIndex Gravity = 0;
     ScaleIndex Temperature = 0;
     ScaleIndex Radiation = 0;
+
+    friend bool operator==(const PlanetPosition&, const PlanetPosition&) = default;
 };
 
 // Where the planet lies in one parameter's range.
@@ -62,8 +64,8 @@ std::optional<std::array<double, 3>> SortedDeviations(const HabitatRange& range,
 EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
                                 const ReferenceTable& table, std::string_view decimalSeparator);
 
-// One evaluation with everything that is shown of it: the two lines, and what
-// their explanations, Copy Results and Add Known Planet need.
+// One evaluation with everything that is shown of it, as numbers: the lines
+// are made from them, and a window writes its own words round them.
 struct Evaluation {
     // What was evaluated.
     HabitatRange Range;
@@ -71,26 +73,53 @@ struct Evaluation {
     // The slider readouts of the planet: gravity, temperature, radiation.
     std::array<std::string, 3> Readouts;
 
+    // The two lines, written with this decimal separator.
     EvaluationResult Lines;
+    std::string DecimalSeparator;
+    // The estimate in percent, before the estimate line cuts it to five
+    // characters; worked out under "Value: below Zero" too.
+    double EstimatePercent = 0;
     std::array<ParameterDeviation, 3> Deviations;
     // The bracket's deviations, smallest first; none under "Value: below
     // Zero".
     std::optional<std::array<double, 3>> Sorted;
+    // Low, average and high; none under "Value: below Zero".
+    std::optional<Bracket> Bounds;
+    // How many records the bracket was looked up in; 0 without a bracket.
+    std::int32_t Consulted = 0;
 
-    // The bounds line holds a bracket.
-    bool HasBracket() const { return Sorted.has_value(); }
+    // The planet lies in the range: the bounds line holds a bracket.
+    bool InRange() const { return Bounds.has_value(); }
+    bool HasBracket() const { return InRange(); }
     // The three deviations a record of this planet holds: whole percents,
     // ties away from zero; none without a bracket.
     std::optional<std::array<std::int32_t, 3>> RecordDeviations() const;
+
+    // The records of table that gave Bounds; none without a bracket. Found on
+    // the first call, by a scan record by record, and kept: table must be the
+    // one this was evaluated with.
+    const std::optional<BracketSources>& Sources(const ReferenceTable& table) const;
+
+private:
+    mutable bool sourcesFound = false;
+    mutable std::optional<BracketSources> sources;
 };
+
+// The estimate line after its lead: the percentage cut to five characters,
+// then "%" ("65.36%", "6.790%", "100%").
+std::string EstimateText(double percent, std::string_view decimalSeparator);
+// The two lines of an evaluation: "Value: below Zero" twice without a
+// bracket, else BoundsLead and EstimateLead before those texts.
+EvaluationResult LinesOf(const std::optional<Bracket>& bounds, double estimatePercent,
+                         std::string_view decimalSeparator);
 
 // EvaluatePlanet, keeping what it was worked out from.
 Evaluation Evaluate(const HabitatRange& range, PlanetPosition planet, const ReferenceTable& table,
                     std::string_view decimalSeparator);
 
 // The records of table that gave the evaluation's bracket; none without a
-// bracket. Scans record by record: for explaining one result, not for every
-// step.
+// bracket. Scans record by record each time: for explaining one result, not
+// for every step (Evaluation::Sources keeps what it found).
 std::optional<BracketSources> SourcesOf(const Evaluation& evaluation, const ReferenceTable& table);
 
 } // namespace habitability

@@ -605,9 +605,17 @@ Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, doub
     return ScanRecordByRecord(table, a, b, c);
 }
 
+std::string BracketText(const Bracket& bracket) {
+    return IntegerText(bracket.Lower) + "<" + IntegerText(bracket.Nearest) + "<" +
+           IntegerText(bracket.Upper);
+}
+
 std::string BoundsLine(const Bracket& bracket) {
-    return std::string(BoundsLead) + IntegerText(bracket.Lower) + "<" +
-           IntegerText(bracket.Nearest) + "<" + IntegerText(bracket.Upper);
+    return std::string(BoundsLead) + BracketText(bracket);
+}
+
+std::int32_t ConsultedRecords(const ReferenceTable& table) {
+    return static_cast<std::int32_t>(ConsultedCount(table));
 }
 
 } // namespace habitability

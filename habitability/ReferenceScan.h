@@ -74,7 +74,15 @@ BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, 
 // its own words in the user's language in its place.
 inline constexpr std::string_view BoundsLead = "Value: ";
 
-// "Value: 30<60<90": lower, nearest and upper as plain integers.
+// "30<60<90": lower, nearest and upper as plain integers, as the bounds line
+// shows them after its lead.
+std::string BracketText(const Bracket& bracket);
+
+// "Value: 30<60<90".
 std::string BoundsLine(const Bracket& bracket);
+
+// How many records a scan of table consults: 0 to LastIndex, as far as the
+// table reaches; none for a negative LastIndex.
+std::int32_t ConsultedRecords(const ReferenceTable& table);
 
 } // namespace habitability

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <string_view>
 
 namespace tessomir {
 
@@ -21,24 +20,25 @@ QString Records(std::int32_t count) {
     return count == 1 ? Words::tr("1 record") : Words::tr("%n records", nullptr, count);
 }
 
-// The rest of line after lead, when it begins so.
-std::optional<QString> After(const std::string& line, std::string_view lead) {
-    if (!line.starts_with(lead))
-        return std::nullopt;
-    return QString::fromStdString(line.substr(lead.size()));
+QString BelowZero() {
+    return Words::tr("Value: below Zero", "the planet lies outside the habitable range");
 }
 
 } // namespace
 
-QString ShownLine(const std::string& line) {
-    if (line == habitability::BelowZero)
-        return Words::tr("Value: below Zero", "the planet lies outside the habitable range");
-    if (const auto bracket = After(line, habitability::BoundsLead))
-        return Words::tr("Value: %1", "the bracket of known values, as low<average<high")
-            .arg(*bracket);
-    if (const auto estimate = After(line, habitability::EstimateLead))
-        return Words::tr("Estimated Value:%1", "the estimate, as 65.36%").arg(*estimate);
-    return QString::fromStdString(line);
+QString ShownBoundsLine(const habitability::Evaluation& evaluation) {
+    if (!evaluation.Bounds)
+        return BelowZero();
+    return Words::tr("Value: %1", "the bracket of known values, as low<average<high")
+        .arg(QString::fromStdString(habitability::BracketText(*evaluation.Bounds)));
+}
+
+QString ShownEstimateLine(const habitability::Evaluation& evaluation) {
+    if (!evaluation.Bounds)
+        return BelowZero();
+    return Words::tr("Estimated Value:%1", "the estimate, as 65.36%")
+        .arg(QString::fromStdString(
+            habitability::EstimateText(evaluation.EstimatePercent, evaluation.DecimalSeparator)));
 }
 
 QString TableDescription(const std::filesystem::path& path,

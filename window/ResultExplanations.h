@@ -21,10 +21,11 @@ struct ReferenceTable;
 // from, why the estimate is what it is, and whether the planet can be added.
 namespace tessomir {
 
-// A result line as the window shows it, in the user's language: the bounds
-// line, the estimate line or "Value: below Zero" of an evaluation (the
-// English ones as they are).
-QString ShownLine(const std::string& line);
+// The result lines as the window shows them, in the user's language, written
+// from the evaluation's numbers: the bounds line and the estimate line, or
+// "Value: below Zero" for both (in English, its Lines as they are).
+QString ShownBoundsLine(const habitability::Evaluation& evaluation);
+QString ShownEstimateLine(const habitability::Evaluation& evaluation);
 
 // The bounds line's tooltip: the table's path and its number of records. After
 // a failed load at start-up (failure is the report shown then), what the

@@ -4,10 +4,11 @@
 #include "Unit1.h"
 
 #include "AddPlanetDialog.h"
-#include "CaptionColours.h"
+#include "Announcements.h"
 #include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "ErrorTexts.h"
+#include "FormCaptions.h"
 #include "ImportKnownPlanets.h"
 #include "ImportTexts.h"
 #include "KnownPlanetsWindow.h"
@@ -15,13 +16,13 @@
 #include "ResultExplanations.h"
 #include "ShownText.h"
 #include "SliderTicks.h"
+#include "TableDrops.h"
 #include "TableInUse.h"
 #include "habitability/ParameterScales.h"
 #include "habitability/PlanetEvaluation.h"
 #include "habitability/RangeNormalisation.h"
 #include "ui_Unit1.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -32,37 +33,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QShortcut>
-#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
-#include <QUrl>
 #include <array>
 
 namespace {
-
-// Sizes a caption as QLabel::adjustSize does (QLabel's size hint), from one
-// measurement of its text where adjustSize makes three: its minimum size
-// hint measures the text twice more, for wrapping, which no caption does.
-// The captions are plain text on one line, without a frame, margin, indent
-// or buddy; any other label is left to adjustSize.
-void FitToCaption(QLabel* label) {
-    label->ensurePolished();
-    if (label->textFormat() != Qt::PlainText || label->wordWrap() || label->margin() != 0 ||
-        label->indent() >= 0 || label->frameWidth() != 0 || label->buddy() != nullptr ||
-        label->minimumWidth() > 0 || !label->contentsMargins().isNull()) {
-        label->adjustSize();
-        return;
-    }
-    const QString text = label->text();
-    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    // Centring is left out, as QLabel leaves it out: only the size is wanted.
-    const int flags = int(QStyle::visualAlignment(direction, label->alignment())) &
-                      ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect bounds = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text);
-    label->resize(bounds.size().expandedTo(label->minimumSize()));
-}
 
 // The window's place on the screen when it opens; the window manager may
 // still choose another.
@@ -114,41 +90,53 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     // has it from the start.
     setFont(tessomir::WindowFont());
     ui->setupUi(this);
+    boundFields = {{{ui->Edit4, habitability::NormaliseGravityBound, &TForm1::Edit4Exit},
+                    {ui->Edit7, habitability::NormaliseGravityBound, &TForm1::Edit7Exit},
+                    {ui->Edit5, habitability::NormaliseTemperatureBound, &TForm1::Edit5Exit},
+                    {ui->Edit8, habitability::NormaliseTemperatureBound, &TForm1::Edit8Exit},
+                    {ui->Edit6, habitability::NormaliseRadiationBound, &TForm1::Edit6Exit},
+                    {ui->Edit9, habitability::NormaliseRadiationBound, &TForm1::Edit9Exit}}};
+    planetSliders = {{{ui->TrackBar1, ui->Label9, &TForm1::TrackBar1Change},
+                      {ui->TrackBar2, ui->Label10, &TForm1::TrackBar2Change},
+                      {ui->TrackBar3, ui->Label11, &TForm1::TrackBar3Change}}};
     defaultRange = Range();
     move(DesignPosition);
     setWindowIcon(tessomir::ProgramIcon());
-    PrepareLabels();
-    FitClientArea();
+    ui->Label12->setFont(tessomir::DesignFont(QStringLiteral("Times New Roman"), 19));
+    ui->Label15->setFont(tessomir::DesignFont(QStringLiteral("MS Sans Serif"), 16));
+    captions = std::make_unique<tessomir::FormCaptions>(ui->ClientArea);
     auto* ticks = new tessomir::SliderTicks;
     ticks->setParent(this);
-    for (QSlider* slider : {ui->TrackBar1, ui->TrackBar2, ui->TrackBar3})
-        slider->setStyle(ticks);
-    ShowCaptionColours();
+    for (const PlanetSlider& s : planetSliders)
+        s.Slider->setStyle(ticks);
+    captions->ShowColours(palette().color(QPalette::Button));
 
-    for (QLineEdit* field : {ui->Edit4, ui->Edit7, ui->Edit5, ui->Edit8, ui->Edit6, ui->Edit9})
-        field->installEventFilter(this);
-    for (QSlider* slider : {ui->TrackBar1, ui->TrackBar2, ui->TrackBar3})
-        slider->installEventFilter(this);
-    connect(ui->TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
-    connect(ui->TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
-    connect(ui->TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
-    ui->TrackBar1->setAccessibleDescription(ui->Label9->text());
-    ui->TrackBar2->setAccessibleDescription(ui->Label10->text());
-    ui->TrackBar3->setAccessibleDescription(ui->Label11->text());
+    for (const BoundField& f : boundFields)
+        f.Field->installEventFilter(this);
+    for (const PlanetSlider& s : planetSliders) {
+        s.Slider->installEventFilter(this);
+        connect(s.Slider, &QSlider::valueChanged, this, s.Change);
+        tessomir::Announcements::SliderReads(s.Slider, s.Readout->text());
+    }
 
     CreatePopupMenu();
     // The bounds line's explanation reads the table's file for the lines of
     // its records: only when it is asked for.
     ui->Label12->installEventFilter(this);
     ShowWhatTheResultsMean();
+    sourcesTimer = new QTimer(this);
+    sourcesTimer->setSingleShot(true);
+    sourcesTimer->setInterval(0);
+    connect(sourcesTimer, &QTimer::timeout, this, &TForm1::ShowSourcesOfBracket);
 
-    setAcceptDrops(true);
+    drops = new tessomir::TableDrops(
+        this, {ui->Edit4, ui->Edit7, ui->Edit5, ui->Edit8, ui->Edit6, ui->Edit9});
+    connect(drops, &tessomir::TableDrops::Dropped, this, &TForm1::FormDragDrop);
     connect(&table, &TableInUse::Replaced, this, &TForm1::TableInUseReplaced);
     connect(&table, &TableInUse::Failed, this, &TForm1::TableInUseFailed);
     connect(&table, &TableInUse::EditFailed, this,
             [this](const habitability::ChangeError& error, const QString& what) {
-                platform::ShowErrorReport(what,
-                                          tessomir::ChangeErrorDetails(error, this->table.File()));
+                ReportFailure(what, tessomir::ChangeErrorDetails(error, this->table.File()));
             });
 
     decimalSeparator = DecimalSeparatorOf(locale());
@@ -159,27 +147,6 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::PrepareLabels() {
-    // Labels are opaque on the button face and as wide as their captions;
-    // they stay on top, so a stand-in font wider than the intended one never
-    // hides the end of a caption under the control beside it.
-    ui->ClientArea->setBackgroundRole(QPalette::Button);
-    ui->Label12->setFont(tessomir::DesignFont(QStringLiteral("Times New Roman"), 19));
-    ui->Label15->setFont(tessomir::DesignFont(QStringLiteral("MS Sans Serif"), 16));
-    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
-        label->setBackgroundRole(QPalette::Button);
-        label->setAutoFillBackground(true);
-        // An empty one keeps its designed size: nothing to fit, and no font
-        // to load before the window is shown.
-        if (!label->text().isEmpty())
-            FitToCaption(label);
-        label->raise();
-        // Its colour from Unit1.ui, set in the label's palette.
-        if (label->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
-            colouredCaptions.emplace_back(label, label->palette().color(QPalette::WindowText));
-    }
-}
 
 void TForm1::CreatePopupMenu() {
     // The window's actions: in its context menu, and by their keys anywhere in
@@ -228,7 +195,7 @@ void TForm1::FormCreate() {
         return;
     }
     ShowTableInUse();
-    platform::ShowErrorReport(
+    ReportFailure(
         tessomir::LoadErrorMessage(*error),
         tessomir::StartupLoadErrorDetails(*error, table.File(), tessomir::InstalledExampleTable()));
 }
@@ -258,8 +225,8 @@ void TForm1::ReloadTable1Click() {
 void TForm1::CopyResults1Click() {
     if (!shown)
         return;
-    QGuiApplication::clipboard()->setText(tessomir::ShownLine(shown->Lines.BoundsLine) + u'\n' +
-                                          tessomir::ShownLine(shown->Lines.EstimateLine));
+    QGuiApplication::clipboard()->setText(tessomir::ShownBoundsLine(*shown) + u'\n' +
+                                          tessomir::ShownEstimateLine(*shown));
 }
 
 void TForm1::AddKnownPlanet1Click() {
@@ -283,8 +250,8 @@ void TForm1::AddKnownPlanet1Click() {
 
 void TForm1::AddKnownPlanet(const habitability::ReferenceRecord& record) {
     if (const auto error = table.Append(record))
-        platform::ShowErrorReport(tr("The planet was not added"),
-                                  tessomir::AppendErrorDetails(*error, table.File()));
+        ReportFailure(tr("The planet was not added"),
+                      tessomir::AppendErrorDetails(*error, table.File()));
 }
 
 void TForm1::KnownPlanets1Click() {
@@ -304,9 +271,9 @@ void TForm1::ImportKnownPlanets1Click() {
 }
 
 void TForm1::ShowSourcesOfBracket() {
+    sourcesTimer->stop();
     if (knownPlanets != nullptr && knownPlanets->isVisible())
-        knownPlanets->ShowSources(shown ? habitability::SourcesOf(*shown, table.Table())
-                                        : std::nullopt);
+        knownPlanets->ShowSources(shown ? shown->Sources(table.Table()) : std::nullopt);
 }
 
 void TForm1::RestoreDefaultRange1Click() {
@@ -328,12 +295,11 @@ void TForm1::ShowRange(const habitability::HabitatRange& range,
 }
 
 void TForm1::SetFields(const habitability::HabitatRange& range) {
-    const std::pair<QLineEdit*, const std::string*> fields[] = {
-        {ui->Edit4, &range.GravityLow},     {ui->Edit7, &range.GravityHigh},
-        {ui->Edit5, &range.TemperatureLow}, {ui->Edit8, &range.TemperatureHigh},
-        {ui->Edit6, &range.RadiationLow},   {ui->Edit9, &range.RadiationHigh}};
-    for (const auto& [field, text] : fields)
-        field->setText(QString::fromStdString(*text));
+    const std::string* texts[] = {&range.GravityLow,     &range.GravityHigh,
+                                  &range.TemperatureLow, &range.TemperatureHigh,
+                                  &range.RadiationLow,   &range.RadiationHigh};
+    for (std::size_t role = 0; role < boundFields.size(); ++role)
+        boundFields[role].Field->setText(QString::fromStdString(*texts[role]));
     ui->Edit4->selectAll();
 }
 
@@ -372,13 +338,14 @@ void TForm1::TableInUseReplaced() {
     if (knownPlanets != nullptr)
         knownPlanets->TableReplaced();
     ShowTableInUse();
-    EvaluatePlanet();
+    Evaluated(true);
+    ShowResult();
 }
 
 void TForm1::TableInUseFailed(const habitability::LoadError& error,
                               const std::filesystem::path& path) {
-    platform::ShowErrorReport(tessomir::LoadErrorMessage(error),
-                              tessomir::ReplaceErrorDetails(error, path, table.File()));
+    ReportFailure(tessomir::LoadErrorMessage(error),
+                  tessomir::ReplaceErrorDetails(error, path, table.File()));
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
@@ -391,79 +358,40 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-QString TForm1::DroppedFile(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls())
-        return {};
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile())
-        return {};
-    return urls.front().toLocalFile();
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    dragMoveEvent(event);
-}
-
-void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-    // A copy, never a move: the source must not delete the file it hands over.
-    if (!DroppedFile(event->mimeData()).isEmpty() && (event->possibleActions() & Qt::CopyAction)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-void TForm1::dropEvent(QDropEvent* event) {
-    const QString path = DroppedFile(event->mimeData());
-    if (path.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    // After the drop has finished: a failed load shows a modal box.
-    QTimer::singleShot(0, this, [this, path] { FormDragDrop(path); });
-}
-
 void TForm1::Edit4Exit() {
-    NormaliseField(ui->Edit4, habitability::NormaliseGravityBound);
+    LeaveField(0);
 }
 
 void TForm1::Edit7Exit() {
-    NormaliseField(ui->Edit7, habitability::NormaliseGravityBound);
+    LeaveField(1);
 }
 
 void TForm1::Edit5Exit() {
-    NormaliseField(ui->Edit5, habitability::NormaliseTemperatureBound);
+    LeaveField(2);
 }
 
 void TForm1::Edit8Exit() {
-    NormaliseField(ui->Edit8, habitability::NormaliseTemperatureBound);
+    LeaveField(3);
 }
 
 void TForm1::Edit6Exit() {
-    NormaliseField(ui->Edit6, habitability::NormaliseRadiationBound);
+    LeaveField(4);
 }
 
 void TForm1::Edit9Exit() {
-    NormaliseField(ui->Edit9, habitability::NormaliseRadiationBound);
+    LeaveField(5);
 }
 
 void TForm1::TrackBar1Change() {
-    SetReadout(ui->Label9, ui->TrackBar1, habitability::GravityReadout(ui->TrackBar1->value()));
-    EvaluatePlanet();
+    MoveSlider(0);
 }
 
 void TForm1::TrackBar2Change() {
-    SetReadout(ui->Label10, ui->TrackBar2,
-               habitability::TemperatureReadout(ui->TrackBar2->value()));
-    EvaluatePlanet();
+    MoveSlider(1);
 }
 
 void TForm1::TrackBar3Change() {
-    SetReadout(ui->Label11, ui->TrackBar3, habitability::RadiationReadout(ui->TrackBar3->value()));
-    EvaluatePlanet();
+    MoveSlider(2);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -472,20 +400,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (watched == ui->Label12)
             ExplainBounds();
         break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop: {
-        // A file dropped on a field is a table for the window, not text for
-        // the field; dragged text still goes to the field.
-        auto& drop = static_cast<QDropEvent&>(*event);
-        if (DroppedFile(drop.mimeData()).isEmpty())
-            break;
-        if (event->type() == QEvent::Drop)
-            dropEvent(&drop);
-        else
-            dragMoveEvent(static_cast<QDragMoveEvent*>(&drop));
-        return true;
-    }
     case QEvent::FocusOut:
         // The filter runs before the field hears of it, and the click that
         // moved the focus reaches the new control only afterwards.
@@ -511,40 +425,39 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         decimalSeparator = DecimalSeparatorOf(locale());
-    if (event->type() == QEvent::PaletteChange)
-        ShowCaptionColours();
+    if (event->type() == QEvent::PaletteChange && captions)
+        captions->ShowColours(palette().color(QPalette::Button));
     QWidget::changeEvent(event);
 }
 
 // A leave handler: the field's text becomes the canonical text of its bound,
 // then the planet is evaluated again.
-void TForm1::NormaliseField(QLineEdit* field, std::string (*normalise)(std::string_view)) {
-    field->setText(QString::fromStdString(normalise(TextOf(field))));
+void TForm1::LeaveField(std::size_t role) {
+    const BoundField& bound = boundFields[role];
+    bound.Field->setText(QString::fromStdString(bound.Normalise(TextOf(bound.Field))));
     EvaluatePlanet();
 }
 
+// A change handler: the slider's readout, then the result, both of one
+// evaluation.
+void TForm1::MoveSlider(std::size_t parameter) {
+    const PlanetSlider& moved = planetSliders[parameter];
+    const QString readout = QString::fromStdString(Evaluated().Readouts[parameter]);
+    SetCaption(moved.Readout, readout);
+    tessomir::Announcements::SliderReads(moved.Slider, moved.Readout->text());
+    ShowResult();
+}
+
 void TForm1::RunExitHandler(const QObject* field) {
-    if (field == ui->Edit4)
-        Edit4Exit();
-    else if (field == ui->Edit7)
-        Edit7Exit();
-    else if (field == ui->Edit5)
-        Edit5Exit();
-    else if (field == ui->Edit8)
-        Edit8Exit();
-    else if (field == ui->Edit6)
-        Edit6Exit();
-    else if (field == ui->Edit9)
-        Edit9Exit();
+    for (const BoundField& bound : boundFields)
+        if (bound.Field == field)
+            (this->*bound.Exit)();
 }
 
 void TForm1::RunChangeHandler(const QObject* slider) {
-    if (slider == ui->TrackBar1)
-        TrackBar1Change();
-    else if (slider == ui->TrackBar2)
-        TrackBar2Change();
-    else if (slider == ui->TrackBar3)
-        TrackBar3Change();
+    for (const PlanetSlider& moved : planetSliders)
+        if (moved.Slider == slider)
+            (this->*moved.Change)();
 }
 
 bool TForm1::MovesWithinWindow(const QObject* field, const QFocusEvent& event) const {
@@ -566,8 +479,11 @@ bool TForm1::MovesWithinWindow(const QObject* field, const QFocusEvent& event) c
 }
 
 habitability::HabitatRange TForm1::Range() const {
-    return {TextOf(ui->Edit4), TextOf(ui->Edit7), TextOf(ui->Edit5),
-            TextOf(ui->Edit8), TextOf(ui->Edit6), TextOf(ui->Edit9)};
+    std::array<std::string, 6> texts;
+    for (std::size_t role = 0; role < boundFields.size(); ++role)
+        texts[role] = TextOf(boundFields[role].Field);
+    return {std::move(texts[0]), std::move(texts[1]), std::move(texts[2]),
+            std::move(texts[3]), std::move(texts[4]), std::move(texts[5])};
 }
 
 habitability::PlanetPosition TForm1::Planet() const {
@@ -575,26 +491,34 @@ habitability::PlanetPosition TForm1::Planet() const {
 }
 
 void TForm1::EvaluatePlanet() {
-    shown = habitability::Evaluate(Range(), Planet(), table.Table(), decimalSeparator);
-    SetCaption(ui->Label12, tessomir::ShownLine(shown->Lines.BoundsLine));
-    SetCaption(ui->Label15, tessomir::ShownLine(shown->Lines.EstimateLine));
-    CopyResults1->setEnabled(true);
-    ShowWhatTheResultsMean();
-    ShowSourcesOfBracket();
+    Evaluated();
+    ShowResult();
 }
 
-void TForm1::ShowCaptionColours() {
-    // Against the face the labels fill their background with.
-    const QColor face = palette().color(QPalette::Button);
-    for (const auto& [label, design] : colouredCaptions) {
-        const QColor colour = tessomir::CaptionColour(design, face);
-        // On the button face a label is drawn in ButtonText.
-        QPalette captions = label->palette();
-        captions.setColor(QPalette::WindowText, colour);
-        captions.setColor(QPalette::ButtonText, colour);
-        if (captions != label->palette())
-            label->setPalette(captions);
-    }
+const habitability::Evaluation& TForm1::Evaluated(bool tableChanged) {
+    // Letting go of a slider, or leaving a field unchanged, asks again for
+    // the result already shown: the same texts, without a second scan.
+    habitability::HabitatRange range = Range();
+    const habitability::PlanetPosition planet = Planet();
+    if (tableChanged || !shown || shown->Planet != planet || shown->Range != range ||
+        shown->DecimalSeparator != decimalSeparator)
+        shown = habitability::Evaluate(range, planet, table.Table(), decimalSeparator);
+    return *shown;
+}
+
+void TForm1::ShowResult() {
+    SetCaption(ui->Label12, tessomir::ShownBoundsLine(*shown));
+    SetCaption(ui->Label15, tessomir::ShownEstimateLine(*shown));
+    CopyResults1->setEnabled(true);
+    ShowWhatTheResultsMean();
+    // The records behind the bracket are looked up once the step is shown,
+    // and once for a run of steps that come faster than that.
+    if (knownPlanets != nullptr && knownPlanets->isVisible())
+        sourcesTimer->start();
+}
+
+void TForm1::ReportFailure(const QString& message, const QString& details) const {
+    platform::ShowErrorReport(message, details);
 }
 
 void TForm1::ShowWhatTheResultsMean() {
@@ -609,7 +533,7 @@ void TForm1::ShowWhatTheResultsMean() {
 }
 
 void TForm1::ExplainBounds() {
-    const auto sources = shown ? habitability::SourcesOf(*shown, table.Table()) : std::nullopt;
+    const auto& sources = shown ? shown->Sources(table.Table()) : std::nullopt;
     if (!sources) {
         ShowTableInUse();
         return;
@@ -622,23 +546,8 @@ void TForm1::ExplainBounds() {
 }
 
 void TForm1::SetCaption(QLabel* label, const QString& text) {
-    if (text == label->text())
-        return;
-    label->setText(text);
-    FitToCaption(label);
-    FitClientArea();
-    // A label's caption is its accessible name; a screen reader hears of the
-    // new result only when told.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
-
-void TForm1::SetReadout(QLabel* readout, QSlider* slider, const std::string& caption) {
-    SetCaption(readout, QString::fromStdString(caption));
-    // A screen reader gives the slider's value as the eye reads it beside it.
-    slider->setAccessibleDescription(readout->text());
+    if (captions->Set(label, text))
+        tessomir::Announcements::CaptionChanged(label);
 }
 
 QAction* TForm1::AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
@@ -664,10 +573,4 @@ void TForm1::ShowTableInUse() {
     // Plain text, whatever the path holds.
     ui->Label12->setToolTip(
         Qt::convertFromPlainText(TableInUseDescription(), Qt::WhiteSpaceNormal));
-}
-
-void TForm1::FitClientArea() {
-    // Scroll rather than clip once the window is smaller than its controls.
-    const QRect extent = ui->ClientArea->childrenRect();
-    ui->ClientArea->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }

@@ -6,13 +6,13 @@
 #include "habitability/PlanetEvaluation.h"
 
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 class KnownPlanetsWindow;
 class QAction;
@@ -20,8 +20,8 @@ class QFocusEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMimeData;
 class QSlider;
+class QTimer;
 class TableInUse;
 
 namespace Ui {
@@ -31,6 +31,10 @@ namespace habitability {
 struct LoadError;
 struct ReferenceRecord;
 } // namespace habitability
+namespace tessomir {
+class FormCaptions;
+class TableDrops;
+} // namespace tessomir
 
 // The one window: six bound fields, three sliders with their readouts and the
 // two result lines. The range lives in the fields' texts and the planet in the
@@ -62,9 +66,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -91,19 +92,25 @@ private:
     void TrackBar2Change();
     void TrackBar3Change();
 
-    void NormaliseField(QLineEdit* field, std::string (*normalise)(std::string_view));
+    // The handlers' one rule for each kind of control: a bound field in role
+    // order (gravity low, gravity high, temperature low, ...), a slider in
+    // parameter order (gravity, temperature, radiation).
+    void LeaveField(std::size_t role);
+    void MoveSlider(std::size_t parameter);
     void RunExitHandler(const QObject* field);
     void RunChangeHandler(const QObject* slider);
     bool MovesWithinWindow(const QObject* field, const QFocusEvent& event) const;
+    // Evaluates the planet of the fields and sliders, unless the result shown
+    // is already theirs, and shows the result.
     void EvaluatePlanet();
+    // The result of the fields and sliders, evaluated again only when they
+    // or the decimal separator changed since the one shown (or the table,
+    // when tableChanged).
+    const habitability::Evaluation& Evaluated(bool tableChanged = false);
+    void ShowResult();
     void SetCaption(QLabel* label, const QString& text);
-    void SetReadout(QLabel* readout, QSlider* slider, const std::string& caption);
-    void FitClientArea();
-    // The coloured captions in their colours from Unit1.ui, or lightened enough to
-    // read on a dark button face.
-    void ShowCaptionColours();
-    // The labels on the button face, each as wide as its caption.
-    void PrepareLabels();
+    // Every failure the window reports, in the standard error report.
+    void ReportFailure(const QString& message, const QString& details) const;
     // The context menu and its actions.
     void CreatePopupMenu();
     QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
@@ -117,11 +124,31 @@ private:
     void ExplainBounds();
     // The records behind the bracket shown, to the Known Planets window.
     void ShowSourcesOfBracket();
-    static QString DroppedFile(const QMimeData* data);
 
     // The form, generated from Unit1.ui; kept out of this header.
     std::unique_ptr<Ui::TForm1> ui;
     TableInUse& table;
+    // The six bound fields in role order, each with its normalisation and
+    // its leave handler.
+    struct BoundField {
+        QLineEdit* Field;
+        std::string (*Normalise)(std::string_view);
+        void (TForm1::*Exit)();
+    };
+    std::array<BoundField, 6> boundFields;
+    // The three sliders in parameter order, each with its readout and its
+    // change handler.
+    struct PlanetSlider {
+        QSlider* Slider;
+        QLabel* Readout;
+        void (TForm1::*Change)();
+    };
+    std::array<PlanetSlider, 3> planetSliders;
+    std::unique_ptr<tessomir::FormCaptions> captions;
+    tessomir::TableDrops* drops = nullptr;
+    // Marks the sources of a new result in the Known Planets window once the
+    // step that made it has been shown.
+    QTimer* sourcesTimer = nullptr;
     // The result shown; none until the first evaluation.
     std::optional<habitability::Evaluation> shown;
     // The bounds the fields start with.
@@ -129,8 +156,6 @@ private:
     // Made when first asked for.
     KnownPlanetsWindow* knownPlanets = nullptr;
     std::string decimalSeparator;
-    // The coloured labels, each with its colour from Unit1.ui.
-    std::vector<std::pair<QLabel*, QColor>> colouredCaptions;
 
     QMenu* PopupMenu1 = nullptr;
     QAction* OpenTable1 = nullptr;

@@ -231,11 +231,50 @@ TEST(Evaluate, KeepsWhatTheWindowShowsOfTheResult) {
     EXPECT_EQ(sources->Upper, 0);
     EXPECT_EQ(sources->Lower, 2);
 
+    // The numbers the lines are written from.
+    EXPECT_TRUE(shown.InRange());
+    EXPECT_EQ(shown.Bounds, (Bracket{30, 60, 90}));
+    EXPECT_EQ(shown.Consulted, 3);
+    EXPECT_EQ(shown.DecimalSeparator, ",");
+    EXPECT_EQ(BracketText(*shown.Bounds), "30<60<90");
+    EXPECT_EQ(EstimateText(shown.EstimatePercent, ","), "65,36%");
+    EXPECT_EQ(LinesOf(shown.Bounds, shown.EstimatePercent, ","), shown.Lines);
+    // Found once, on asking, and kept with the result.
+    const auto& kept = shown.Sources(*table);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Values, sources->Values);
+    EXPECT_EQ(kept->Nearest, sources->Nearest);
+    EXPECT_EQ(&shown.Sources(*table), &kept);
+
     const Evaluation below = Evaluate(DesignRange, {0, 0, 0}, *table, ".");
     EXPECT_EQ(below.Lines.BoundsLine, BelowZero);
+    EXPECT_EQ(below.Lines.EstimateLine, BelowZero);
     EXPECT_FALSE(below.HasBracket());
+    EXPECT_FALSE(below.InRange());
+    EXPECT_FALSE(below.Bounds);
+    EXPECT_EQ(below.Consulted, 0);
+    EXPECT_GT(below.Deviations[0].Percent, 100);
     EXPECT_FALSE(below.RecordDeviations());
     EXPECT_FALSE(SourcesOf(below, *table));
+    EXPECT_FALSE(below.Sources(*table));
+}
+
+// The estimate's text, cut to five characters and never inside a separator
+// of more than one byte.
+TEST(EstimateText, CutsTheFormattedPercentage) {
+    struct Case {
+        double percent;
+        const char* separator;
+        std::string text;
+    };
+    const Case cases[] = {
+        {76.3227513227513, ".", "76.32%"},
+        {6.79012345679012, ".", "6.790%"},
+        {100, ".", "100%"},
+        {65.36, "\u066B", "65\u066B36%"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EstimateText(c.percent, c.separator), c.text) << c.percent;
 }
 
 // A planet's record holds whole percents; a half goes away from zero, as the

@@ -182,6 +182,56 @@ TEST_P(BothScans, NearestRecordBehindALargerEstimateStillWins) {
     }
 }
 
+// Near ties far from the planet: the nearer of two records has the larger
+// estimate, by as much as each block scan's rounding allows, so that a scan
+// keeping only the least estimate names the other one.
+// - The 32-bit scan (every record 27 or more away, which the byte scan hands
+//   over): each x times 256 lies 0.49 from the whole number it is rounded to,
+//   so the estimate of a record on one side of every x is 1.47 low and one on
+//   the other side 1.47 high; the nearer record's estimate is 2 above.
+// - The byte scan (records about 20 away): each x lies 0.02 past a whole
+//   number (0.98 short of one in the mirror case), as above.
+// Each pair alone, and far apart in a full table among records that neither
+// bound nor come near.
+TEST_P(BothScans, NearTiesFarFromThePlanet) {
+    struct Case {
+        const char* what;
+        std::array<double, 3> x;
+        std::array<ReferenceRecord, 2> records;
+        std::string bounds;
+    };
+    const Case cases[] = {
+        {"32-bit, nearer above",
+         {7680.49 / 256, 10240.49 / 256, 12799.49 / 256},
+         // estimate 7679 at distance 30.0018; estimate 7681 at 29.9982
+         {{{60, 20, 30, 40}, {40, 40, 50, 60}}},
+         "Value: 40<40<60"},
+        {"32-bit, nearer below",
+         {7679.51 / 256, 10239.51 / 256, 12800.51 / 256},
+         {{{40, 40, 50, 60}, {60, 20, 30, 40}}},
+         "Value: 40<60<60"},
+        {"bytes, nearer below",
+         {30.02, 40.02, 50.02},
+         // estimate 21 at distance 20.94; estimate 23 at 20.06
+         {{{40, 37, 47, 57}, {60, 23, 33, 44}}},
+         "Value: 40<60<60"},
+        {"bytes, nearer above",
+         {30.98, 40.98, 50.98},
+         {{{60, 24, 34, 44}, {40, 38, 48, 57}}},
+         "Value: 40<40<60"},
+    };
+    auto full = std::make_unique<ReferenceTable>();
+    full->Records.fill({50, 0, 0, 127});
+    full->LastIndex = 99999;
+    for (const Case& c : cases) {
+        const std::vector<ReferenceRecord> pair(c.records.begin(), c.records.end());
+        EXPECT_EQ(Bounds(*TableOf(pair), c.x[0], c.x[1], c.x[2]), c.bounds) << c.what;
+        full->Records[1000] = c.records[0];
+        full->Records[70000] = c.records[1];
+        EXPECT_EQ(Bounds(*full, c.x[0], c.x[1], c.x[2]), c.bounds) << c.what << ", full table";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BothScans, ::testing::ValuesIn(EveryScan()),
                          [](const auto& info) { return info.param.Name; });
 

@@ -153,8 +153,8 @@ void KnownPlanetsModelTest::marksTheRecordsBehindTheBracketShown() {
     windowtest::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(45);
     windowtest::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(70);
     // "Value: 30<60<90" with the typical road's sliders: low from 30, the
-    // average from 60, the high from 90.
-    QCOMPARE(Row(0)[5], QString("High"));
+    // average from 60, the high from 90, marked once the steps are shown.
+    QTRY_COMPARE(Row(0)[5], QString("High"));
     QCOMPARE(Row(1)[5], QString("Average"));
     QCOMPARE(Row(2)[5], QString("Low"));
     QVERIFY(Model()->index(1, 1).data(Qt::FontRole).value<QFont>().bold());
@@ -166,7 +166,7 @@ void KnownPlanetsModelTest::marksTheRecordsBehindTheBracketShown() {
     // Out of range: no bracket, nothing marked.
     windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(0);
     for (int row = 0; row < 3; ++row)
-        QCOMPARE(Row(row)[5], QString());
+        QTRY_COMPARE(Row(row)[5], QString());
     QVERIFY(!nearest->isEnabled());
 
     // Closed while the result changes, and opened again: as it is now.

@@ -58,13 +58,12 @@ void ResultExplanationsTest::englishLinesAreTheCoresOwn() {
          {habitability::PlanetPosition{60, 45, 70}, {50, 50, 50}, {0, 0, 0}}) {
         for (const char* separator : {".", ","}) {
             const auto lines = habitability::EvaluatePlanet(range, planet, *table, separator);
-            QCOMPARE(tessomir::ShownLine(lines.BoundsLine),
-                     QString::fromStdString(lines.BoundsLine));
-            QCOMPARE(tessomir::ShownLine(lines.EstimateLine),
+            const auto shown = habitability::Evaluate(range, planet, *table, separator);
+            QCOMPARE(tessomir::ShownBoundsLine(shown), QString::fromStdString(lines.BoundsLine));
+            QCOMPARE(tessomir::ShownEstimateLine(shown),
                      QString::fromStdString(lines.EstimateLine));
         }
     }
-    QCOMPARE(tessomir::ShownLine("Estimated Value:65.36%"), QString("Estimated Value:65.36%"));
 }
 
 QTEST_GUILESS_MAIN(ResultExplanationsTest)

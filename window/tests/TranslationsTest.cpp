@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 class TranslationsTest : public QObject {
     Q_OBJECT
@@ -130,7 +131,11 @@ void TranslationsTest::standardButtonsAndCoreTextsInTheLanguage() {
     QCOMPARE(box->button(QMessageBox::Ok)->text().remove(u'&'), ok);
     QCOMPARE(box->text(), notFound + u'.');
 
-    QCOMPARE(tessomir::ShownLine("Estimated Value:65,36%"), estimateLine);
+    // The typical road's planet, its estimate written with a comma.
+    const auto table = std::make_unique<habitability::ReferenceTable>();
+    const auto road = habitability::Evaluate({"0.31", "4.40", "-144", "144", "15", "85"},
+                                             {60, 45, 70}, *table, ",");
+    QCOMPARE(tessomir::ShownEstimateLine(road), estimateLine);
 }
 
 QTEST_MAIN(TranslationsTest)
