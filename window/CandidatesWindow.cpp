@@ -88,6 +88,8 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     view->setObjectName(QStringLiteral("CandidatesView"));
     view->setModel(sorted);
     view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -175,11 +177,13 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     layout->addWidget(count);
 
     connect(&model, &QAbstractItemModel::rowsInserted, this, &CandidatesWindow::ShowCount);
+    // Wide enough for the names and numbers kept.
+    connect(&model, &QAbstractItemModel::rowsInserted, view, &QTableView::resizeColumnsToContents);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &CandidatesWindow::ShowCount);
     connect(&model, &QAbstractItemModel::modelReset, this, &CandidatesWindow::ShowCount);
     ShowCount();
     view->resizeColumnsToContents();
-    resize(640, 300);
+    resize(720, 300);
 }
 
 void CandidatesWindow::SelectCandidate(int row) {
