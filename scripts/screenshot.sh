@@ -26,7 +26,7 @@ if [ "${1:-}" != "--on-display" ]; then
     bash scripts/install-deps.sh xvfb xauth xdotool imagemagick fonts-liberation qt6-translations-l10n \
         googletest libgtest-dev python3
     bash scripts/build.sh -DTESSOMIR_TESTS=ON
-    exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96 -noreset" \
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x800x24 -dpi 96 -noreset" \
         bash scripts/screenshot.sh --on-display
 fi
 
