@@ -812,6 +812,10 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>„Bekannten Planeten hinzufügen…“ (Einfg) im Kontextmenü des Fensters fügt den angezeigten Planeten mit dem Wert, den Sie von ihm kennen, der Tabellendatei hinzu und bezieht ihn sofort in die Spanne ein. „Bekannte Planeten…“ (Strg+K) listet die Datensätze der Tabelle auf und hebt die hervor, die die Spanne ergeben haben. „Bekannte Planeten importieren…“ übernimmt aus einer Tabelle, die Ihnen jemand geschickt hat, die Datensätze, die Ihrer fehlen, in einer einzigen Änderung, die sich rückgängig machen lässt. Lassen Sie den Mauszeiger auf der Spanne ruhen, um die bekannten Planeten zu sehen, die sie ergeben haben, und auf „unter null“ für den Parameter außerhalb seines Bereichs.</translation>
     </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>„Als Kandidat behalten…“ (Strg+T) behält den gezeigten Planeten zum Vergleich mit anderen: „Kandidaten…“ (Strg+Umschalt+T) stellt sie nebeneinander und ordnet sie, neu berechnet, sobald sich der Bereich oder die Tabelle ändert. „Bekannte Planeten…“ zeichnet auch die bekannten Planeten um den gezeigten Planeten.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExplanations</name>

@@ -812,6 +812,10 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>«Añadir planeta conocido…» (Insert) en el menú contextual de la ventana añade el planeta mostrado, con el valor que usted le conoce, al archivo de tabla, y lo usa al momento para la horquilla. «Planetas conocidos…» (Ctrl+K) lista los registros de la tabla y marca los que dieron la horquilla. «Importar planetas conocidos…» añade a su tabla los registros que le faltan de una tabla que alguien le envió, como un solo cambio que se puede deshacer. Deje el puntero sobre la horquilla para ver los planetas conocidos que la dieron, y sobre «bajo cero» para ver el parámetro que está fuera de su rango.</translation>
     </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>«Conservar como candidato…» (Ctrl+T) guarda el planeta mostrado para compararlo con otros: «Candidatos…» (Ctrl+Mayús+T) los ordena lado a lado, recalculados en cuanto cambia el rango o la tabla. «Planetas conocidos…» también dibuja los planetas conocidos alrededor del planeta mostrado.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExplanations</name>

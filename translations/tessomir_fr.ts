@@ -812,6 +812,10 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>«&#xa0;Ajouter une planète connue…&#xa0;» (Inser) dans le menu contextuel de la fenêtre ajoute la planète affichée, avec la valeur que vous lui connaissez, au fichier de table, et s’en sert aussitôt pour la fourchette. «&#xa0;Planètes connues…&#xa0;» (Ctrl+K) liste les enregistrements de la table et marque ceux qui ont donné la fourchette. «&#xa0;Importer des planètes connues…&#xa0;» ajoute à votre table les enregistrements qui lui manquent d’une table que l’on vous a envoyée, en une seule modification que vous pouvez annuler. Laissez le pointeur sur la fourchette pour voir les planètes connues qui l’ont donnée, et sur «&#xa0;sous zéro&#xa0;» pour le paramètre hors de sa plage.</translation>
     </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>« Garder comme candidate… » (Ctrl+T) garde la planète affichée pour la comparer à d’autres : « Planètes candidates… » (Ctrl+Maj+T) les classe côte à côte, recalculées dès que la zone ou la table change. « Planètes connues… » dessine aussi les planètes connues autour de la planète affichée.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExplanations</name>

@@ -816,6 +816,10 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>„Dodaj znaną planetę…” (Insert) w menu kontekstowym okna dodaje pokazaną planetę, z wartością, którą dla niej znasz, do pliku tabeli i od razu uwzględnia ją w przedziale. „Znane planety…” (Ctrl+K) wyświetla rekordy tabeli i wyróżnia te, które dały przedział. „Importuj znane planety…” dodaje do twojej tabeli brakujące w niej rekordy z tabeli, którą ktoś ci przysłał, jako jedną zmianę do cofnięcia. Zatrzymaj wskaźnik na przedziale, by zobaczyć znane planety, które go dały, a na „poniżej zera”, by zobaczyć parametr spoza swojego zakresu.</translation>
     </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>„Zachowaj jako kandydatkę…” (Ctrl+T) zachowuje pokazaną planetę do porównania z innymi: „Kandydatki…” (Ctrl+Shift+T) układa je obok siebie według wyniku, przeliczając od razu, gdy zmieni się zakres lub tabela. „Znane planety…” rysuje też znane planety wokół pokazanej.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExplanations</name>

@@ -816,6 +816,10 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>«Добавить известную планету…» (Insert) в контекстном меню окна добавляет показанную планету с известным вам значением в файл таблицы и сразу учитывает её в диапазоне. «Известные планеты…» (Ctrl+K) показывает записи таблицы и отмечает те, что дали диапазон. «Импортировать известные планеты…» добавляет в вашу таблицу недостающие в ней записи из присланной вам таблицы — одним изменением, которое можно отменить. Задержите указатель на диапазоне, чтобы увидеть давшие его известные планеты, а на «ниже нуля» — параметр, вышедший за свой диапазон.</translation>
     </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>«Сохранить как кандидата…» (Ctrl+T) сохраняет показанную планету для сравнения с другими: «Кандидаты…» (Ctrl+Shift+T) ранжирует их рядом, пересчитывая сразу, как меняется диапазон или таблица. «Известные планеты…» также рисует известные планеты вокруг показанной.</translation>
+    </message>
 </context>
 <context>
     <name>ResultExplanations</name>
