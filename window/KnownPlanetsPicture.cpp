@@ -8,10 +8,12 @@
 #include "TableInUse.h"
 
 #include <QBoxLayout>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolTip>
 #include <algorithm>
@@ -29,7 +31,7 @@ constexpr double FarthestShown = 300;
 constexpr std::int32_t ValueLimit = 1000;
 // How near the pointer must come to a point to name it.
 constexpr int PickRadius = 5;
-// At most one drawing in this many milliseconds while the planet moves.
+// At least this many milliseconds between drawings while the planet moves.
 constexpr int FrameMs = 30;
 
 // The records that take part in the bracket.
@@ -57,26 +59,41 @@ constexpr std::array<Stamp, 3> Stamps = {{
     {"       ", " #   # ", "  # #  ", "   #   ", "  # #  ", " #   # ", "       "},
 }};
 
-// Paints a shape of colour at x, y (its centre) on image, as opaque as
-// alpha, over what is there.
-void StampAt(QImage& image, int x, int y, const Stamp& stamp, QRgb colour, int alpha) {
+// The pixels of a stamp, as offsets from its centre.
+using Pixels = std::vector<QPoint>;
+const Pixels& PixelsOf(std::size_t kind) {
+    static const std::array<Pixels, 3> pixels = [] {
+        std::array<Pixels, 3> all;
+        for (std::size_t k = 0; k < Stamps.size(); ++k)
+            for (int row = 0; row < 7; ++row)
+                for (int column = 0; column < 7; ++column)
+                    if (Stamps[k][std::size_t(row)][column] == '#')
+                        all[k].emplace_back(column - 3, row - 3);
+        return all;
+    }();
+    return pixels[kind];
+}
+
+// Paints the shape of kind in colour at x, y (its centre) on image, as
+// opaque as alpha, over what is there.
+void StampAt(QImage& image, int x, int y, std::size_t kind, QRgb colour, int alpha) {
     const int r = qRed(colour) * alpha / 255;
     const int g = qGreen(colour) * alpha / 255;
     const int b = qBlue(colour) * alpha / 255;
-    for (int row = 0; row < 7; ++row) {
-        const int py = y + row - 3;
-        if (py < 0 || py >= image.height())
+    const int keep = 255 - alpha;
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine() / 4;
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    for (const QPoint& offset : PixelsOf(kind)) {
+        const int px = x + offset.x();
+        const int py = y + offset.y();
+        if (px < 0 || py < 0 || px >= width || py >= height)
             continue;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
-        for (int column = 0; column < 7; ++column) {
-            const int px = x + column - 3;
-            if (stamp[std::size_t(row)][column] != '#' || px < 0 || px >= image.width())
-                continue;
-            const QRgb under = line[px];
-            const int keep = 255 - alpha;
-            line[px] = qRgba(r + qRed(under) * keep / 255, g + qGreen(under) * keep / 255,
-                             b + qBlue(under) * keep / 255, alpha + qAlpha(under) * keep / 255);
-        }
+        QRgb& pixel = pixels[py * stride + px];
+        const QRgb under = pixel;
+        pixel = qRgba(r + qRed(under) * keep / 255, g + qGreen(under) * keep / 255,
+                      b + qBlue(under) * keep / 255, alpha + qAlpha(under) * keep / 255);
     }
 }
 
@@ -123,9 +140,14 @@ void KnownPlanetsPicture::Changed() {
 }
 
 QRect KnownPlanetsPicture::Plot() const {
-    const int text = fontMetrics().height();
-    const int left = fontMetrics().horizontalAdvance(QStringLiteral("-1000")) + 8;
-    return QRect(QPoint(left, text * 2 + 6), QPoint(width() - 12, height() - text * 2 - 8));
+    // Measured once a size and font: every point asks.
+    if (plotFor != size()) {
+        const int text = fontMetrics().height();
+        const int left = fontMetrics().horizontalAdvance(QStringLiteral("-1000")) + 8;
+        plot = QRect(QPoint(left, text * 2 + 6), QPoint(width() - 12, height() - text * 2 - 8));
+        plotFor = size();
+    }
+    return plot;
 }
 
 double KnownPlanetsPicture::DistanceOf(const ReferenceRecord& record) const {
@@ -157,8 +179,9 @@ QPoint KnownPlanetsPicture::PointOf(double distance, std::int32_t value) const {
     const double up = std::clamp(double(std::clamp(value, lowest, highest) - lowest) /
                                      double(std::max(1, highest - lowest)),
                                  0.0, 1.0);
-    return {plot.left() + int(std::lround(across * (plot.width() - 1))),
-            plot.bottom() - int(std::lround(up * (plot.height() - 1)))};
+    // Both products lie from 0 up, where adding a half and truncating rounds.
+    return {plot.left() + int(across * (plot.width() - 1) + 0.5),
+            plot.bottom() - int(up * (plot.height() - 1) + 0.5)};
 }
 
 KnownPlanetsPicture::Colours KnownPlanetsPicture::ColoursNow() const {
@@ -176,6 +199,11 @@ KnownPlanetsPicture::Colours KnownPlanetsPicture::ColoursNow() const {
 }
 
 void KnownPlanetsPicture::Compute() {
+    // While the planet moves, drawing takes at most a fifth of the time.
+    QElapsedTimer took;
+    took.start();
+    const auto adapt = qScopeGuard(
+        [this, &took] { frame.setInterval(std::max(FrameMs, int(took.elapsed()) * 4)); });
     stale = false;
     disagreeing = 0;
     const QRect plot = Plot();
@@ -230,7 +258,7 @@ void KnownPlanetsPicture::Compute() {
                 if (here == 0)
                     continue;
                 const int alpha = std::min(255, 160 + int(24 * std::log2(double(here))));
-                StampAt(points, plot.left() + x, plot.top() + y, Stamps[std::size_t(kind)],
+                StampAt(points, plot.left() + x, plot.top() + y, std::size_t(kind),
                         colours.Of[std::size_t(kind)].rgb(), alpha);
             }
         }
@@ -330,8 +358,7 @@ void KnownPlanetsPicture::DrawLegend(QPainter& painter, const Colours& colours) 
             painter.drawEllipse(QPoint(x + 3, y + 3), 5, 5);
         } else {
             shape.fill(Qt::transparent);
-            StampAt(shape, 3, 3, Stamps[std::size_t(kind)], colours.Of[std::size_t(kind)].rgb(),
-                    255);
+            StampAt(shape, 3, 3, std::size_t(kind), colours.Of[std::size_t(kind)].rgb(), 255);
             painter.drawImage(x, y, shape);
         }
         painter.setPen(colours.Text);
@@ -418,8 +445,10 @@ void KnownPlanetsPicture::resizeEvent(QResizeEvent* event) {
 }
 
 void KnownPlanetsPicture::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
         stale = true;
+        plotFor = {};
+    }
     QWidget::changeEvent(event);
 }
 

@@ -88,6 +88,9 @@ private:
     QImage points;
     std::int32_t disagreeing = 0;
     bool stale = true;
+    // The plot's place, for the size it was measured at.
+    mutable QRect plot;
+    mutable QSize plotFor;
     // Draws at most once each interval while the planet moves.
     QTimer frame;
 };
