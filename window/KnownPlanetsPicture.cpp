@@ -246,9 +246,21 @@ void KnownPlanetsPicture::Compute() {
             ++disagreeing;
     }
 
-    // Each pixel's points drawn once, darker for more; the few points of a
+    // Each pixel's points drawn once, darker for more (towards the text's
+    // colour, so that one point reads as well as many); the few points of a
     // kind over the many of another.
     const Colours colours = ColoursNow();
+    constexpr std::size_t Shades = 6;
+    std::array<std::array<QRgb, Shades>, Kinds> shades;
+    for (std::size_t kind = 0; kind < Kinds; ++kind)
+        for (std::size_t shade = 0; shade < Shades; ++shade) {
+            const double toward = 0.1 * double(shade);
+            const QColor& from = colours.Of[kind];
+            shades[kind][shade] =
+                qRgb(int(from.red() + (colours.Text.red() - from.red()) * toward),
+                     int(from.green() + (colours.Text.green() - from.green()) * toward),
+                     int(from.blue() + (colours.Text.blue() - from.blue()) * toward));
+        }
     for (int kind : {Neither, Farther, Closer}) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -257,9 +269,10 @@ void KnownPlanetsPicture::Compute() {
                            std::size_t(kind)];
                 if (here == 0)
                     continue;
-                const int alpha = std::min(255, 160 + int(24 * std::log2(double(here))));
                 StampAt(points, plot.left() + x, plot.top() + y, std::size_t(kind),
-                        colours.Of[std::size_t(kind)].rgb(), alpha);
+                        shades[std::size_t(kind)][std::min<std::size_t>(
+                            Shades - 1, std::size_t(std::log2(double(here))))],
+                        255);
             }
         }
     }

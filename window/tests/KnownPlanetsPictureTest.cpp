@@ -7,7 +7,9 @@
 
 #include "KnownPlanetsPicture.h"
 
+#include "CaptionColours.h"
 #include "KnownPlanets.h"
+#include "Palettes.h"
 #include "TableInUse.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
@@ -44,6 +46,8 @@ private slots:
     void namesAndSelectsTheRecordUnderThePointer();
     void toldWhenTheKnownPlanetsDisagree();
     void drawsAFullTable();
+    void readsOnEveryPalette_data();
+    void readsOnEveryPalette();
 
 private:
     void Open(const QByteArray& planets);
@@ -209,6 +213,40 @@ void KnownPlanetsPictureTest::drawsAFullTable() {
                 ++strong;
     QVERIFY(strong > 0);
     QVERIFY(picture->RecordAt(picture->PointOf(0, 0)) >= -1);
+}
+
+void KnownPlanetsPictureTest::readsOnEveryPalette_data() {
+    QTest::addColumn<QString>("palette");
+    for (const char* palette : {"light", "dark", "high-contrast"})
+        QTest::newRow(palette) << QString::fromLatin1(palette);
+}
+
+void KnownPlanetsPictureTest::readsOnEveryPalette() {
+    QFETCH(QString, palette);
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(DesktopPalette(palette));
+    Open(Planets);
+    Slide(60, 45, 70);
+    const QImage drawn = Drawn();
+    QApplication::setPalette(desktop);
+    const QColor face = DesktopPalette(palette).color(QPalette::Base);
+    // Each kind's point, at its centre, and the bracket's bar stand out from
+    // the face as a graphic must (3:1).
+    const double a = 1388.8888888888889 / 100, b = 2857.1428571428573 / 100,
+                 c = 5714.2857142857147 / 100;
+    const QPoint places[] = {
+        picture->PointOf(std::abs(5 - a) + std::abs(10 - b) + std::abs(20 - c), 90),
+        picture->PointOf(std::abs(40 - a) + std::abs(60 - b) + std::abs(80 - c), 30),
+        picture->PointOf(std::abs(10 - a) + std::abs(50 - b) + std::abs(50 - c), 50),
+        picture->PointOf(0, 45) + QPoint(3, 0)};
+    for (const QPoint& place : places) {
+        const QColor shown = drawn.pixelColor(place);
+        QVERIFY2(tessomir::ContrastRatio(shown, face) >= 3,
+                 qPrintable(QStringLiteral("%1 on %2 at %3,%4")
+                                .arg(shown.name(), face.name())
+                                .arg(place.x())
+                                .arg(place.y())));
+    }
 }
 
 QTEST_MAIN(KnownPlanetsPictureTest)
