@@ -30,19 +30,6 @@ std::string_view After(std::string_view line, std::string_view lead, std::size_t
     return line;
 }
 
-// "30<60<90" as its three numbers.
-habitability::Bracket BracketOf(std::string_view numbers) {
-    habitability::Bracket bracket;
-    std::int32_t* parts[] = {&bracket.Lower, &bracket.Nearest, &bracket.Upper};
-    for (std::int32_t* part : parts) {
-        const std::size_t end = std::min(numbers.find('<'), numbers.size());
-        if (const auto value = habitability::ParseInteger(numbers.substr(0, end)))
-            *part = *value;
-        numbers.remove_prefix(std::min(end + 1, numbers.size()));
-    }
-    return bracket;
-}
-
 // The cell as it stands, or quoted with its quotes doubled when it holds one
 // of special.
 QString Quoted(const QString& cell, QStringView special) {
@@ -78,19 +65,26 @@ QByteArray CommaSeparated(const std::vector<QStringList>& cells) {
 
 CandidateResult EvaluateCandidate(const HabitatRange& range, PlanetPosition planet,
                                   const habitability::ReferenceTable& table) {
-    const habitability::Evaluation evaluation = habitability::Evaluate(range, planet, table, ".");
     CandidateResult result;
-    if (!evaluation.Sorted)
+    const auto sorted = habitability::SortedDeviations(range, planet);
+    if (!sorted)
         return result;
     result.InRange = true;
-    result.Sorted = *evaluation.Sorted;
-    const std::string_view estimate =
-        After(evaluation.Lines.EstimateLine, habitability::EstimateLead, 1);
+    result.Sorted = *sorted;
+    // The estimate alone, from a table with no records to consult; the
+    // bracket from the one scan of the table in use, as the evaluation makes
+    // it.
+    static habitability::ReferenceTable noRecords;
+    noRecords.LastIndex = -1;
+    const habitability::EvaluationResult lines =
+        habitability::EvaluatePlanet(range, planet, noRecords, ".");
+    const std::string_view estimate = After(lines.EstimateLine, habitability::EstimateLead, 1);
     result.EstimateText = QString::fromUtf8(estimate.data(), qsizetype(estimate.size()));
     // The estimate as shown is cut, not rounded; a tiny one cut inside its
     // exponent ("1.5E-") is as good as 0 for ranking.
     result.Estimate = habitability::ParseDecimal(estimate).value_or(0);
-    result.Values = BracketOf(After(evaluation.Lines.BoundsLine, habitability::BoundsLead));
+    const auto& [a, b, c] = *sorted;
+    result.Values = habitability::ScanReferenceTable(table, a, b, c);
     return result;
 }
 

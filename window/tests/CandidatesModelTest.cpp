@@ -10,6 +10,7 @@
 
 #include "CandidatesWindow.h"
 #include "ErrorBox.h"
+#include "KnownPlanets.h"
 #include "RememberedCandidates.h"
 #include "TableInUse.h"
 #include "Translations.h"
@@ -56,6 +57,7 @@ private slots:
 
     void rowsAgreeWithTheEvaluation_data();
     void rowsAgreeWithTheEvaluation();
+    void agreesWithTheEvaluationAcrossTheScales();
     void evaluatedAgainForTheRangeAndTableNeverForTheSliders();
     void keptFromTheMainWindowSortedAndPutBackOnTheSliders();
     void renamesRemovesAndUndoesOnItsOwnHistory();
@@ -154,6 +156,39 @@ void CandidatesModelTest::rowsAgreeWithTheEvaluation() {
         QCOMPARE(bounds, "Value: " + cells[1] + '<' + cells[2] + '<' + cells[3]);
         QCOMPARE(estimate, "Estimated Value:" + cells[0] + '%');
     }
+}
+
+void CandidatesModelTest::agreesWithTheEvaluationAcrossTheScales() {
+    // Against the evaluation's own lines, over a realistic full table, for
+    // planets across every scale and ranges reversed and of no width.
+    const auto table = bench::RealisticTable();
+    const habitability::HabitatRange ranges[] = {{"0.22", "4.40", "-144", "144", "15", "85"},
+                                                 {"4.40", "0.22", "-200", "200", "0", "100"},
+                                                 {"1.00", "1.00", "-144", "144", "15", "85"}};
+    for (const auto& range : ranges)
+        for (int g = 0; g <= 100; g += 10)
+            for (int t = 0; t <= 100; t += 10)
+                for (int r = 0; r <= 100; r += 10) {
+                    const PlanetPosition planet{g, t, r};
+                    const CandidateResult result = EvaluateCandidate(range, planet, *table);
+                    const auto lines = habitability::EvaluatePlanet(range, planet, *table, ".");
+                    const QString where = QStringLiteral("%1 %2 %3 from %4")
+                                              .arg(g)
+                                              .arg(t)
+                                              .arg(r)
+                                              .arg(QString::fromStdString(range.GravityLow));
+                    if (!result.InRange) {
+                        QVERIFY2(lines.BoundsLine == habitability::BelowZero, qPrintable(where));
+                        continue;
+                    }
+                    QCOMPARE(QString::fromStdString(lines.BoundsLine),
+                             QStringLiteral("Value: %1<%2<%3")
+                                 .arg(result.Values.Lower)
+                                 .arg(result.Values.Nearest)
+                                 .arg(result.Values.Upper));
+                    QCOMPARE(QString::fromStdString(lines.EstimateLine),
+                             "Estimated Value:" + result.EstimateText + '%');
+                }
 }
 
 void CandidatesModelTest::evaluatedAgainForTheRangeAndTableNeverForTheSliders() {
