@@ -27,6 +27,7 @@ run() {
 
 run build-bench/bench/HabitabilityBench "$@"
 QT_QPA_PLATFORM=offscreen run build-bench/bench/WindowBench "$@" 2> >(grep -v propagateSizeHints >&2)
+QT_QPA_PLATFORM=offscreen run build-bench/bench/CandidatesBench "$@"
 
 # Peak memory of the program itself: started offscreen in a folder with a full
 # planets.dta and in one with an empty file, and stopped once it has been idle

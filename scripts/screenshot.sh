@@ -8,6 +8,10 @@
 # Then opens the context menu with a right click and captures it over the
 # window as docs/context-menu.png, and the Known Planets window as
 # docs/known-planets.png.
+# Then five candidates kept from a made-up table of 600 known planets, the
+# range widened, as docs/candidates.png, and the Known Planets window with its
+# picture of the known planets around the planet shown as
+# docs/known-planets-picture.png.
 # Then the worked example in each language the window is translated into
 # (translations/tessomir_<language>.ts), as a desktop in that language
 # starts it: docs/<language>.png.
@@ -22,7 +26,7 @@ if [ "${1:-}" != "--on-display" ]; then
     bash scripts/install-deps.sh xvfb xauth xdotool imagemagick fonts-liberation qt6-translations-l10n \
         googletest libgtest-dev python3
     bash scripts/build.sh -DTESSOMIR_TESTS=ON
-    exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96 -noreset" \
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x800x24 -dpi 96 -noreset" \
         bash scripts/screenshot.sh --on-display
 fi
 
@@ -75,6 +79,53 @@ sleep 1
 import -silent -window "$list" docs/known-planets.png
 echo "Wrote docs/known-planets.png"
 close
+
+# Candidates, and the picture of the known planets around the planet shown,
+# with a made-up table of 600 records and settings of their own.
+planets=$(mktemp -d)
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+python3 - "$planets/planets.dta" <<'PY'
+import random, sys
+random.seed(36)
+with open(sys.argv[1], "w") as table:
+    for _ in range(600):
+        devs = sorted(random.randint(0, 100) for _ in range(3))
+        value = round(100 - 0.2 * devs[0] - 0.3 * devs[1] - 0.5 * devs[2])
+        table.write(f"{value} {devs[0]} {devs[1]} {devs[2]}\n")
+PY
+open "$planets" "$PWD/build/window/tessomir"
+type_worked_example
+# Keep five planets, each under its readouts.
+keep() { keys ctrl+t; sleep 0.5; keys Return; sleep 0.3; xdotool windowfocus --sync "$window"; }
+keep
+keys Left Left Left Left
+keep
+keys shift+Tab Next Next Next Next Next
+keep
+keys Tab Prior Prior Prior Prior Prior Prior
+keep
+keys shift+Tab shift+Tab Next Next Next Next Next Next
+keep
+# Widen the temperature range: the ranking changes at once.
+xdotool mousemove --window "$window" 120 70 click 1
+keys ctrl+a
+xdotool type --delay 60 200
+keys Tab
+sleep 1
+keys ctrl+shift+t
+candidates=$(xdotool search --sync --name "^Candidates$" | head -n 1)
+sleep 1
+import -silent -window "$candidates" docs/candidates.png
+echo "Wrote docs/candidates.png"
+xdotool windowfocus --sync "$window"
+keys ctrl+k
+list=$(xdotool search --sync --name "^Known Planets$" | head -n 1)
+sleep 1
+import -silent -window "$list" docs/known-planets-picture.png
+echo "Wrote docs/known-planets-picture.png"
+close
+rm -rf "$planets" "$XDG_CONFIG_HOME"
 
 for ts in translations/tessomir_*.ts; do
     language=$(basename "$ts" .ts)

@@ -41,6 +41,185 @@
     </message>
 </context>
 <context>
+    <name>CandidatesModel</name>
+    <message>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>unter null</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Kein bekannter Planet gibt diese Grenze; 0 und 100 sind die Schranken.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Doppelklick oder Eingabetaste stellt die Schieberegler auf diesen Planeten; F2 benennt ihn um.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Grav</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Str</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Schätzung %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Kein bekannter Planet</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>%1 behalten</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>%n Kandidaten entfernen</numerusform>
+            <numerusform>%n Kandidaten entfernen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>CandidatesWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Candidates</source>
+        <translation>Kandidaten</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>Auf die &amp;Regler</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Die Schieberegler auf den gewählten Kandidaten stellen (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Den gewählten Kandidaten umbenennen (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Die gewählten Kandidaten entfernen (Entf)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Die gewählten Zeilen als Spalten für eine Tabellenkalkulation kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>CSV e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Alle Kandidaten als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Kandidaten exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>kandidaten.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Die Kandidaten wurden nicht exportiert</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Noch keine Kandidaten: Behalten Sie den gezeigten Planeten mit „Als Kandidat behalten“ (Strg+T) im Menü des Hauptfensters.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n Kandidat</numerusform>
+            <numerusform>%n Kandidaten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Als Kandidat behalten</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Name dieses Kandidaten:</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -450,6 +629,68 @@ Die Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Die bekannten Planeten um den gezeigten Planeten</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Abstand in Abweichungen vom gezeigten Planeten</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>in jeder Abweichung mindestens so nah</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>mindestens so fern</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>weder noch</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>widersprechen der Spanne</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Keine Spanne: Der Planet liegt außerhalb des bewohnbaren Bereichs, oder es wird noch kein Ergebnis gezeigt.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Datensatz %1: %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Die bekannten Planeten widersprechen sich: Ein Planet, der in jeder Abweichung mindestens so weit vom Zentrum liegt, hat einen höheren Wert (%1) als einer, der mindestens so nah liegt (%2); darum liegt das Minimum über dem Maximum. Das Bild unter „Bekannte Planeten“ kreist die widersprechenden Datensätze ein.</translation>
+    </message>
+</context>
+<context>
     <name>KnownPlanetsWindow</name>
     <message>
         <source>Known Planets</source>
@@ -570,6 +811,10 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
     <message>
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>„Bekannten Planeten hinzufügen…“ (Einfg) im Kontextmenü des Fensters fügt den angezeigten Planeten mit dem Wert, den Sie von ihm kennen, der Tabellendatei hinzu und bezieht ihn sofort in die Spanne ein. „Bekannte Planeten…“ (Strg+K) listet die Datensätze der Tabelle auf und hebt die hervor, die die Spanne ergeben haben. „Bekannte Planeten importieren…“ übernimmt aus einer Tabelle, die Ihnen jemand geschickt hat, die Datensätze, die Ihrer fehlen, in einer einzigen Änderung, die sich rückgängig machen lässt. Lassen Sie den Mauszeiger auf der Spanne ruhen, um die bekannten Planeten zu sehen, die sie ergeben haben, und auf „unter null“ für den Parameter außerhalb seines Bereichs.</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>„Als Kandidat behalten…“ (Strg+T) behält den gezeigten Planeten zum Vergleich mit anderen: „Kandidaten…“ (Strg+Umschalt+T) stellt sie nebeneinander und ordnet sie, neu berechnet, sobald sich der Bereich oder die Tabelle ändert. „Bekannte Planeten…“ zeichnet auch die bekannten Planeten um den gezeigten Planeten.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +1095,14 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
     <message>
         <source>The planet was not added</source>
         <translation>Der Planet wurde nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate…</source>
+        <translation>Als Kandidat behalten…</translation>
+    </message>
+    <message>
+        <source>Candidates…</source>
+        <translation>Kandidaten…</translation>
     </message>
 </context>
 <context>

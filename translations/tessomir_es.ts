@@ -41,6 +41,185 @@
     </message>
 </context>
 <context>
+    <name>CandidatesModel</name>
+    <message>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Med</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>bajo cero</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Ningún planeta conocido da este límite; 0 y 100 son los topes.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Doble clic o Intro para poner los deslizadores en este planeta; F2 para renombrarlo.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Grav</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Estimación %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Ningún planeta conocido</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Conservar %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>Eliminar %n candidato</numerusform>
+            <numerusform>Eliminar %n candidatos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renombrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>CandidatesWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Candidates</source>
+        <translation>Candidatos</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>&amp;Poner en deslizadores</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Poner los deslizadores en el candidato elegido (Intro)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Re&amp;nombrar</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Renombrar el candidato elegido (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Eliminar los candidatos elegidos (Supr)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Copiar las filas elegidas como columnas para una hoja de cálculo (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>E&amp;xportar CSV…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Guardar todos los candidatos en un archivo CSV</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Exportar candidatos</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>candidatos.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Los candidatos no se exportaron</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Aún no hay candidatos: conserve el planeta mostrado con «Conservar como candidato» (Ctrl+T) en el menú de la ventana principal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n candidato</numerusform>
+            <numerusform>%n candidatos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Conservar como candidato</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Nombre de este candidato:</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -450,6 +629,68 @@ El archivo sigue como estaba.</translation>
     </message>
 </context>
 <context>
+    <name>KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Los planetas conocidos alrededor del planeta mostrado</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Distancia en desviaciones del planeta mostrado</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>al menos tan cerca en cada desviación</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>al menos tan lejos</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>contradicen el intervalo</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Sin intervalo: el planeta está fuera del rango habitable, o aún no se muestra ningún resultado.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Registro %1: %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Los planetas conocidos se contradicen: un planeta al menos tan lejos del centro en cada desviación tiene un valor mayor (%1) que uno al menos tan cerca (%2), así que el mínimo queda por encima del máximo. La imagen de Planetas conocidos rodea los registros que se contradicen.</translation>
+    </message>
+</context>
+<context>
     <name>KnownPlanetsWindow</name>
     <message>
         <source>Known Planets</source>
@@ -570,6 +811,10 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
     <message>
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>«Añadir planeta conocido…» (Insert) en el menú contextual de la ventana añade el planeta mostrado, con el valor que usted le conoce, al archivo de tabla, y lo usa al momento para la horquilla. «Planetas conocidos…» (Ctrl+K) lista los registros de la tabla y marca los que dieron la horquilla. «Importar planetas conocidos…» añade a su tabla los registros que le faltan de una tabla que alguien le envió, como un solo cambio que se puede deshacer. Deje el puntero sobre la horquilla para ver los planetas conocidos que la dieron, y sobre «bajo cero» para ver el parámetro que está fuera de su rango.</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>«Conservar como candidato…» (Ctrl+T) guarda el planeta mostrado para compararlo con otros: «Candidatos…» (Ctrl+Mayús+T) los ordena lado a lado, recalculados en cuanto cambia el rango o la tabla. «Planetas conocidos…» también dibuja los planetas conocidos alrededor del planeta mostrado.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +1095,14 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
     <message>
         <source>The planet was not added</source>
         <translation>El planeta no se ha añadido</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate…</source>
+        <translation>Conservar como candidato…</translation>
+    </message>
+    <message>
+        <source>Candidates…</source>
+        <translation>Candidatos…</translation>
     </message>
 </context>
 <context>

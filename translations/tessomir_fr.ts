@@ -41,6 +41,185 @@
     </message>
 </context>
 <context>
+    <name>CandidatesModel</name>
+    <message>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Moy</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>sous zéro</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Aucune planète connue ne donne cette borne ; 0 et 100 en sont les limites.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Double-cliquez ou appuyez sur Entrée pour mettre les curseurs sur cette planète ; F2 pour la renommer.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Grav</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Estimation %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Aucune planète connue</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>la conservation de %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>le retrait de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>le retrait de %n candidate</numerusform>
+            <numerusform>le retrait de %n candidates</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>le renommage de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CandidatesWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
+    <message>
+        <source>Candidates</source>
+        <translation>Planètes candidates</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>Mettre sur les &amp;curseurs</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Mettre les curseurs sur la candidate choisie (Entrée)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Re&amp;nommer</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Renommer la candidate choisie (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Retirer les candidates choisies (Suppr)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Copier les lignes choisies en colonnes pour un tableur (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>E&amp;xporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Enregistrer toutes les candidates dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Exporter les candidates</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>candidates.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Les candidates n’ont pas été exportées</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Aucune candidate pour l’instant : gardez la planète affichée avec « Garder comme candidate » (Ctrl+T) dans le menu de la fenêtre principale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n candidate</numerusform>
+            <numerusform>%n candidates</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Garder comme candidate</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Nom de cette candidate :</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -450,6 +629,68 @@ Le fichier est inchangé.</translation>
     </message>
 </context>
 <context>
+    <name>KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Les planètes connues autour de la planète affichée</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Distance en écarts à la planète affichée</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>au moins aussi proche dans chaque écart</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>au moins aussi loin</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>ni l’un ni l’autre</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>contredisent la fourchette</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Pas de fourchette : la planète est hors de la zone habitable, ou aucun résultat n’est encore affiché.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Les planètes connues se contredisent : une planète au moins aussi loin du centre dans chaque écart a une valeur plus haute (%1) qu’une planète au moins aussi proche (%2) ; le min est donc au-dessus du max. L’image de « Planètes connues » entoure les enregistrements qui se contredisent.</translation>
+    </message>
+</context>
+<context>
     <name>KnownPlanetsWindow</name>
     <message>
         <source>Known Planets</source>
@@ -570,6 +811,10 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
     <message>
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>«&#xa0;Ajouter une planète connue…&#xa0;» (Inser) dans le menu contextuel de la fenêtre ajoute la planète affichée, avec la valeur que vous lui connaissez, au fichier de table, et s’en sert aussitôt pour la fourchette. «&#xa0;Planètes connues…&#xa0;» (Ctrl+K) liste les enregistrements de la table et marque ceux qui ont donné la fourchette. «&#xa0;Importer des planètes connues…&#xa0;» ajoute à votre table les enregistrements qui lui manquent d’une table que l’on vous a envoyée, en une seule modification que vous pouvez annuler. Laissez le pointeur sur la fourchette pour voir les planètes connues qui l’ont donnée, et sur «&#xa0;sous zéro&#xa0;» pour le paramètre hors de sa plage.</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>« Garder comme candidate… » (Ctrl+T) garde la planète affichée pour la comparer à d’autres : « Planètes candidates… » (Ctrl+Maj+T) les classe côte à côte, recalculées dès que la zone ou la table change. « Planètes connues… » dessine aussi les planètes connues autour de la planète affichée.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +1095,14 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
     <message>
         <source>The planet was not added</source>
         <translation>La planète n’a pas été ajoutée</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate…</source>
+        <translation>Garder comme candidate…</translation>
+    </message>
+    <message>
+        <source>Candidates…</source>
+        <translation>Planètes candidates…</translation>
     </message>
 </context>
 <context>

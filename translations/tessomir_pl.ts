@@ -41,6 +41,187 @@
     </message>
 </context>
 <context>
+    <name>CandidatesModel</name>
+    <message>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Śr</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>poniżej zera</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Żadna znana planeta nie wyznacza tej granicy; granicami są 0 i 100.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Dwukrotne kliknięcie lub Enter ustawia suwaki na tę planetę; F2 zmienia jej nazwę.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Graw</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Prom</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Szacunek %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Brak znanej planety</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Zachowanie %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usunięcie %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>Usunięcie %n kandydatki</numerusform>
+            <numerusform>Usunięcie %n kandydatek</numerusform>
+            <numerusform>Usunięcie %n kandydatek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Zmiana nazwy %1</translation>
+    </message>
+</context>
+<context>
+    <name>CandidatesWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Candidates</source>
+        <translation>Kandydatki</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>&amp;Na suwaki</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Ustawić suwaki na wybraną kandydatkę (Enter)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Zmień &amp;nazwę</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Zmienić nazwę wybranej kandydatki (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Usunąć wybrane kandydatki (Delete)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Kopiować wybrane wiersze jako kolumny do arkusza (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Eksport CSV…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Zapisać wszystkie kandydatki w pliku CSV</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Eksport kandydatek</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>kandydatki.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Kandydatki nie zostały wyeksportowane</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Brak kandydatek: zachowaj pokazaną planetę poleceniem „Zachowaj jako kandydatkę” (Ctrl+T) w menu okna głównego.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n kandydatka</numerusform>
+            <numerusform>%n kandydatki</numerusform>
+            <numerusform>%n kandydatek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Zachowaj jako kandydatkę</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Nazwa tej kandydatki:</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -451,6 +632,68 @@ Plik pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
+    <name>KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Znane planety wokół pokazanej planety</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Odległość w odchyleniach od pokazanej planety</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>Ś</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>co najmniej tak blisko w każdym odchyleniu</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>co najmniej tak daleko</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>żadne</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>przeczą przedziałowi</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Brak przedziału: planeta leży poza zakresem zamieszkiwalnym albo nie ma jeszcze wyniku.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Rekord %1: %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Znane planety sobie przeczą: planeta co najmniej tak daleko od środka w każdym odchyleniu ma wyższy wynik (%1) niż planeta co najmniej tak bliska (%2), więc minimum leży powyżej maksimum. Obraz w oknie Znane planety zakreśla sprzeczne rekordy.</translation>
+    </message>
+</context>
+<context>
     <name>KnownPlanetsWindow</name>
     <message>
         <source>Known Planets</source>
@@ -572,6 +815,10 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
     <message>
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>„Dodaj znaną planetę…” (Insert) w menu kontekstowym okna dodaje pokazaną planetę, z wartością, którą dla niej znasz, do pliku tabeli i od razu uwzględnia ją w przedziale. „Znane planety…” (Ctrl+K) wyświetla rekordy tabeli i wyróżnia te, które dały przedział. „Importuj znane planety…” dodaje do twojej tabeli brakujące w niej rekordy z tabeli, którą ktoś ci przysłał, jako jedną zmianę do cofnięcia. Zatrzymaj wskaźnik na przedziale, by zobaczyć znane planety, które go dały, a na „poniżej zera”, by zobaczyć parametr spoza swojego zakresu.</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>„Zachowaj jako kandydatkę…” (Ctrl+T) zachowuje pokazaną planetę do porównania z innymi: „Kandydatki…” (Ctrl+Shift+T) układa je obok siebie według wyniku, przeliczając od razu, gdy zmieni się zakres lub tabela. „Znane planety…” rysuje też znane planety wokół pokazanej.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1100,14 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
     <message>
         <source>The planet was not added</source>
         <translation>Planety nie dodano</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate…</source>
+        <translation>Zachowaj jako kandydatkę…</translation>
+    </message>
+    <message>
+        <source>Candidates…</source>
+        <translation>Kandydatki…</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,187 @@
     </message>
 </context>
 <context>
+    <name>CandidatesModel</name>
+    <message>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Сред</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>ниже нуля</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Ни одна известная планета не даёт эту границу; пределы — 0 и 100.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Двойной щелчок или Enter ставит ползунки на эту планету; F2 — переименовать.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Грав</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Рад</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Оценка %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Нет известной планеты</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Сохранение %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Удаление %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>Удаление %n кандидата</numerusform>
+            <numerusform>Удаление %n кандидатов</numerusform>
+            <numerusform>Удаление %n кандидатов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Переименование %1</translation>
+    </message>
+</context>
+<context>
+    <name>CandidatesWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Candidates</source>
+        <translation>Кандидаты</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>&amp;На ползунки</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Поставить ползунки на выбранного кандидата (Enter)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Пере&amp;именовать</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Переименовать выбранного кандидата (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Удалить выбранных кандидатов (Delete)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Копировать выбранные строки столбцами для электронной таблицы (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Экспорт CSV…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Сохранить всех кандидатов в файл CSV</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Экспорт кандидатов</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>кандидаты.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Кандидаты не экспортированы</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Кандидатов пока нет: сохраните показанную планету командой «Сохранить как кандидата» (Ctrl+T) в меню главного окна.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n кандидат</numerusform>
+            <numerusform>%n кандидата</numerusform>
+            <numerusform>%n кандидатов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Сохранить как кандидата</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Имя этого кандидата:</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -451,6 +632,68 @@ The file is as it was.</source>
     </message>
 </context>
 <context>
+    <name>KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Известные планеты вокруг показанной планеты</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Расстояние в отклонениях от показанной планеты</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>Н</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>не дальше по каждому отклонению</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>не ближе</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>ни то ни другое</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>противоречат диапазону</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Диапазона нет: планета вне обитаемого диапазона, или результата ещё нет.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Запись %1: %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Известные планеты противоречат друг другу: планета, не более близкая к центру по каждому отклонению, имеет больший итог (%1), чем планета не дальше её (%2), поэтому минимум выше максимума. Картинка в окне «Известные планеты» обводит противоречащие записи.</translation>
+    </message>
+</context>
+<context>
     <name>KnownPlanetsWindow</name>
     <message>
         <source>Known Planets</source>
@@ -572,6 +815,10 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
     <message>
         <source>Add Known Planet… (Insert) in the window&apos;s context menu adds the planet the window shows, with the value you know it has, to the table file, and brackets with it at once. Known Planets… (Ctrl+K) lists the table&apos;s records and marks those that gave the bracket. Import Known Planets… adds the records of a table someone sent you that yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets that gave it, and on &quot;below Zero&quot; for the parameter that is out of its range.</source>
         <translation>«Добавить известную планету…» (Insert) в контекстном меню окна добавляет показанную планету с известным вам значением в файл таблицы и сразу учитывает её в диапазоне. «Известные планеты…» (Ctrl+K) показывает записи таблицы и отмечает те, что дали диапазон. «Импортировать известные планеты…» добавляет в вашу таблицу недостающие в ней записи из присланной вам таблицы — одним изменением, которое можно отменить. Задержите указатель на диапазоне, чтобы увидеть давшие его известные планеты, а на «ниже нуля» — параметр, вышедший за свой диапазон.</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate… (Ctrl+T) keeps the planet shown to compare with others: Candidates… (Ctrl+Shift+T) ranks them side by side, worked out again when the range or the table changes. Known Planets… also draws the known planets around the planet shown.</source>
+        <translation>«Сохранить как кандидата…» (Ctrl+T) сохраняет показанную планету для сравнения с другими: «Кандидаты…» (Ctrl+Shift+T) ранжирует их рядом, пересчитывая сразу, как меняется диапазон или таблица. «Известные планеты…» также рисует известные планеты вокруг показанной.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1100,14 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
     <message>
         <source>The planet was not added</source>
         <translation>Планета не добавлена</translation>
+    </message>
+    <message>
+        <source>Keep as Candidate…</source>
+        <translation>Сохранить как кандидата…</translation>
+    </message>
+    <message>
+        <source>Candidates…</source>
+        <translation>Кандидаты…</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,13 @@ const char Growing[] = QT_TRANSLATE_NOOP(
     "yours lacks, as one change to undo. Rest the pointer on the bracket for the known planets "
     "that gave it, and on \"below Zero\" for the parameter that is out of its range.");
 
+const char Comparing[] = QT_TRANSLATE_NOOP(
+    "Program",
+    "Keep as Candidate\u2026 (Ctrl+T) keeps the planet shown to compare with others: "
+    "Candidates\u2026 (Ctrl+Shift+T) ranks them side by side, worked out again when the range "
+    "or the table changes. Known Planets\u2026 also draws the known planets around the planet "
+    "shown.");
+
 // QApplication takes its own options out of the arguments, but this parser runs
 // before it exists. Accepted and hidden, so that they keep working as in any Qt
 // program; the same settings also come from QT_QPA_PLATFORM, QT_STYLE_OVERRIDE...
@@ -140,7 +147,8 @@ QString AboutText() {
         QCoreApplication::translate("Program", "Tessomir %1\n\n%2\n\n%3\n\nReleased under the MIT "
                                                "licence.\n\nReports and comments:\n%4")
             .arg(ProgramVersion(), QCoreApplication::translate("Program", Purpose),
-                 QCoreApplication::translate("Program", Growing),
+                 QCoreApplication::translate("Program", Growing) + QStringLiteral("\n\n") +
+                     QCoreApplication::translate("Program", Comparing),
                  QString::fromLatin1(ReportsAddress));
 #ifdef QT_STATIC
     // Qt is linked in, and its licence asks that the program say so.

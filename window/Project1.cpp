@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "Application.h"
+#include "CandidatesModel.h"
 #include "Program.h"
 #include "ProgramSystem.h"
+#include "RememberedCandidates.h"
 #include "RememberedRange.h"
 #include "RememberedTable.h"
 #include "TableInUse.h"
@@ -61,6 +63,10 @@ int main(int argc, char* argv[]) {
     RememberedRange range;
     if (const auto state = range.Get())
         Form1.ShowRange(state->Range, state->Planet);
+    // The candidates kept, remembered each time they change.
+    RememberedCandidates candidates;
+    Form1.Candidates().Restore(candidates.Get());
+    candidates.Follow(Form1.Candidates());
     Form1.show();
     const int status = application.exec();
     range.Set({Form1.Range(), Form1.Planet()});

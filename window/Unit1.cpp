@@ -5,12 +5,15 @@
 
 #include "AddPlanetDialog.h"
 #include "Announcements.h"
+#include "CandidatesModel.h"
+#include "CandidatesWindow.h"
 #include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "ErrorTexts.h"
 #include "FormCaptions.h"
 #include "ImportKnownPlanets.h"
 #include "ImportTexts.h"
+#include "KnownPlanetsPicture.h"
 #include "KnownPlanetsWindow.h"
 #include "Program.h"
 #include "ResultExplanations.h"
@@ -100,6 +103,7 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
                       {ui->TrackBar2, ui->Label10, &TForm1::TrackBar2Change},
                       {ui->TrackBar3, ui->Label11, &TForm1::TrackBar3Change}}};
     defaultRange = Range();
+    candidates = new CandidatesModel(table, defaultRange, this);
     move(DesignPosition);
     setWindowIcon(tessomir::ProgramIcon());
     ui->Label12->setFont(tessomir::DesignFont(QStringLiteral("Times New Roman"), 19));
@@ -172,6 +176,14 @@ void TForm1::CreatePopupMenu() {
                               {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TForm1::KnownPlanets1Click);
     ImportKnownPlanets1 = AddAction("ImportKnownPlanets1", tessomir::ImportActionText(), {},
                                     &TForm1::ImportKnownPlanets1Click);
+    // Ctrl+T: not one a field keeps for itself, as Ctrl+D deletes a character
+    // in a field on many desktops.
+    KeepAsCandidate1 =
+        AddAction("KeepAsCandidate1", tr("Keep as Candidate…"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TForm1::KeepAsCandidate1Click);
+    Candidates1 =
+        AddAction("Candidates1", tr("Candidates…"),
+                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)}, &TForm1::Candidates1Click);
     PopupMenu1->addSeparator();
     RestoreDefaultRange1 = AddAction("RestoreDefaultRange1", tr("Restore Default Range"), {},
                                      &TForm1::RestoreDefaultRange1Click);
@@ -258,6 +270,8 @@ void TForm1::KnownPlanets1Click() {
     if (knownPlanets == nullptr) {
         knownPlanets = new KnownPlanetsWindow(table, this);
         knownPlanets->setFont(font());
+        picture = new KnownPlanetsPicture(table);
+        tessomir::AttachPicture(*knownPlanets, picture);
     }
     // Results change while it is hidden: marked as they are now.
     knownPlanets->show();
@@ -272,8 +286,45 @@ void TForm1::ImportKnownPlanets1Click() {
 
 void TForm1::ShowSourcesOfBracket() {
     sourcesTimer->stop();
-    if (knownPlanets != nullptr && knownPlanets->isVisible())
-        knownPlanets->ShowSources(shown ? shown->Sources(table.Table()) : std::nullopt);
+    if (knownPlanets == nullptr || !knownPlanets->isVisible())
+        return;
+    const auto sources = shown ? shown->Sources(table.Table()) : std::nullopt;
+    knownPlanets->ShowSources(sources);
+    if (picture != nullptr)
+        picture->ShowPlanet(shown ? shown->Sorted : std::nullopt, sources);
+}
+
+void TForm1::KeepAsCandidate1Click() {
+    tessomir::AskToKeep(*candidates, Planet(), this,
+                        [this](int row) { ShowCandidates(row, false); });
+}
+
+void TForm1::Candidates1Click() {
+    ShowCandidates(-1, true);
+}
+
+void TForm1::ShowCandidates(int row, bool activate) {
+    if (candidatesWindow == nullptr) {
+        candidatesWindow = new CandidatesWindow(*candidates, this);
+        candidatesWindow->setFont(font());
+        candidatesWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
+        connect(candidatesWindow, &CandidatesWindow::PutOnSliders, this,
+                [this](habitability::PlanetPosition planet) {
+                    ui->TrackBar1->setValue(planet.Gravity);
+                    ui->TrackBar2->setValue(planet.Temperature);
+                    ui->TrackBar3->setValue(planet.Radiation);
+                    EvaluatePlanet();
+                });
+    }
+    // Kept from the main window, the list shows it without taking the keys.
+    candidatesWindow->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    candidatesWindow->show();
+    if (row >= 0)
+        candidatesWindow->SelectCandidate(row);
+    if (activate) {
+        candidatesWindow->raise();
+        candidatesWindow->activateWindow();
+    }
 }
 
 void TForm1::RestoreDefaultRange1Click() {
@@ -510,6 +561,7 @@ void TForm1::ShowResult() {
     SetCaption(ui->Label12, tessomir::ShownBoundsLine(*shown));
     SetCaption(ui->Label15, tessomir::ShownEstimateLine(*shown));
     CopyResults1->setEnabled(true);
+    candidates->SetRange(shown->Range);
     ShowWhatTheResultsMean();
     // The records behind the bracket are looked up once the step is shown,
     // and once for a run of steps that come faster than that.
@@ -540,7 +592,8 @@ void TForm1::ExplainBounds() {
     }
     const std::array<std::int32_t, 3> records{sources->Lower, sources->Nearest, sources->Upper};
     const QString explanation =
-        tessomir::BracketExplanation(*sources, table.Table(), table.RecordLines(records));
+        tessomir::BracketExplanation(*sources, table.Table(), table.RecordLines(records)) +
+        tessomir::DisagreementNote(*sources);
     ui->Label12->setToolTip(Qt::convertFromPlainText(
         TableInUseDescription() + QStringLiteral("\n\n") + explanation, Qt::WhiteSpaceNormal));
 }

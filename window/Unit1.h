@@ -14,6 +14,9 @@
 #include <string>
 #include <string_view>
 
+class CandidatesModel;
+class CandidatesWindow;
+class KnownPlanetsPicture;
 class KnownPlanetsWindow;
 class QAction;
 class QFocusEvent;
@@ -61,6 +64,8 @@ public:
     // Puts range in the fields and the sliders at planet, and shows the
     // result at once.
     void ShowRange(const habitability::HabitatRange& range, habitability::PlanetPosition planet);
+    // The planets kept to compare, evaluated for the range in the fields.
+    CandidatesModel& Candidates() const { return *candidates; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +81,10 @@ private:
     void AddKnownPlanet(const habitability::ReferenceRecord& record);
     void KnownPlanets1Click();
     void ImportKnownPlanets1Click();
+    void KeepAsCandidate1Click();
+    void Candidates1Click();
+    // The Candidates window, made when first asked for; row selected.
+    void ShowCandidates(int row, bool activate);
     void RestoreDefaultRange1Click();
     void SetFields(const habitability::HabitatRange& range);
     void AboutTessomir1Click();
@@ -155,6 +164,9 @@ private:
     habitability::HabitatRange defaultRange;
     // Made when first asked for.
     KnownPlanetsWindow* knownPlanets = nullptr;
+    KnownPlanetsPicture* picture = nullptr;
+    CandidatesModel* candidates = nullptr;
+    CandidatesWindow* candidatesWindow = nullptr;
     std::string decimalSeparator;
 
     QMenu* PopupMenu1 = nullptr;
@@ -164,6 +176,8 @@ private:
     QAction* AddKnownPlanet1 = nullptr;
     QAction* KnownPlanets1 = nullptr;
     QAction* ImportKnownPlanets1 = nullptr;
+    QAction* KeepAsCandidate1 = nullptr;
+    QAction* Candidates1 = nullptr;
     QAction* RestoreDefaultRange1 = nullptr;
     QAction* AboutTessomir1 = nullptr;
     QAction* Quit1 = nullptr;

@@ -398,7 +398,11 @@ void AddKnownPlanetTest::boundsTooltipNamesTheKnownPlanets_data() {
         << QStringList{
                "Low 99 from the known planet at line 3: 99 99 99 99",
                "Avg 99: the nearest known planet is at line 1: 95 1 1 1, kept up to the low",
-               "High 95 from the known planet at line 1: 95 1 1 1"}; // lower > upper
+               "High 95 from the known planet at line 1: 95 1 1 1", // lower > upper
+               "The known planets disagree: a planet at least as far from the centre in every "
+               "deviation has a higher value (99) than one at least as close (95), so the low "
+               "lies above the high. The picture in Known Planets rings the records that "
+               "disagree."};
     QTest::newRow("clamped to the high")
         << QByteArray("50 1 1 1\r\n95 14 23 57\r\n")
         << QStringList{"Low 0: no known planet lies as far out in every deviation; 0 is the "

@@ -69,6 +69,8 @@ const QStringList MenuItems{QString::fromUtf8("Open Table\u2026"),
                             QString::fromUtf8("Add Known Planet\u2026"),
                             QString::fromUtf8("Known Planets\u2026"),
                             QString::fromUtf8("Import Known Planets\u2026"),
+                            QString::fromUtf8("Keep as Candidate\u2026"),
+                            QString::fromUtf8("Candidates\u2026"),
                             "Restore Default Range",
                             "About Tessomir",
                             "Quit"};
