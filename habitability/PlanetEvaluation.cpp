@@ -160,6 +160,10 @@ std::optional<std::array<double, 3>> SortedDeviations(const HabitatRange& range,
     return Sorted(Measure(range, planet).Deviations);
 }
 
+double EstimateOf(const HabitatRange& range, PlanetPosition planet) {
+    return Measure(range, planet).Score * 100;
+}
+
 std::string EstimateText(double percent, std::string_view decimalSeparator) {
     std::string text(FirstCharacters(FormatGeneral(percent, decimalSeparator), 5));
     text += '%';

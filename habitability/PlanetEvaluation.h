@@ -105,6 +105,10 @@ private:
     mutable std::optional<BracketSources> sources;
 };
 
+// The estimate in percent, uncut: what the estimate line shows the first
+// characters of, worked out without consulting any table.
+double EstimateOf(const HabitatRange& range, PlanetPosition planet);
+
 // The estimate line after its lead: the percentage cut to five characters,
 // then "%" ("65.36%", "6.790%", "100%").
 std::string EstimateText(double percent, std::string_view decimalSeparator);

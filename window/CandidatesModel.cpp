@@ -21,15 +21,6 @@ namespace {
 using habitability::HabitatRange;
 using habitability::PlanetPosition;
 
-// What follows lead in line, without its last character (the estimate's "%").
-std::string_view After(std::string_view line, std::string_view lead, std::size_t drop = 0) {
-    if (line.substr(0, lead.size()) != lead || line.size() < lead.size() + drop)
-        return {};
-    line.remove_prefix(lead.size());
-    line.remove_suffix(drop);
-    return line;
-}
-
 // The cell as it stands, or quoted with its quotes doubled when it holds one
 // of special.
 QString Quoted(const QString& cell, QStringView special) {
@@ -71,18 +62,13 @@ CandidateResult EvaluateCandidate(const HabitatRange& range, PlanetPosition plan
         return result;
     result.InRange = true;
     result.Sorted = *sorted;
-    // The estimate alone, from a table with no records to consult; the
-    // bracket from the one scan of the table in use, as the evaluation makes
-    // it.
-    static habitability::ReferenceTable noRecords;
-    noRecords.LastIndex = -1;
-    const habitability::EvaluationResult lines =
-        habitability::EvaluatePlanet(range, planet, noRecords, ".");
-    const std::string_view estimate = After(lines.EstimateLine, habitability::EstimateLead, 1);
-    result.EstimateText = QString::fromUtf8(estimate.data(), qsizetype(estimate.size()));
-    // The estimate as shown is cut, not rounded; a tiny one cut inside its
-    // exponent ("1.5E-") is as good as 0 for ranking.
-    result.Estimate = habitability::ParseDecimal(estimate).value_or(0);
+    // The estimate from the closed formula alone and the bracket from one
+    // scan of the table in use: an evaluation without the texts and readouts
+    // it makes for the window.
+    result.Estimate = habitability::EstimateOf(range, planet);
+    std::string estimate = habitability::EstimateText(result.Estimate, ".");
+    estimate.pop_back(); // the column's title carries the "%"
+    result.EstimateText = QString::fromStdString(estimate);
     const auto& [a, b, c] = *sorted;
     result.Values = habitability::ScanReferenceTable(table, a, b, c);
     return result;
