@@ -4,6 +4,7 @@
 #include "ShownText.h"
 
 #include <QChar>
+#include <QDir>
 
 namespace tessomir {
 
@@ -89,12 +90,23 @@ QString ShownBytes(std::string_view bytes, std::size_t maxBytes) {
 
 QString ShownPath(const std::filesystem::path& path) {
     // The file system's own bytes where it keeps bytes, UTF-8 where it keeps
-    // UTF-16, with / between folders as Qt shows paths (a \ would be
-    // escaped). Long enough for any real path; a name is never cut short of
-    // its end.
+    // UTF-16, name by name, with the system's own separator between them (as
+    // a user reads and pastes a path there): a backslash in a name of a
+    // system whose separator is / is still escaped. Long enough for any real
+    // path; a name is never cut short of its end.
     const std::u8string bytes = path.generic_u8string();
-    return ShownBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                      64 * 1024);
+    const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    QString shown;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t slash = whole.find('/', from);
+        shown += ShownBytes(whole.substr(from, slash - from), 64 * 1024);
+        if (slash == std::string_view::npos)
+            break;
+        shown += QDir::separator();
+        from = slash + 1;
+    }
+    return shown;
 }
 
 } // namespace tessomir
