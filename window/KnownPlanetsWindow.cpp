@@ -186,12 +186,20 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
         editing = Editing{record, index.column(),
                           this->table.Table().Records[static_cast<std::size_t>(record)]};
     });
-    connect(delegate, &KnownPlanetsDelegate::Typed, this, [this](bool acceptable) {
-        Notice(acceptable ? QString()
-                          : tr("Not a whole number a table holds: from %1 to %2, or hexadecimal "
-                               "after $ or 0x.")
-                                .arg(std::numeric_limits<std::int32_t>::min())
-                                .arg(std::numeric_limits<std::int32_t>::max()));
+    const QString notANumber =
+        tr("Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.")
+            .arg(std::numeric_limits<std::int32_t>::min())
+            .arg(std::numeric_limits<std::int32_t>::max());
+    connect(delegate, &KnownPlanetsDelegate::Typed, this, [this, notANumber](bool acceptable) {
+        if (!acceptable)
+            Notice(notANumber);
+        else if (notice == notANumber)
+            Notice({});
+    });
+    // Said while typing only.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this, notANumber] {
+        if (notice == notANumber)
+            Notice({});
     });
     auto* importButton = new QPushButton(tessomir::ImportButtonText());
     importButton->setObjectName(QStringLiteral("ImportButton"));

@@ -98,8 +98,11 @@ private:
     }
     QAbstractItemModel* Model() const { return View()->model(); }
     // Types text into the cell of row and column, opened by F2, and presses
-    // Enter.
-    void TypeInCell(int row, int column, const QString& text);
+    // Enter unless told not to.
+    void TypeInCell(int row, int column, const QString& text, bool enter = true);
+    QString Summary() const {
+        return windowtest::FindNamed<QLabel>(planets, "KnownPlanetsSummary")->text();
+    }
 
     QWidget* planets = nullptr;
 };
@@ -112,7 +115,7 @@ void KnownPlanetsWindowTest::OpenKnownPlanets(const QByteArray& bytes) {
     QTRY_COMPARE(QApplication::activeWindow(), planets);
 }
 
-void KnownPlanetsWindowTest::TypeInCell(int row, int column, const QString& text) {
+void KnownPlanetsWindowTest::TypeInCell(int row, int column, const QString& text, bool enter) {
     QTableView* view = View();
     view->setFocus();
     view->setCurrentIndex(Model()->index(row, column));
@@ -122,7 +125,8 @@ void KnownPlanetsWindowTest::TypeInCell(int row, int column, const QString& text
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    if (enter)
+        QTest::keyClick(editor, Qt::Key_Return);
 }
 
 void KnownPlanetsWindowTest::refusedUndoOrRedoLeavesTheWindowAndTheFile_data() {
@@ -272,7 +276,11 @@ void KnownPlanetsWindowTest::typedValuesAreTakenOnlyAsTheFileHoldsThem() {
     QFETCH(QString, typed);
     QFETCH(QByteArray, line);
     OpenKnownPlanets(FourPlanets);
-    TypeInCell(1, KnownPlanetsModel::ValueColumn, typed);
+    TypeInCell(1, KnownPlanetsModel::ValueColumn, typed, false);
+    // Said as typed, and only while typed.
+    QCOMPARE(Summary().contains("Not a whole number a table holds"), line.isEmpty());
+    QTest::keyClick(View()->findChild<QLineEdit*>("CellEditor"), Qt::Key_Return);
+    QTRY_VERIFY(!Summary().contains("Not a whole number"));
     if (line.isEmpty()) {
         QTRY_COMPARE(reports, QStringList{"The planet was not changed."});
         QVERIFY2(details.front().contains(typed.isEmpty() ? QString("An empty cell holds no number")
