@@ -271,9 +271,14 @@ std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::
 }
 
 void TableInUse::Refused(const habitability::ChangeError& error, const QString& what) {
+    // Undo pressed again before the first refusal is told is the same
+    // refusal: told once.
+    if (std::exchange(refusalPending, true))
+        return;
     // After the stack has returned from the command: clearing it, or a box's
     // own event loop, under the running command would pull it from under it.
     QTimer::singleShot(0, this, [this, error, what] {
+        refusalPending = false;
         habitability::ChangeError told = error;
         // Changed on disk (or gone): what is there now is read, and the
         // report says what came of it.

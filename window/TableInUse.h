@@ -183,6 +183,8 @@ private:
     bool present = true;
     // An undo or redo is running: the history must not be cleared under it.
     bool inHistory = false;
+    // A refused undo or redo waits to be told.
+    bool refusalPending = false;
 
     // The start-up read. Last, so that it has ended before the table goes.
     std::future<StartupTableRead::Result> startupRead;

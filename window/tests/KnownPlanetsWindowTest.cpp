@@ -180,12 +180,14 @@ void KnownPlanetsWindowTest::refusedUndoOrRedoLeavesTheWindowAndTheFile() {
     QTableView* view = View();
     view->setFocus();
     view->setCurrentIndex(Model()->index(0, KnownPlanetsModel::ValueColumn));
+    // Two changes on the history.
     QTest::keyClick(view, Qt::Key_Delete);
-    const QByteArray removed = FourPlanets.mid(12);
-    QCOMPARE(Bytes(), removed);
+    QCOMPARE(Bytes(), FourPlanets.mid(12));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(Bytes(), FourPlanets.mid(25));
     if (redo) {
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Bytes(), FourPlanets);
+        QCOMPARE(Bytes(), FourPlanets.mid(12));
     }
     const QString path = folder->filePath("planets.dta");
     QByteArray left = Bytes() + "51 1 2 3\r\n";
@@ -213,10 +215,13 @@ void KnownPlanetsWindowTest::refusedUndoOrRedoLeavesTheWindowAndTheFile() {
         QVERIFY(!second->Append({51, 1, 2, 3}));
         break;
     }
-    if (redo)
-        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    else
-        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    // Pressed twice before the first is told: one box all the same.
+    for (int times = 0; times < 2; ++times) {
+        if (redo)
+            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    }
 
     QTRY_COMPARE(reports, QStringList{report});
     QVERIFY2(details.front().contains(why), qPrintable(details.front()));
@@ -232,8 +237,8 @@ void KnownPlanetsWindowTest::refusedUndoOrRedoLeavesTheWindowAndTheFile() {
     case OnDisk::Appended:
     case OnDisk::SecondWindowAdds:
         QCOMPARE(Bytes(), left);
-        QCOMPARE(Model()->rowCount(), redo ? 5 : 4);
-        QVERIFY2(summary.startsWith(redo ? "5 records" : "4 records"), qPrintable(summary));
+        QCOMPARE(Model()->rowCount(), redo ? 4 : 3);
+        QVERIFY2(summary.startsWith(redo ? "4 records" : "3 records"), qPrintable(summary));
         break;
     case OnDisk::Deleted:
         QVERIFY(!QFileInfo::exists(path));
