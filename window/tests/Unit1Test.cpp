@@ -1200,7 +1200,7 @@ void Unit1Test::actionsLeaveTheFieldAlone() {
         QTRY_COMPARE(replaced->count(), 1);
         QCOMPARE(QFileInfo(replaced->at(0).at(0).value<std::filesystem::path>()).filePath(), other);
         QCOMPARE(Text("Label12"), TwoPlanetsBounds);
-        QCOMPARE(Tooltip(), "Table: " + other + "\n2 records");
+        QCOMPARE(Tooltip(), "Table: " + QDir::toNativeSeparators(other) + "\n2 records");
         break;
     }
     case Act::ReloadTable:
