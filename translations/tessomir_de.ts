@@ -524,6 +524,34 @@ Die Tabelle enthält %2 Datensätze; mit den %3 hinzuzufügenden wären es %4, m
 
 Die Datei ist unverändert.</translation>
     </message>
+    <message>
+        <source>
+
+The history of changes was cleared: the changes made before can no longer be undone or made again.</source>
+        <translation>
+
+Der Verlauf der Änderungen wurde geleert: Die Änderungen davor lassen sich nicht mehr rückgängig machen oder wiederholen.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read or wrote it, so nothing was written: the file is as that program left it. It has been read again, and the list shows it so.</source>
+        <translation>Ein anderes Programm hat die Datei geändert, seit Tessomir sie zuletzt gelesen oder geschrieben hat, daher wurde nichts geschrieben: Die Datei ist so, wie jenes Programm sie hinterlassen hat. Sie wurde neu gelesen, und die Liste zeigt sie so.</translation>
+    </message>
+    <message>
+        <source>The file is gone: it was deleted, moved or renamed since Tessomir last read it. Nothing was written. The list shows the records last read from it until a file of that name is back.</source>
+        <translation>Die Datei ist fort: Sie wurde gelöscht, verschoben oder umbenannt, seit Tessomir sie zuletzt gelesen hat. Nichts wurde geschrieben. Die Liste zeigt die zuletzt daraus gelesenen Datensätze, bis wieder eine Datei dieses Namens da ist.</translation>
+    </message>
+    <message>
+        <source>a folder now has its name.</source>
+        <translation>Ein Ordner trägt jetzt ihren Namen.</translation>
+    </message>
+    <message>
+        <source>a device, a pipe or a socket now has its name.</source>
+        <translation>Ein Gerät, eine Pipe oder ein Socket trägt jetzt ihren Namen.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read it, and it cannot be read as a table now: %1 Nothing was written. The list shows the records last read from it.</source>
+        <translation>Ein anderes Programm hat die Datei geändert, seit Tessomir sie zuletzt gelesen hat, und sie lässt sich jetzt nicht als Tabelle lesen: %1 Nichts wurde geschrieben. Die Liste zeigt die zuletzt daraus gelesenen Datensätze.</translation>
+    </message>
 </context>
 <context>
     <name>ImportTexts</name>
@@ -577,16 +605,16 @@ Die Datei ist unverändert.</translation>
         <translation>%1 (weiter oben in der Datei)</translation>
     </message>
     <message>
-        <source>%1 added, %2 already known, %3 with another value</source>
-        <translation>%1 hinzugefügt, %2 bereits bekannt, %3 mit anderem Wert</translation>
-    </message>
-    <message>
         <source>Check &amp;All</source>
         <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
         <translation>&amp;Keine auswählen</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value passed over</source>
+        <translation>%1 hinzugefügt, %2 bereits bekannt, %3 mit anderem Wert übergangen</translation>
     </message>
 </context>
 <context>
@@ -709,20 +737,12 @@ Die Datei ist unverändert.</translation>
         <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
-        <source>Go to &amp;Nearest</source>
-        <translation>Zum &amp;Nächsten</translation>
-    </message>
-    <message>
         <source>The known planet nearest in deviations to the planet shown</source>
         <translation>Der bekannte Planet, der dem angezeigten in den Abweichungen am nächsten liegt</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planet from the table file (Delete)</source>
-        <translation>Den gewählten bekannten Planeten aus der Tabellendatei entfernen (Entf)</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -770,6 +790,73 @@ Die Datei ist unverändert.</translation>
     <message>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Bekannte Planeten</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Den zu suchenden Wert löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>Zum &amp;Nächsten</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Die gewählten bekannten Planeten aus der Tabellendatei entfernen (Entf)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>Keine ganze Zahl, die eine Tabelle fasst: von %1 bis %2, oder hexadezimal nach $ oder 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Die Datei wurde neu gelesen: Die Änderungen davor lassen sich nicht mehr rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>Die Datei hat sich auf dem Datenträger geändert, während Sie tippten: Ihr Datensatz ist nicht mehr, wie er war, daher wurde „%1“ nicht geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>%n bekannten Planeten entfernen</numerusform>
+            <numerusform>%n bekannte Planeten entfernen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+%1 der %2 Planeten wurden zuvor entfernt; Rückgängig bringt sie zurück.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Die Planeten wurden nicht entfernt</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Eine leere Zelle enthält keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>„%1“ ist keine Zahl, die eine Tabelle fasst.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Geben Sie eine ganze Zahl von %2 bis %3 ein, dezimal (-7) oder hexadezimal nach $ oder 0x ($1F, 0x1F), wie die Tabellendatei sie enthält.
+
+Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (dort ist jetzt keine Datei)</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1201,14 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
     <message>
         <source>The change was not made again</source>
         <translation>Die Änderung wurde nicht wiederholt</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>Die Änderung wurde nur teilweise rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>Die Änderung wurde nur teilweise wiederholt</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,34 @@ La tabla contiene %2 registros; con los %3 que se van a añadir tendría %4, má
 
 El archivo sigue como estaba.</translation>
     </message>
+    <message>
+        <source>
+
+The history of changes was cleared: the changes made before can no longer be undone or made again.</source>
+        <translation>
+
+Se ha vaciado el historial de cambios: los cambios hechos antes ya no se pueden deshacer ni rehacer.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read or wrote it, so nothing was written: the file is as that program left it. It has been read again, and the list shows it so.</source>
+        <translation>Otro programa ha cambiado el archivo desde que Tessomir lo leyó o escribió por última vez, así que no se ha escrito nada: el archivo está como lo dejó ese programa. Se ha vuelto a leer y la lista lo muestra así.</translation>
+    </message>
+    <message>
+        <source>The file is gone: it was deleted, moved or renamed since Tessomir last read it. Nothing was written. The list shows the records last read from it until a file of that name is back.</source>
+        <translation>El archivo ya no está: se ha borrado, movido o renombrado desde que Tessomir lo leyó por última vez. No se ha escrito nada. La lista muestra los registros leídos por última vez hasta que vuelva un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>a folder now has its name.</source>
+        <translation>ahora una carpeta tiene su nombre.</translation>
+    </message>
+    <message>
+        <source>a device, a pipe or a socket now has its name.</source>
+        <translation>ahora un dispositivo, una tubería o un socket tiene su nombre.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read it, and it cannot be read as a table now: %1 Nothing was written. The list shows the records last read from it.</source>
+        <translation>Otro programa ha cambiado el archivo desde que Tessomir lo leyó por última vez, y ahora no se puede leer como tabla: %1 No se ha escrito nada. La lista muestra los registros leídos por última vez.</translation>
+    </message>
 </context>
 <context>
     <name>ImportTexts</name>
@@ -577,16 +605,16 @@ El archivo sigue como estaba.</translation>
         <translation>%1 (más arriba en el archivo)</translation>
     </message>
     <message>
-        <source>%1 added, %2 already known, %3 with another value</source>
-        <translation>Planetas añadidos: %1, ya conocidos: %2, con otro valor: %3</translation>
-    </message>
-    <message>
         <source>Check &amp;All</source>
         <translation>Marcar &amp;todos</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
         <translation>&amp;Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value passed over</source>
+        <translation>Planetas añadidos: %1, ya conocidos: %2, con otro valor omitidos: %3</translation>
     </message>
 </context>
 <context>
@@ -709,20 +737,12 @@ El archivo sigue como estaba.</translation>
         <translation>&amp;Siguiente</translation>
     </message>
     <message>
-        <source>Go to &amp;Nearest</source>
-        <translation>Ir al más &amp;cercano</translation>
-    </message>
-    <message>
         <source>The known planet nearest in deviations to the planet shown</source>
         <translation>El planeta conocido más cercano en desviaciones al planeta mostrado</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planet from the table file (Delete)</source>
-        <translation>Eliminar el planeta conocido seleccionado del archivo de tabla (Supr)</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -770,6 +790,73 @@ El archivo sigue como estaba.</translation>
     <message>
         <source>Redo %1</source>
         <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Planetas conocidos</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Borrar el valor que buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>Ir al más &amp;cercano</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Eliminar los planetas conocidos seleccionados del archivo de tabla (Supr)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>No es un número entero que quepa en una tabla: de %1 a %2, o hexadecimal tras $ o 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Se ha vuelto a leer el archivo: los cambios hechos antes ya no se pueden deshacer.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>El archivo ha cambiado en el disco mientras escribía: su registro ya no es como era, así que «%1» no se ha escrito.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>Eliminar %n planeta conocido</numerusform>
+            <numerusform>Eliminar %n planetas conocidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+Antes se eliminaron %1 de los %2 planetas; Deshacer los devuelve.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Los planetas no se han eliminado</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Una celda vacía no contiene ningún número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>«%1» no es un número que quepa en una tabla.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Escriba un número entero de %2 a %3, en decimal (-7) o en hexadecimal tras $ o 0x ($1F, 0x1F), como los guarda el archivo de tabla.
+
+El archivo sigue como estaba.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (ahora no hay ningún archivo ahí)</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1201,14 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
     <message>
         <source>The change was not made again</source>
         <translation>El cambio no se ha rehecho</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>El cambio solo se ha deshecho en parte</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>El cambio solo se ha rehecho en parte</translation>
     </message>
 </context>
 <context>

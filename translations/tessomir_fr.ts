@@ -524,6 +524,34 @@ La table contient %2 enregistrements&#xa0;; avec les %3 à ajouter, elle en cont
 
 Le fichier est inchangé.</translation>
     </message>
+    <message>
+        <source>
+
+The history of changes was cleared: the changes made before can no longer be undone or made again.</source>
+        <translation>
+
+L’historique des modifications a été vidé&#xa0;: les modifications faites avant ne peuvent plus être annulées ni refaites.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read or wrote it, so nothing was written: the file is as that program left it. It has been read again, and the list shows it so.</source>
+        <translation>Un autre programme a modifié le fichier depuis que Tessomir l’a lu ou écrit pour la dernière fois, donc rien n’a été écrit&#xa0;: le fichier est tel que ce programme l’a laissé. Il a été relu, et la liste le montre ainsi.</translation>
+    </message>
+    <message>
+        <source>The file is gone: it was deleted, moved or renamed since Tessomir last read it. Nothing was written. The list shows the records last read from it until a file of that name is back.</source>
+        <translation>Le fichier a disparu&#xa0;: il a été supprimé, déplacé ou renommé depuis que Tessomir l’a lu pour la dernière fois. Rien n’a été écrit. La liste montre les enregistrements lus en dernier jusqu’au retour d’un fichier de ce nom.</translation>
+    </message>
+    <message>
+        <source>a folder now has its name.</source>
+        <translation>un dossier porte maintenant son nom.</translation>
+    </message>
+    <message>
+        <source>a device, a pipe or a socket now has its name.</source>
+        <translation>un périphérique, un tube ou une socket porte maintenant son nom.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read it, and it cannot be read as a table now: %1 Nothing was written. The list shows the records last read from it.</source>
+        <translation>Un autre programme a modifié le fichier depuis que Tessomir l’a lu pour la dernière fois, et il ne peut plus être lu comme une table&#xa0;: %1 Rien n’a été écrit. La liste montre les enregistrements lus en dernier.</translation>
+    </message>
 </context>
 <context>
     <name>ImportTexts</name>
@@ -577,16 +605,16 @@ Le fichier est inchangé.</translation>
         <translation>%1 (plus haut dans le fichier)</translation>
     </message>
     <message>
-        <source>%1 added, %2 already known, %3 with another value</source>
-        <translation>Planètes ajoutées&#xa0;: %1, déjà connues&#xa0;: %2, avec une autre valeur&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>Check &amp;All</source>
         <translation>Tout &amp;cocher</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
         <translation>Tout &amp;décocher</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value passed over</source>
+        <translation>Planètes ajoutées&#xa0;: %1, déjà connues&#xa0;: %2, avec une autre valeur laissées de côté&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -709,20 +737,12 @@ Le fichier est inchangé.</translation>
         <translation>&amp;Suivant</translation>
     </message>
     <message>
-        <source>Go to &amp;Nearest</source>
-        <translation>Aller au plus &amp;proche</translation>
-    </message>
-    <message>
         <source>The known planet nearest in deviations to the planet shown</source>
         <translation>La planète connue la plus proche, en écarts, de la planète affichée</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planet from the table file (Delete)</source>
-        <translation>Retirer la planète connue sélectionnée du fichier de table (Suppr)</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -770,6 +790,73 @@ Le fichier est inchangé.</translation>
     <message>
         <source>Redo %1</source>
         <translation>Rétablir %1</translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Planètes connues</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Effacer la valeur à chercher</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>Aller au plus &amp;proche</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Retirer les planètes connues sélectionnées du fichier de table (Suppr)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>Pas un nombre entier qu’une table contient&#xa0;: de %1 à %2, ou hexadécimal après $ ou 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Le fichier a été relu&#xa0;: les modifications faites avant ne peuvent plus être annulées.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>Le fichier a changé sur le disque pendant la saisie&#xa0;: son enregistrement n’est plus tel qu’il était, donc «&#xa0;%1&#xa0;» n’a pas été écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>le retrait de %n planète connue</numerusform>
+            <numerusform>le retrait de %n planètes connues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+%1 des %2 planètes ont été retirées avant&#xa0;; Annuler les remet.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Les planètes n’ont pas été retirées</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Une cellule vide ne contient aucun nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre qu’une table contient.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Saisissez un nombre entier de %2 à %3, en décimal (-7) ou en hexadécimal après $ ou 0x ($1F, 0x1F), comme le fichier de table les contient.
+
+Le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (plus de fichier à cet endroit)</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1201,14 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
     <message>
         <source>The change was not made again</source>
         <translation>La modification n’a pas été rétablie</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>La modification n’a été annulée qu’en partie</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>La modification n’a été refaite qu’en partie</translation>
     </message>
 </context>
 <context>

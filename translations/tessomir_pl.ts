@@ -527,6 +527,34 @@ Liczba rekordów w tabeli: %2; z dodawanymi (%3) byłoby ich %4, a tabela mieśc
 
 Plik pozostał bez zmian.</translation>
     </message>
+    <message>
+        <source>
+
+The history of changes was cleared: the changes made before can no longer be undone or made again.</source>
+        <translation>
+
+Historia zmian została wyczyszczona: wcześniejszych zmian nie można już cofnąć ani ponowić.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read or wrote it, so nothing was written: the file is as that program left it. It has been read again, and the list shows it so.</source>
+        <translation>Inny program zmienił plik, odkąd Tessomir ostatnio go odczytał lub zapisał, więc nic nie zapisano: plik jest taki, jakim zostawił go tamten program. Odczytano go ponownie i lista pokazuje go w tej postaci.</translation>
+    </message>
+    <message>
+        <source>The file is gone: it was deleted, moved or renamed since Tessomir last read it. Nothing was written. The list shows the records last read from it until a file of that name is back.</source>
+        <translation>Pliku już nie ma: został usunięty, przeniesiony lub przemianowany, odkąd Tessomir ostatnio go odczytał. Nic nie zapisano. Lista pokazuje ostatnio odczytane z niego rekordy, dopóki plik o tej nazwie nie wróci.</translation>
+    </message>
+    <message>
+        <source>a folder now has its name.</source>
+        <translation>teraz tę nazwę nosi folder.</translation>
+    </message>
+    <message>
+        <source>a device, a pipe or a socket now has its name.</source>
+        <translation>teraz tę nazwę nosi urządzenie, potok lub gniazdo.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read it, and it cannot be read as a table now: %1 Nothing was written. The list shows the records last read from it.</source>
+        <translation>Inny program zmienił plik, odkąd Tessomir ostatnio go odczytał, i teraz nie da się go odczytać jako tabeli: %1 Nic nie zapisano. Lista pokazuje ostatnio odczytane z niego rekordy.</translation>
+    </message>
 </context>
 <context>
     <name>ImportTexts</name>
@@ -580,16 +608,16 @@ Plik pozostał bez zmian.</translation>
         <translation>%1 (wcześniej w pliku)</translation>
     </message>
     <message>
-        <source>%1 added, %2 already known, %3 with another value</source>
-        <translation>Dodano: %1, już znane: %2, z inną wartością: %3</translation>
-    </message>
-    <message>
         <source>Check &amp;All</source>
         <translation>Zaznacz &amp;wszystkie</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
         <translation>&amp;Odznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value passed over</source>
+        <translation>Dodano: %1, już znane: %2, z inną wartością pominięte: %3</translation>
     </message>
 </context>
 <context>
@@ -712,20 +740,12 @@ Plik pozostał bez zmian.</translation>
         <translation>&amp;Następny</translation>
     </message>
     <message>
-        <source>Go to &amp;Nearest</source>
-        <translation>Przejdź do naj&amp;bliższej</translation>
-    </message>
-    <message>
         <source>The known planet nearest in deviations to the planet shown</source>
         <translation>Znana planeta najbliższa pokazanej pod względem odchyleń</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Usuń</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planet from the table file (Delete)</source>
-        <translation>Usuń zaznaczoną znaną planetę z pliku tabeli (Delete)</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -774,6 +794,74 @@ Plik pozostał bez zmian.</translation>
     <message>
         <source>Redo %1</source>
         <translation>Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Znane planety</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Wyczyść szukaną wartość</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>Przejdź do naj&amp;bliższej</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Usuń zaznaczone znane planety z pliku tabeli (Delete)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>To nie liczba całkowita, którą mieści tabela: od %1 do %2 albo szesnastkowa po $ lub 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Plik odczytano ponownie: wcześniejszych zmian nie można już cofnąć.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>Plik zmienił się na dysku podczas wpisywania: jego rekord nie jest już taki jak był, więc „%1” nie zapisano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>Usunięcie %n znanej planety</numerusform>
+            <numerusform>Usunięcie %n znanych planet</numerusform>
+            <numerusform>Usunięcie %n znanych planet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+Wcześniej usunięto %1 z %2 planet; Cofnij je przywróci.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Planet nie usunięto</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Pusta komórka nie zawiera liczby.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>„%1” to nie liczba, którą mieści tabela.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Wpisz liczbę całkowitą od %2 do %3, dziesiętnie (-7) lub szesnastkowo po $ albo 0x ($1F, 0x1F), tak jak przechowuje je plik tabeli.
+
+Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (teraz nie ma tam pliku)</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1207,14 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
     <message>
         <source>The change was not made again</source>
         <translation>Zmiany nie ponowiono</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>Zmianę cofnięto tylko częściowo</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>Zmianę ponowiono tylko częściowo</translation>
     </message>
 </context>
 <context>

@@ -527,6 +527,34 @@ The file is as it was.</source>
 
 Файл не изменён.</translation>
     </message>
+    <message>
+        <source>
+
+The history of changes was cleared: the changes made before can no longer be undone or made again.</source>
+        <translation>
+
+История изменений очищена: прежние изменения больше нельзя отменить или повторить.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read or wrote it, so nothing was written: the file is as that program left it. It has been read again, and the list shows it so.</source>
+        <translation>Другая программа изменила файл после того, как Tessomir последний раз прочитал или записал его, поэтому ничего не записано: файл таков, каким его оставила та программа. Он прочитан заново, и список показывает его таким.</translation>
+    </message>
+    <message>
+        <source>The file is gone: it was deleted, moved or renamed since Tessomir last read it. Nothing was written. The list shows the records last read from it until a file of that name is back.</source>
+        <translation>Файла больше нет: он удалён, перемещён или переименован после того, как Tessomir последний раз прочитал его. Ничего не записано. Список показывает последние прочитанные из него записи, пока файл с этим именем не появится снова.</translation>
+    </message>
+    <message>
+        <source>a folder now has its name.</source>
+        <translation>теперь это имя носит папка.</translation>
+    </message>
+    <message>
+        <source>a device, a pipe or a socket now has its name.</source>
+        <translation>теперь это имя носит устройство, канал или сокет.</translation>
+    </message>
+    <message>
+        <source>Another program changed the file since Tessomir last read it, and it cannot be read as a table now: %1 Nothing was written. The list shows the records last read from it.</source>
+        <translation>Другая программа изменила файл после того, как Tessomir последний раз прочитал его, и теперь его нельзя прочитать как таблицу: %1 Ничего не записано. Список показывает последние прочитанные из него записи.</translation>
+    </message>
 </context>
 <context>
     <name>ImportTexts</name>
@@ -580,16 +608,16 @@ The file is as it was.</source>
         <translation>%1 (выше в файле)</translation>
     </message>
     <message>
-        <source>%1 added, %2 already known, %3 with another value</source>
-        <translation>Добавлено: %1, уже известно: %2, с другим значением: %3</translation>
-    </message>
-    <message>
         <source>Check &amp;All</source>
         <translation>Отметить &amp;все</translation>
     </message>
     <message>
         <source>Check &amp;None</source>
         <translation>Снять &amp;отметки</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already known, %3 with another value passed over</source>
+        <translation>Добавлено: %1, уже известно: %2, с другим значением пропущено: %3</translation>
     </message>
 </context>
 <context>
@@ -712,20 +740,12 @@ The file is as it was.</source>
         <translation>&amp;Далее</translation>
     </message>
     <message>
-        <source>Go to &amp;Nearest</source>
-        <translation>К &amp;ближайшей</translation>
-    </message>
-    <message>
         <source>The known planet nearest in deviations to the planet shown</source>
         <translation>Известная планета, ближайшая к показанной по отклонениям</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Удалить</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planet from the table file (Delete)</source>
-        <translation>Удалить выбранную известную планету из файла таблицы (Delete)</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -774,6 +794,74 @@ The file is as it was.</source>
     <message>
         <source>Redo %1</source>
         <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Известные планеты</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Очистить искомое значение</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>К &amp;ближайшей</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Удалить выбранные известные планеты из файла таблицы (Delete)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>Не целое число, которое вмещает таблица: от %1 до %2 или шестнадцатеричное после $ или 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Файл прочитан заново: прежние изменения больше нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>Файл изменился на диске, пока вы вводили значение: его запись уже не та, поэтому «%1» не записано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>Удаление %n известной планеты</numerusform>
+            <numerusform>Удаление %n известных планет</numerusform>
+            <numerusform>Удаление %n известных планет</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+До этого удалено %1 из %2 планет; «Отменить» вернёт их.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Планеты не удалены</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Пустая ячейка не содержит числа.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>«%1» — не число, которое вмещает таблица.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Введите целое число от %2 до %3, десятичное (-7) или шестнадцатеричное после $ или 0x ($1F, 0x1F), как их хранит файл таблицы.
+
+Файл не изменён.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (сейчас там нет файла)</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1207,14 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
     <message>
         <source>The change was not made again</source>
         <translation>Изменение не повторено</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>Изменение отменено лишь частично</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>Изменение повторено лишь частично</translation>
     </message>
 </context>
 <context>

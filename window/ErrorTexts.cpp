@@ -25,6 +25,14 @@ QString ErrorText(const habitability::LoadError& error) {
     return text;
 }
 
+// The same as a sentence of its own.
+QString ErrorReportLine(const habitability::LoadError& error) {
+    QString text = ErrorText(error);
+    if (!text.isEmpty() && text.back() > u'.')
+        text += u'.';
+    return text;
+}
+
 QString SystemErrorText(const habitability::LoadError& error) {
     if (error.SystemCode == 0)
         return Words::tr("The system reported an error.");
@@ -271,6 +279,46 @@ QString AppendErrorDetails(const habitability::ChangeError& error,
 QString ChangeErrorDetails(const habitability::ChangeError& error,
                            const std::filesystem::path& path) {
     return ChangeDetails(error, path, Doing::Changing);
+}
+
+QString HistoryErrorDetails(const habitability::ChangeError& error,
+                            const std::filesystem::path& path) {
+    using habitability::LoadFailure;
+    const QString cleared =
+        Words::tr("\n\nThe history of changes was cleared: the changes made before can no "
+                  "longer be undone or made again.");
+    if (error.Kind != habitability::ChangeFailure::ChangedSinceRead)
+        return ChangeDetails(error, path, Doing::Changing) + cleared;
+    QString why;
+    if (!error.Cause) {
+        why = Words::tr("Another program changed the file since Tessomir last read or wrote "
+                        "it, so nothing was written: the file is as that program left it. It "
+                        "has been read again, and the list shows it so.");
+    } else {
+        switch (error.Cause->Kind) {
+        case LoadFailure::FileNotFound:
+        case LoadFailure::FolderNotFound:
+            why = Words::tr("The file is gone: it was deleted, moved or renamed since Tessomir "
+                            "last read it. Nothing was written. The list shows the records last "
+                            "read from it until a file of that name is back.");
+            break;
+        default: {
+            QString now;
+            if (error.Cause->Kind == LoadFailure::IsAFolder)
+                now = Words::tr("a folder now has its name.");
+            else if (error.Cause->Kind == LoadFailure::NotARegularFile)
+                now = Words::tr("a device, a pipe or a socket now has its name.");
+            else
+                now = ErrorReportLine(*error.Cause);
+            why = Words::tr("Another program changed the file since Tessomir last read it, and "
+                            "it cannot be read as a table now: %1 Nothing was written. The list "
+                            "shows the records last read from it.")
+                      .arg(now);
+            break;
+        }
+        }
+    }
+    return Words::tr("File: %1\n\n%2").arg(ShownPath(path), why) + cleared;
 }
 
 QString ImportLoadErrorDetails(const habitability::LoadError& error,

@@ -44,6 +44,12 @@ QString AppendErrorDetails(const habitability::ChangeError& error,
 QString ChangeErrorDetails(const habitability::ChangeError& error,
                            const std::filesystem::path& path);
 
+// An undo or a redo of a change of the file at path was refused, and the
+// history dropped: why, what became of the file (as it was, read again, gone,
+// or no table now) and of the history.
+QString HistoryErrorDetails(const habitability::ChangeError& error,
+                            const std::filesystem::path& path);
+
 // A table file at path that was to be imported (Import Known Planets) failed
 // to load: what LoadErrorDetails says, and that the table in use, at inUse,
 // stays as it was.

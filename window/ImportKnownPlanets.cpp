@@ -55,9 +55,12 @@ void Finish(TableInUse& table, const habitability::ImportPlan& plan, const std::
             return;
         }
     }
+    // Each imported record once: a planet with another value that was kept
+    // is among those added.
+    const auto kept = std::int64_t(added.size() - plan.New.size());
     auto* box = new QMessageBox(QMessageBox::Information, ImportTitle(),
                                 ImportSummary(std::int64_t(added.size()), plan.AlreadyKnown,
-                                              std::int64_t(plan.Conflicts.size())),
+                                              std::int64_t(plan.Conflicts.size()) - kept),
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("ImportSummaryBox1"));
     box->setFont(parent->font());
@@ -91,7 +94,7 @@ void ChooseTableToImport(TableInUse& table, QWidget* parent) {
 void ImportKnownPlanets(TableInUse& table, const std::filesystem::path& file, QWidget* parent) {
     auto imported = std::make_shared<std::vector<habitability::ReferenceRecord>>();
     if (const auto error = habitability::LoadImportedRecords(file, *imported)) {
-        platform::ShowErrorReport(QString::fromStdString(error->Message()),
+        platform::ShowErrorReport(LoadErrorMessage(*error),
                                   ImportLoadErrorDetails(*error, file, table.File()));
         return;
     }

@@ -66,11 +66,11 @@ QString ValueFromImport(std::int32_t value) {
     return Words::tr("%1 (earlier in the file)").arg(value);
 }
 
-QString ImportSummary(std::int64_t added, std::int64_t alreadyKnown, std::int64_t otherValue) {
-    return Words::tr("%1 added, %2 already known, %3 with another value")
+QString ImportSummary(std::int64_t added, std::int64_t alreadyKnown, std::int64_t passedOver) {
+    return Words::tr("%1 added, %2 already known, %3 with another value passed over")
         .arg(added)
         .arg(alreadyKnown)
-        .arg(otherValue);
+        .arg(passedOver);
 }
 
 } // namespace tessomir

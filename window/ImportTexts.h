@@ -32,7 +32,9 @@ QString ImportCheckAll();
 QString ImportCheckNone();
 // A value given earlier in the imported file rather than by the table.
 QString ValueFromImport(std::int32_t value);
-// "12 added, 30 already known, 2 with another value".
-QString ImportSummary(std::int64_t added, std::int64_t alreadyKnown, std::int64_t otherValue);
+// "12 added, 30 already known, 2 with another value passed over": each
+// imported record counted once, those with another value that were checked
+// among the added.
+QString ImportSummary(std::int64_t added, std::int64_t alreadyKnown, std::int64_t passedOver);
 
 } // namespace tessomir

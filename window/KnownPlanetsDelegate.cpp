@@ -3,7 +3,11 @@
 
 #include "KnownPlanetsDelegate.h"
 
+#include "KnownPlanetsModel.h"
+
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTextLayout>
 #include <utility>
@@ -84,6 +88,50 @@ void KnownPlanetsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     layout.draw(painter,
                 QStyle::alignedRect(cell.direction, cell.displayAlignment, size, room).topLeft());
     painter->restore();
+}
+
+QWidget* KnownPlanetsDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                            const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setObjectName(QStringLiteral("CellEditor"));
+    editor->setFrame(false);
+    editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+    connect(editor, &QLineEdit::textChanged, this, [this](const QString& text) {
+        emit Typed(KnownPlanetsModel::NumberOf(text).has_value());
+    });
+    emit EditorOpened(index);
+    return editor;
+}
+
+void KnownPlanetsDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setText(index.data(Qt::EditRole).toString());
+    else
+        QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void KnownPlanetsDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                        const QModelIndex& index) const {
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+    else
+        QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool KnownPlanetsDelegate::eventFilter(QObject* editor, QEvent* event) {
+    // Every key that edits text is the editor's while it is open, even one
+    // that the text field itself has no use for (Ctrl+Y): the window's
+    // Undo and Redo of the table wait until the cell is left.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 void KnownPlanetsDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

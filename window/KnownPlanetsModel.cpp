@@ -4,10 +4,12 @@
 #include "KnownPlanetsModel.h"
 
 #include "TableInUse.h"
+#include "habitability/NumberText.h"
 
 #include <QFont>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -80,7 +82,11 @@ std::int32_t KnownPlanetsModel::RecordAt(int row) const {
 int KnownPlanetsModel::RowOf(std::int32_t record) const {
     if (record < 0 || record >= Records())
         return -1;
-    return rowOf.empty() ? record : rowOf[static_cast<std::size_t>(record)];
+    if (rowOf.empty())
+        return record;
+    // Asked between a new table and its rows.
+    return static_cast<std::size_t>(record) < rowOf.size() ? rowOf[static_cast<std::size_t>(record)]
+                                                           : -1;
 }
 
 std::int64_t KnownPlanetsModel::LineOf(std::int32_t record) const {
@@ -126,7 +132,7 @@ QVariant KnownPlanetsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return index.column() == BoundColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                              : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (index.column()) {
     case LineColumn: {
@@ -223,19 +229,39 @@ Qt::ItemFlags KnownPlanetsModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
+std::optional<std::int32_t> KnownPlanetsModel::NumberOf(const QString& typed) {
+    const QString number = typed.trimmed();
+    // Latin-1 only: any other character makes it no number, as in the file.
+    for (const QChar c : number)
+        if (c.unicode() > 0x7F)
+            return std::nullopt;
+    return habitability::ParseInteger(number.toStdString());
+}
+
 bool KnownPlanetsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= rowCount())
         return false;
-    bool number = false;
-    const int typed = value.toInt(&number);
-    if (!number)
+    std::optional<std::int32_t> typed;
+    if (value.typeId() == QMetaType::QString) {
+        typed = NumberOf(value.toString());
+    } else {
+        // A number handed over as one: taken only within what a record holds.
+        bool number = false;
+        const qlonglong wide = value.toLongLong(&number);
+        if (number && wide >= std::numeric_limits<std::int32_t>::min() &&
+            wide <= std::numeric_limits<std::int32_t>::max())
+            typed = static_cast<std::int32_t>(wide);
+    }
+    if (!typed) {
+        emit Refused(value.toString());
         return false;
+    }
     const std::int32_t record = RecordAt(index.row());
     habitability::ReferenceRecord changed = table.Table().Records[static_cast<std::size_t>(record)];
     std::int32_t& field = *FieldOf(changed, index.column());
-    if (field == typed)
+    if (field == *typed)
         return false;
-    field = typed;
+    field = *typed;
     emit Edited(record, changed);
     return false;
 }
@@ -273,7 +299,6 @@ void KnownPlanetsModel::TableReplaced() {
     beginResetModel();
     order.clear();
     rowOf.clear();
-    sources.reset();
     lines.clear();
     linesUnknown = false;
     rows = everyRow ? Records() : std::min(Records(), RowsAtFirst);

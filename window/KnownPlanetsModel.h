@@ -40,8 +40,14 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // A value or deviation typed in place: asks for the record's change
-    // (Edited) and leaves the row as it is until the table is replaced.
+    // (Edited) and leaves the row as it is until the table is replaced. Text
+    // that is no number a record holds is refused (Refused).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The number typed, read as the table's file reads it: a signed 32-bit
+    // decimal, or hexadecimal after $, x or 0x; blanks around it are
+    // dropped. None for anything else.
+    static std::optional<std::int32_t> NumberOf(const QString& typed);
 
     // Every record of the table, a row each.
     int Records() const;
@@ -58,12 +64,15 @@ public:
     // The records that gave the bracket shown; none when there is none.
     void MarkSources(const std::optional<habitability::BracketSources>& sources);
     const std::optional<habitability::BracketSources>& Sources() const { return sources; }
-    // Another table is in use: every row anew, in its file's order.
+    // Another table is in use: every row anew, in its file's order. The
+    // marks stay as last given: the window gives those of the new table.
     void TableReplaced();
 
 signals:
     // The user changed a record in place; record is its index in the table.
     void Edited(std::int32_t record, const habitability::ReferenceRecord& changed);
+    // The user typed what no record can hold; nothing changes.
+    void Refused(const QString& typed);
 
 private:
     // "Low", "Average", "High", or those it gives together.

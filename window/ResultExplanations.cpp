@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTextDocument>
+#include <QWidget>
+#include <string_view>
 
 namespace tessomir {
 
@@ -126,6 +129,15 @@ QString EstimateExplanation(const habitability::Evaluation& evaluation) {
                        .arg(names[i], low, high);
     }
     return out.join(u'\n');
+}
+
+void ShowExplanation(QWidget* widget, const QString& explanation) {
+    // A screen reader reads the tooltip's markup when there is no
+    // description: the text itself, the same as the eye reads.
+    widget->setToolTip(explanation.isEmpty()
+                           ? QString()
+                           : Qt::convertFromPlainText(explanation, Qt::WhiteSpaceNormal));
+    widget->setAccessibleDescription(explanation);
 }
 
 QString AddKnownPlanetHint(const habitability::Evaluation* evaluation) {

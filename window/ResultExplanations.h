@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace habitability {
 struct ReferenceTable;
 } // namespace habitability
@@ -45,6 +47,10 @@ QString BracketExplanation(const habitability::BracketSources& sources,
 // range or with a range of no width; and any low bound above its high bound.
 // Empty when there is nothing to say.
 QString EstimateExplanation(const habitability::Evaluation& evaluation);
+
+// Shows an explanation (plain text; empty for none) as widget's tooltip,
+// whatever it holds, and as its accessible description, as it reads.
+void ShowExplanation(QWidget* widget, const QString& explanation);
 
 // What Add Known Planet would do with the result shown (none yet, when
 // evaluation is empty), or why it cannot.

@@ -4,6 +4,7 @@
 #include "ShownText.h"
 
 #include <QChar>
+#include <QDir>
 
 namespace tessomir {
 
@@ -89,12 +90,26 @@ QString ShownBytes(std::string_view bytes, std::size_t maxBytes) {
 
 QString ShownPath(const std::filesystem::path& path) {
     // The file system's own bytes where it keeps bytes, UTF-8 where it keeps
-    // UTF-16, with / between folders as Qt shows paths (a \ would be
-    // escaped). Long enough for any real path; a name is never cut short of
-    // its end.
-    const std::u8string bytes = path.generic_u8string();
-    return ShownBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                      64 * 1024);
+    // UTF-16, name by name, with the system's own separator between them (as
+    // a user reads and pastes a path there): a backslash in a name of a
+    // system whose separator is / is still escaped. The native form, not the
+    // generic one, which may fold the two slashes that start a network path.
+    // Long enough for any real path; a name is never cut short of its end.
+    const std::u8string bytes = path.u8string();
+    const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string_view separators =
+        std::filesystem::path::preferred_separator == '\\' ? "/\\" : "/";
+    QString shown;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t slash = whole.find_first_of(separators, from);
+        shown += ShownBytes(whole.substr(from, slash - from), 64 * 1024);
+        if (slash == std::string_view::npos)
+            break;
+        shown += QDir::separator();
+        from = slash + 1;
+    }
+    return shown;
 }
 
 } // namespace tessomir

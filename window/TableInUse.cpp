@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QMetaObject>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
@@ -124,7 +125,8 @@ void TableInUse::Replace(const std::filesystem::path& path) {
         emit Failed(*error, fresh);
 }
 
-std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::path& fresh) {
+std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::path& fresh,
+                                                        bool tellDropped) {
     if (startupRead.valid())
         startupRead.wait();
     const auto freshSignature = habitability::SignatureOf(fresh);
@@ -136,37 +138,50 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
     spare->LastIndex = 0;
     if (const auto error = habitability::LoadReferenceTable(*spare, fresh)) {
         // The same file failing again waits for its next change.
-        if (fresh == file)
+        if (fresh == file) {
             signature = freshSignature;
+            failedAt = freshSignature;
+        }
         Follow();
         return error;
     }
     std::swap(table, spare);
     whole = true;
     startupFailure.reset();
+    failedAt.reset();
+    present = true;
     // Another table, or the file as another program left it: the history's
     // splices no longer apply.
-    history->clear();
+    const bool dropped = history->count() > 0;
+    if (inHistory)
+        // Never under the command that runs: once it has returned.
+        QMetaObject::invokeMethod(history, &QUndoStack::clear, Qt::QueuedConnection);
+    else
+        history->clear();
     file = fresh;
     signature = freshSignature;
     Follow();
     emit Replaced(file);
     emit Chosen(file);
+    if (dropped && tellDropped)
+        emit HistoryDropped();
     return std::nullopt;
 }
 
-namespace {
-
 // A change of the table's file on the history: undone and done again by the
-// splices of the file's bytes that each gives the other.
+// splices of the file's bytes that each gives the other, one a step of the
+// change, in the order they were made.
 class TableEdit : public QUndoCommand {
     Q_DECLARE_TR_FUNCTIONS(TableEdit)
 
 public:
-    TableEdit(TableInUse& table, const QString& text, habitability::ByteSplice undo)
-        : QUndoCommand(text), table(table), undoSplice(std::move(undo)) {}
+    TableEdit(TableInUse& table, const QString& text, std::vector<habitability::ByteSplice> undo)
+        : QUndoCommand(text), table(table), undoSplices(std::move(undo)),
+          redoSplices(undoSplices.size()) {}
 
-    void undo() override { Splice(undoSplice, redoSplice, tr("The change was not undone")); }
+    void undo() override {
+        Run(false, tr("The change was not undone"), tr("The change was only partly undone"));
+    }
 
     void redo() override {
         // Made already, before it was put on the history.
@@ -174,26 +189,37 @@ public:
             made = false;
             return;
         }
-        Splice(redoSplice, undoSplice, tr("The change was not made again"));
+        Run(true, tr("The change was not made again"), tr("The change was only partly made again"));
     }
 
 private:
-    void Splice(const habitability::ByteSplice& splice, habitability::ByteSplice& back,
-                const QString& what) {
-        if (auto error = table.Splice(splice, &back)) {
-            // The file is no longer the one this history changed.
-            setObsolete(true);
-            emit table.EditFailed(*error, what);
+    // Undoes the steps last first, or makes them again first first.
+    void Run(bool forward, const QString& notDone, const QString& partly) {
+        table.inHistory = true;
+        const auto done = qScopeGuard([this] { table.inHistory = false; });
+        const std::size_t steps = undoSplices.size();
+        for (std::size_t i = 0; i < steps; ++i) {
+            const std::size_t step = forward ? i : steps - 1 - i;
+            auto& splice = forward ? redoSplices[step] : undoSplices[step];
+            auto& back = forward ? undoSplices[step] : redoSplices[step];
+            if (auto error = table.Splice(splice, &back)) {
+                if (i > 0)
+                    table.TellReplaced();
+                // The file is no longer the one this history changed: the
+                // stack drops this command as it returns, the rest after.
+                setObsolete(true);
+                table.Refused(*error, i > 0 ? partly : notDone);
+                return;
+            }
         }
+        table.TellReplaced();
     }
 
     TableInUse& table;
-    habitability::ByteSplice undoSplice;
-    habitability::ByteSplice redoSplice;
+    std::vector<habitability::ByteSplice> undoSplices;
+    std::vector<habitability::ByteSplice> redoSplices;
     bool made = true;
 };
-
-} // namespace
 
 std::optional<habitability::ChangeError>
 TableInUse::Append(const habitability::ReferenceRecord& record) {
@@ -202,22 +228,37 @@ TableInUse::Append(const habitability::ReferenceRecord& record) {
 
 std::optional<habitability::ChangeError>
 TableInUse::Change(const habitability::RecordChange& change, const QString& text) {
-    PrepareSpare();
-    const bool created = !signature.has_value();
-    habitability::ByteSplice undo;
-    if (auto error = habitability::ChangeTableFile(file, change, signature, *spare,
-                                                   whole ? table.get() : nullptr, &undo)) {
-        // Read again at once, and told in the same report: a failed read is
-        // its cause.
-        if (error->Kind == habitability::ChangeFailure::ChangedSinceRead)
-            error->Cause = Load(file);
-        return error;
+    return Change(std::span(&change, 1), text);
+}
+
+std::optional<habitability::ChangeError>
+TableInUse::Change(std::span<const habitability::RecordChange> changes, const QString& text) {
+    std::vector<habitability::ByteSplice> undo;
+    std::optional<habitability::ChangeError> failure;
+    bool created = false;
+    for (const habitability::RecordChange& change : changes) {
+        PrepareSpare();
+        created = created || !signature.has_value();
+        habitability::ByteSplice back;
+        if (auto error = habitability::ChangeTableFile(file, change, signature, *spare,
+                                                       whole ? table.get() : nullptr, &back)) {
+            failure = std::move(error);
+            break;
+        }
+        Accept();
+        undo.push_back(std::move(back));
     }
-    Accept();
-    // A file this change made has no bytes to go back to.
-    if (!created)
-        history->push(new TableEdit(*this, text, std::move(undo)));
-    return std::nullopt;
+    if (!undo.empty()) {
+        // A file this change made has no bytes to go back to.
+        if (!created)
+            history->push(new TableEdit(*this, text, std::move(undo)));
+        TellReplaced();
+    }
+    // Read again at once, and told in the same report: a failed read is its
+    // cause.
+    if (failure && failure->Kind == habitability::ChangeFailure::ChangedSinceRead)
+        failure->Cause = Load(file);
+    return failure;
 }
 
 std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::ByteSplice& splice,
@@ -227,6 +268,28 @@ std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::
         return error;
     Accept();
     return std::nullopt;
+}
+
+void TableInUse::Refused(const habitability::ChangeError& error, const QString& what) {
+    // Undo pressed again before the first refusal is told is the same
+    // refusal: told once.
+    if (std::exchange(refusalPending, true))
+        return;
+    // After the stack has returned from the command: clearing it, or a box's
+    // own event loop, under the running command would pull it from under it.
+    QTimer::singleShot(0, this, [this, error, what] {
+        refusalPending = false;
+        habitability::ChangeError told = error;
+        // Changed on disk (or gone): what is there now is read, and the
+        // report says what came of it.
+        if (habitability::SignatureOf(file) != signature) {
+            told.Kind = habitability::ChangeFailure::ChangedSinceRead;
+            // The report tells of the history dropped.
+            told.Cause = Load(file, false);
+        }
+        history->clear();
+        emit EditFailed(told, what);
+    });
 }
 
 void TableInUse::PrepareSpare() {
@@ -242,9 +305,14 @@ void TableInUse::Accept() {
     std::swap(table, spare);
     whole = true;
     startupFailure.reset();
+    failedAt.reset();
+    present = true;
     signature = habitability::SignatureOf(file);
     written = signature;
     Follow();
+}
+
+void TableInUse::TellReplaced() {
     emit Replaced(file);
     emit Chosen(file);
 }
@@ -283,14 +351,21 @@ void TableInUse::FileChange() {
     Follow();
     const auto now = habitability::SignatureOf(file);
     // Mid-save, or deleted: the table in use stays until the file is back.
-    if (!now)
+    if (!now) {
+        if (std::exchange(present, false))
+            emit FileGone();
         return;
+    }
+    present = true;
     if (now == written) {
         forceReload = false;
         return;
     }
-    if (!forceReload && now == signature)
+    // Reported already as it is now: not again until it changes.
+    if ((!forceReload && now == signature) || now == failedAt) {
+        forceReload = false;
         return;
+    }
     forceReload = false;
     Replace(file);
 }

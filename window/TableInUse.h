@@ -90,13 +90,16 @@ public:
     // file.
     std::optional<habitability::ChangeError> Change(const habitability::RecordChange& change,
                                                     const QString& text);
-    // The changes made, to undo and make again. Each undo and redo is refused
-    // (EditFailed) once another program has changed the file since.
+    // Makes the changes one after the other, each as Change makes it, and
+    // puts them on the history as one, which one undo takes back. Stops at
+    // the first that fails: those made before it stay, on the history.
+    std::optional<habitability::ChangeError>
+    Change(std::span<const habitability::RecordChange> changes, const QString& text);
+    // The changes made, to undo and make again. An undo or a redo that is
+    // refused (another program has changed the file since, say) leaves the
+    // file as it is and the history empty, and is reported (EditFailed) once
+    // the history has returned from it.
     QUndoStack* History() const { return history; }
-    // Puts the splice's bytes in place, as safely as a change; undo receives
-    // the splice that takes them out again.
-    std::optional<habitability::ChangeError> Splice(const habitability::ByteSplice& splice,
-                                                    habitability::ByteSplice* undo);
 
     // The lines of the file on which the given records of the table in use
     // start; none when the file is no longer the one they were read from.
@@ -111,15 +114,39 @@ signals:
     void Chosen(const std::filesystem::path& path);
     // Loading path failed; the table in use stays.
     void Failed(const habitability::LoadError& error, const std::filesystem::path& path);
-    // An undo or a redo (what) was refused; the file and the table stay.
+    // An undo or a redo (what) was refused, and the history dropped. When
+    // the file had changed on disk, it was read again (ChangedSinceRead,
+    // with the failure of that read as its cause); otherwise the file and
+    // the table stay.
     void EditFailed(const habitability::ChangeError& error, const QString& what);
+    // The table was read again (another program changed its file, or
+    // another table is in use), and the changes made before can no longer
+    // be undone.
+    void HistoryDropped();
+    // The file is gone from its path; the table in use stays until it is
+    // back.
+    void FileGone();
 
 private:
-    // Replace without the report: the failure, if any.
-    std::optional<habitability::LoadError> Load(const std::filesystem::path& fresh);
+    friend class TableEdit;
+
+    // Replace without the report: the failure, if any. HistoryDropped tells
+    // of a history it drops, unless told not to.
+    std::optional<habitability::LoadError> Load(const std::filesystem::path& fresh,
+                                                bool tellDropped = true);
+    // Puts the splice's bytes in place, as safely as a change; undo receives
+    // the splice that takes them out again. Replaced is left to the caller.
+    std::optional<habitability::ChangeError> Splice(const habitability::ByteSplice& splice,
+                                                    habitability::ByteSplice* undo);
+    // An undo or a redo was refused: once the history has returned from it,
+    // the file is read again if it changed, the history is dropped, and
+    // EditFailed tells.
+    void Refused(const habitability::ChangeError& error, const QString& what);
     void PrepareSpare();
     // The spare holds the file's records as this object just wrote them.
     void Accept();
+    // The table in use is the one just written.
+    void TellReplaced();
     void Follow();
     void FileChange();
 
@@ -149,6 +176,15 @@ private:
     std::optional<habitability::FileSignature> written;
     // A failed load's report is open; changes wait until it is closed.
     bool replacing = false;
+    // The file as it was when it last failed to load: the same failure is
+    // not reported again until it changes.
+    std::optional<habitability::FileSignature> failedAt;
+    // The file was there when last looked at: its going is told once.
+    bool present = true;
+    // An undo or redo is running: the history must not be cleared under it.
+    bool inHistory = false;
+    // A refused undo or redo waits to be told.
+    bool refusalPending = false;
 
     // The start-up read. Last, so that it has ended before the table goes.
     std::future<StartupTableRead::Result> startupRead;

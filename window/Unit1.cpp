@@ -138,10 +138,6 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     connect(drops, &tessomir::TableDrops::Dropped, this, &TForm1::FormDragDrop);
     connect(&table, &TableInUse::Replaced, this, &TForm1::TableInUseReplaced);
     connect(&table, &TableInUse::Failed, this, &TForm1::TableInUseFailed);
-    connect(&table, &TableInUse::EditFailed, this,
-            [this](const habitability::ChangeError& error, const QString& what) {
-                ReportFailure(what, tessomir::ChangeErrorDetails(error, this->table.File()));
-            });
 
     decimalSeparator = DecimalSeparatorOf(locale());
     ui->Edit4->setFocus(Qt::TabFocusReason);
@@ -386,8 +382,6 @@ void TForm1::FormDragDrop(const QString& path) {
 }
 
 void TForm1::TableInUseReplaced() {
-    if (knownPlanets != nullptr)
-        knownPlanets->TableReplaced();
     ShowTableInUse();
     Evaluated(true);
     ShowResult();
@@ -580,8 +574,7 @@ void TForm1::ShowWhatTheResultsMean() {
     AddKnownPlanet1->setToolTip(why);
 
     const QString estimate = shown ? tessomir::EstimateExplanation(*shown) : QString();
-    ui->Label15->setToolTip(
-        estimate.isEmpty() ? QString() : Qt::convertFromPlainText(estimate, Qt::WhiteSpaceNormal));
+    tessomir::ShowExplanation(ui->Label15, estimate);
 }
 
 void TForm1::ExplainBounds() {
@@ -594,8 +587,8 @@ void TForm1::ExplainBounds() {
     const QString explanation =
         tessomir::BracketExplanation(*sources, table.Table(), table.RecordLines(records)) +
         tessomir::DisagreementNote(*sources);
-    ui->Label12->setToolTip(Qt::convertFromPlainText(
-        TableInUseDescription() + QStringLiteral("\n\n") + explanation, Qt::WhiteSpaceNormal));
+    tessomir::ShowExplanation(ui->Label12,
+                              TableInUseDescription() + QStringLiteral("\n\n") + explanation);
 }
 
 void TForm1::SetCaption(QLabel* label, const QString& text) {
@@ -623,7 +616,5 @@ QString TForm1::TableInUseDescription() const {
 }
 
 void TForm1::ShowTableInUse() {
-    // Plain text, whatever the path holds.
-    ui->Label12->setToolTip(
-        Qt::convertFromPlainText(TableInUseDescription(), Qt::WhiteSpaceNormal));
+    tessomir::ShowExplanation(ui->Label12, TableInUseDescription());
 }

@@ -54,7 +54,7 @@ QByteArray Utf16WithMark(const QString& text) {
 
 } // namespace
 
-class AddKnownPlanetTest : public QObject {
+class AddKnownPlanetTest : public QObject, windowtest::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -76,77 +76,35 @@ private slots:
     void rememberedTableAndItsPrecedence();
 
 private:
-    void Open(const std::optional<QByteArray>& planets, const QString& tableFile = {});
-    QString Write(const QString& name, const QByteArray& bytes);
-    template <typename T> T* Find(const char* name) const {
-        return windowtest::FindNamed<T>(form.get(), name);
+    // As the program wires them: the table the user chooses is remembered.
+    void Open(const std::optional<QByteArray>& planets, const QString& tableFile = {}) {
+        WindowFixture::Open(planets, tableFile, remembered.get());
     }
-    void SlideTo(const char* name, int position) { Find<QSlider>(name)->setValue(position); }
-    void SlideToExample();
-    // Opens the dialog (by the key or the menu), types value and presses OK.
     // Opens the dialog by its key or its menu item; none when it did not open.
     QDialog* OpenDialog(bool byMenu);
+    // Opens the dialog (by the key or the menu), types value and presses OK.
     void AddPlanet(const QString& value, bool byMenu);
     QString BoundsTooltip();
 
-    std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<QTemporaryDir> settingsFolder;
     std::unique_ptr<RememberedTable> remembered;
-    std::unique_ptr<TableInUse> table;
-    std::unique_ptr<TForm1> form;
-    QStringList reports;
-    QStringList details;
-    QString startFolder;
 };
 
 void AddKnownPlanetTest::initTestCase() {
-    // Never the user's own settings or home.
-    QStandardPaths::setTestModeEnabled(true);
-    startFolder = QDir::currentPath();
-    platform::SetErrorObserver([this](const QString& text, const QString& informativeText) {
-        reports << text;
-        details << informativeText;
-    });
+    StartFixture();
 }
 
 void AddKnownPlanetTest::init() {
-    reports.clear();
-    details.clear();
+    ClearReports();
     folder = std::make_unique<QTemporaryDir>();
     settingsFolder = std::make_unique<QTemporaryDir>();
     remembered = std::make_unique<RememberedTable>(settingsFolder->filePath("tessomir.conf"));
 }
 
 void AddKnownPlanetTest::cleanup() {
-    form.reset();
-    table.reset();
-    QDir::setCurrent(startFolder);
-    folder.reset();
+    EndFixture();
     remembered.reset();
     settingsFolder.reset();
-}
-
-void AddKnownPlanetTest::Open(const std::optional<QByteArray>& planets, const QString& tableFile) {
-    if (planets)
-        Write("planets.dta", *planets);
-    QVERIFY(QDir::setCurrent(folder->path()));
-    // As the program wires them: the table the user chooses is remembered.
-    table = std::make_unique<TableInUse>(remembered->ForStartup(tableFile.toStdString()));
-    remembered->Follow(*table);
-    form = std::make_unique<TForm1>(*table);
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-QString AddKnownPlanetTest::Write(const QString& name, const QByteArray& bytes) {
-    return windowtest::WriteFile(folder->filePath(name), bytes);
-}
-
-void AddKnownPlanetTest::SlideToExample() {
-    SlideTo("TrackBar1", 60);
-    SlideTo("TrackBar2", 45);
-    SlideTo("TrackBar3", 70);
 }
 
 QDialog* AddKnownPlanetTest::OpenDialog(bool byMenu) {
@@ -259,7 +217,8 @@ void AddKnownPlanetTest::createsAMissingTable() {
     QTRY_VERIFY((dialog = form->findChild<QDialog*>("AddPlanetDialog1")) != nullptr);
     const QString note = dialog->findChild<QLabel*>("TableFileNote")->text();
     QVERIFY2(note.contains("creates it") &&
-                 note.contains(QDir(folder->path()).absoluteFilePath("planets.dta")),
+                 note.contains(QDir::toNativeSeparators(
+                     QDir(folder->path()).absoluteFilePath("planets.dta"))),
              qPrintable(note));
     dialog->reject();
     QTRY_VERIFY(form->findChild<QDialog*>("AddPlanetDialog1") == nullptr);
@@ -418,7 +377,8 @@ void AddKnownPlanetTest::boundsTooltipNamesTheKnownPlanets() {
     Open(table);
     SlideToExample();
     const QString tooltip = BoundsTooltip();
-    QVERIFY2(tooltip.contains(QDir(folder->path()).absoluteFilePath("planets.dta")),
+    QVERIFY2(tooltip.contains(
+                 QDir::toNativeSeparators(QDir(folder->path()).absoluteFilePath("planets.dta"))),
              qPrintable(tooltip));
     QCOMPARE(tooltip.split('\n').mid(2), lines);
 }
@@ -491,7 +451,8 @@ void AddKnownPlanetTest::rememberedTableAndItsPrecedence() {
     QVERIFY(QFile::remove(other));
     Open(std::nullopt);
     QCOMPARE(reports, QStringList{"File not found."});
-    QVERIFY(details.front().contains(QDir(folder->path()).absoluteFilePath("planets.dta")));
+    QVERIFY(details.front().contains(
+        QDir::toNativeSeparators(QDir(folder->path()).absoluteFilePath("planets.dta"))));
 }
 
 QTEST_MAIN(AddKnownPlanetTest)

@@ -5,6 +5,7 @@
 
 #include "habitability/LoadError.h"
 
+#include <QDir>
 #include <QTest>
 
 using habitability::LoadFailure;
@@ -68,7 +69,9 @@ void ErrorTextsTest::loadErrorDetails() {
     error.Token = token.toStdString();
     error.Line = 7;
     const QString details = tessomir::LoadErrorDetails(error, "/home/me/<i>tables</i>/p.dta");
-    QVERIFY2(details.startsWith("File: /home/me/<i>tables</i>/p.dta\n\n"), qPrintable(details));
+    QVERIFY2(details.startsWith(
+                 "File: " + QDir::toNativeSeparators("/home/me/<i>tables</i>/p.dta") + "\n\n"),
+             qPrintable(details));
     for (const QString& phrase : phrases)
         QVERIFY2(details.contains(phrase), qPrintable(details));
 }

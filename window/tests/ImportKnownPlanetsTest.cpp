@@ -45,7 +45,7 @@ QByteArray Utf16WithMark(const QString& text) {
 
 } // namespace
 
-class ImportKnownPlanetsTest : public QObject {
+class ImportKnownPlanetsTest : public QObject, windowtest::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -64,10 +64,6 @@ private slots:
     void fullTableOrUnreadableFileChangesNothing();
 
 private:
-    void Open(const QByteArray& planets);
-    QString Write(const QString& name, const QByteArray& bytes) {
-        return windowtest::WriteFile(folder->filePath(name), bytes);
-    }
     // Chooses file in the import dialog that the menu item (or the Known
     // Planets window's button) opened.
     bool Choose(const QString& file);
@@ -86,45 +82,19 @@ private:
     }
     // The summary box's text, once it shows; closes it.
     QString Summary();
-    QByteArray Table() const { return FileBytes(folder->filePath("planets.dta")); }
-
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TableInUse> table;
-    std::unique_ptr<TForm1> form;
-    QStringList reports;
-    QStringList details;
-    QString startFolder;
+    QByteArray Table() const { return Bytes(); }
 };
 
 void ImportKnownPlanetsTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    startFolder = QDir::currentPath();
-    platform::SetErrorObserver([this](const QString& text, const QString& informativeText) {
-        reports << text;
-        details << informativeText;
-    });
+    StartFixture();
 }
 
 void ImportKnownPlanetsTest::init() {
-    reports.clear();
-    details.clear();
-    folder = std::make_unique<QTemporaryDir>();
+    ClearReports();
 }
 
 void ImportKnownPlanetsTest::cleanup() {
-    form.reset();
-    table.reset();
-    QDir::setCurrent(startFolder);
-    folder.reset();
-}
-
-void ImportKnownPlanetsTest::Open(const QByteArray& planets) {
-    Write("planets.dta", planets);
-    QVERIFY(QDir::setCurrent(folder->path()));
-    table = std::make_unique<TableInUse>();
-    form = std::make_unique<TForm1>(*table);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    EndFixture();
 }
 
 bool ImportKnownPlanetsTest::Choose(const QString& file) {
@@ -170,7 +140,7 @@ void ImportKnownPlanetsTest::addsWhatIsNewAsOneChange() {
     const QString friendsTable = Write("friend.dta", imported);
 
     QVERIFY(Import(friendsTable));
-    QCOMPARE(Summary(), QString("2 added, 3 already known, 0 with another value"));
+    QCOMPARE(Summary(), QString("2 added, 3 already known, 0 with another value passed over"));
     // The old bytes as they were, the new records in the table's own form.
     QCOMPARE(Table(), TwoPlanets + "70 1 2 3\n-5 0 0 100\n");
     QCOMPARE(table->Table().LastIndex, 3);
@@ -186,13 +156,29 @@ void ImportKnownPlanetsTest::addsWhatIsNewAsOneChange() {
 }
 
 void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver_data() {
+    // Which planets with another value are checked: -1 none, 3 all, or the
+    // one of the three; cancelled imports nothing.
+    QTest::addColumn<int>("checked");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("one kept, the others passed over") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<QString>("summary"); // each of the four records once
+    QTest::addColumn<QByteArray>("added");
+    QTest::newRow("one kept, the others passed over")
+        << 1 << true << "2 added, 0 already known, 2 with another value passed over"
+        << QByteArray("1 2 3 4\n65 20 30 40\n");
+    QTest::newRow("Check All") << 3 << true
+                               << "4 added, 0 already known, 0 with another value passed over"
+                               << QByteArray("95 5 10 20\n1 2 3 4\n65 20 30 40\n2 2 3 4\n");
+    QTest::newRow("Check None") << -1 << true
+                                << "1 added, 0 already known, 3 with another value passed over"
+                                << QByteArray("1 2 3 4\n");
+    QTest::newRow("cancelled") << 1 << false << QString() << QByteArray();
 }
 
 void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver() {
+    QFETCH(int, checked);
     QFETCH(bool, ok);
+    QFETCH(QString, summary);
+    QFETCH(QByteArray, added);
     Open(TwoPlanets);
     // Another value for each of the table's planets, a new planet, and
     // another value for that one too.
@@ -219,15 +205,19 @@ void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver() {
         for (int row = 0; row < 3; ++row)
             QCOMPARE(list->item(row, 0)->checkState(), state);
     }
-    list->item(1, 0)->setCheckState(Qt::Checked);
+    if (checked == 3)
+        QTest::mouseClick(windowtest::FindNamed<QPushButton>(dialog, "CheckAllButton"),
+                          Qt::LeftButton);
+    else if (checked >= 0)
+        list->item(checked, 0)->setCheckState(Qt::Checked);
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
                       Qt::LeftButton);
     QTRY_VERIFY(form->findChild<QDialog*>("ImportConflictsDialog1") == nullptr);
 
     if (ok) {
-        QCOMPARE(Summary(), QString("2 added, 0 already known, 3 with another value"));
-        QCOMPARE(Table(), TwoPlanets + "1 2 3 4\n65 20 30 40\n");
+        QCOMPARE(Summary(), summary);
+        QCOMPARE(Table(), TwoPlanets + added);
         QCOMPARE(table->History()->count(), 1);
     } else {
         QTest::qWait(50);
@@ -244,7 +234,7 @@ void ImportKnownPlanetsTest::theTableItselfFromTheKnownPlanetsWindow() {
     QTest::mouseClick(windowtest::FindNamed<QPushButton>(form.get(), "ImportButton"),
                       Qt::LeftButton);
     QVERIFY(Choose(folder->filePath("planets.dta")));
-    QCOMPARE(Summary(), QString("0 added, 2 already known, 0 with another value"));
+    QCOMPARE(Summary(), QString("0 added, 2 already known, 0 with another value passed over"));
     QCOMPARE(Table(), TwoPlanets);
     QCOMPARE(table->History()->count(), 0);
     QVERIFY(reports.isEmpty());
@@ -267,7 +257,7 @@ void ImportKnownPlanetsTest::readAgainWhileTheUserChooses() {
         ->setCheckState(Qt::Checked);
     QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                       Qt::LeftButton);
-    QCOMPARE(Summary(), QString("1 added, 1 already known, 1 with another value"));
+    QCOMPARE(Summary(), QString("1 added, 1 already known, 0 with another value passed over"));
     QCOMPARE(Table(), TwoPlanets + "70 1 2 3\n95 5 10 20\n");
     QCOMPARE(table->History()->count(), 1);
     QVERIFY(reports.isEmpty());
@@ -279,7 +269,7 @@ void ImportKnownPlanetsTest::intoAFileWithoutRecords() {
     Open("");
     const QString friendsTable = Write("friend.dta", "100 0 0 0\n70 1 2 3\n");
     QVERIFY(Import(friendsTable));
-    QCOMPARE(Summary(), QString("2 added, 0 already known, 0 with another value"));
+    QCOMPARE(Summary(), QString("2 added, 0 already known, 0 with another value passed over"));
     QCOMPARE(Table(), QByteArray("100 0 0 0\r\n70 1 2 3\r\n"));
     table->History()->undo();
     QCOMPARE(Table(), QByteArray());

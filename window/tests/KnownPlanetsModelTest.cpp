@@ -212,7 +212,7 @@ void KnownPlanetsModelTest::correctsAndUndoesByteForByte() {
     const QByteArray edited = windowtest::FileBytes(file) + "1 2 3 4\r\n";
     windowtest::WriteFile(file, edited);
     history->undo();
-    QCOMPARE(reports, QStringList{"The change was not undone."});
+    QTRY_COMPARE(reports, QStringList{"The change was not undone."});
     QCOMPARE(windowtest::FileBytes(file), edited);
     platform::SetErrorObserver(box);
 }
@@ -274,7 +274,6 @@ void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached() {
 
     // The table read again, as after each change: every row still there.
     table->Reload();
-    window.TableReplaced();
     QCOMPARE(model->rowCount(), records);
 }
 

@@ -5,6 +5,7 @@
 
 #include "habitability/ReferenceTable.h"
 
+#include <QDir>
 #include <QTest>
 #include <memory>
 
@@ -46,7 +47,9 @@ void ResultExplanationsTest::tableDescription() {
     auto table = std::make_unique<habitability::ReferenceTable>();
     table->LastIndex = lastIndex;
     table->Records[0].Value = firstValue;
-    QCOMPARE(tessomir::TableDescription("/t/planets.dta", *table, failure), description);
+    // The path with the system's own separators.
+    QCOMPARE(tessomir::TableDescription("/t/planets.dta", *table, failure),
+             description.replace("/t/planets.dta", QDir::toNativeSeparators("/t/planets.dta")));
 }
 
 void ResultExplanationsTest::englishLinesAreTheCoresOwn() {

@@ -3,6 +3,8 @@
 
 #include "ShownText.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 class ShownTextTest : public QObject {
@@ -11,6 +13,8 @@ class ShownTextTest : public QObject {
 private slots:
     void shownBytes_data();
     void shownBytes();
+    void shownPath_data();
+    void shownPath();
 };
 
 void ShownTextTest::shownBytes_data() {
@@ -47,6 +51,35 @@ void ShownTextTest::shownBytes() {
     QCOMPARE(tessomir::ShownBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())),
                                   std::size_t(maxBytes)),
              shown);
+}
+
+void ShownTextTest::shownPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+#ifdef Q_OS_WIN
+    // As a Windows user reads and pastes it, whichever separator it came with.
+    QTest::newRow("drive") << "C:/tables/planets.dta"
+                           << "C:\\tables\\planets.dta";
+    QTest::newRow("backslashes") << "C:\\tables\\planets.dta"
+                                 << "C:\\tables\\planets.dta";
+    QTest::newRow("share") << "//server/share/planets.dta"
+                           << "\\\\server\\share\\planets.dta";
+#else
+    QTest::newRow("absolute") << "/home/user/planets.dta"
+                              << "/home/user/planets.dta";
+    // A backslash is part of a name here, not a separator.
+    QTest::newRow("backslash in a name") << "/tmp/a\\b.dta"
+                                         << "/tmp/a\\x5Cb.dta";
+#endif
+    QTest::newRow("relative, with a control byte")
+        << "x/lnk/../pl\u0001.dta"
+        << QStringLiteral("x%1lnk%1..%1pl\\x01.dta").arg(QDir::separator());
+}
+
+void ShownTextTest::shownPath() {
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(tessomir::ShownPath(QFileInfo(path).filesystemFilePath()), shown);
 }
 
 QTEST_GUILESS_MAIN(ShownTextTest)

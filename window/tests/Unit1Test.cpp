@@ -102,7 +102,7 @@ QPoint TrackPoint(const QSlider* slider, double fraction) {
 
 } // namespace
 
-class Unit1Test : public QObject {
+class Unit1Test : public QObject, windowtest::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -152,13 +152,6 @@ private slots:
     void followsNoFileUntilAsked();
 
 private:
-    // Opens a window in a fresh folder holding planets.dta with the given
-    // bytes, or no planets.dta at all; tableFile as on the command line.
-    void Open(const std::optional<QByteArray>& planets, const QString& tableFile = {});
-    // Writes a file into the folder, by name relative to it; its full path.
-    QString Write(const QString& name, const QByteArray& bytes);
-    // The sliders to 60, 45 and 70, where the two tables differ.
-    void SlideToExample();
     // The tooltip of the bounds line, as it reads.
     QString Tooltip() const;
     // A right click as the window system delivers it, which is what makes a
@@ -166,78 +159,26 @@ private:
     void RightClick(QWidget* control, QPoint at = {});
     // Drops a file on a control of the window, as a file manager would.
     bool Drop(QWidget* target, const QList<QUrl>& urls);
-    template <typename T> T* Find(const char* name) const;
     QString Text(const char* name) const;
-    void Press(const char* name, Qt::Key key, int times = 1);
-    // Moves a slider by keyboard: Page Up by 2, then Right for an odd step.
-    void SlideTo(const char* name, int position);
     // What keeps a caption of the window from being whole in the designed
     // client area; empty when every one is.
     QStringList CaptionFaults() const;
     // The texts of the window's captions, accessible names and menu, by
     // object name (and the accessible names with a "#").
     QMap<QString, QString> ShownTexts() const;
-
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TableInUse> table;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<QSignalSpy> replaced;
-    QStringList reports;
-    QStringList details; // the informative text of each report
-    QStringList visibleAtReport;
-    QString startFolder;
 };
 
 void Unit1Test::initTestCase() {
-    startFolder = QDir::currentPath();
-    platform::SetErrorObserver([this](const QString& text, const QString& informativeText) {
-        reports << text;
-        details << informativeText;
-        const bool shown = form != nullptr && form->isVisible();
-        visibleAtReport << (shown ? "shown" : "hidden");
-    });
+    StartFixture();
 }
 
 void Unit1Test::init() {
-    reports.clear();
-    details.clear();
-    visibleAtReport.clear();
+    ClearReports();
     AnnouncedNames.clear();
 }
 
 void Unit1Test::cleanup() {
-    replaced.reset();
-    form.reset();
-    table.reset();
-    QDir::setCurrent(startFolder);
-    folder.reset();
-}
-
-void Unit1Test::Open(const std::optional<QByteArray>& planets, const QString& tableFile) {
-    if (folder == nullptr)
-        folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    if (planets)
-        Write("planets.dta", *planets);
-    QVERIFY(QDir::setCurrent(folder->path()));
-    table = std::make_unique<TableInUse>(tableFile.toStdString());
-    replaced = std::make_unique<QSignalSpy>(table.get(), &TableInUse::Replaced);
-    form = std::make_unique<TForm1>(*table);
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-QString Unit1Test::Write(const QString& name, const QByteArray& bytes) {
-    if (folder == nullptr)
-        folder = std::make_unique<QTemporaryDir>();
-    return windowtest::WriteFile(folder->filePath(name), bytes);
-}
-
-void Unit1Test::SlideToExample() {
-    SlideTo("TrackBar1", 60);
-    SlideTo("TrackBar2", 45);
-    SlideTo("TrackBar3", 70);
+    EndFixture();
 }
 
 QString Unit1Test::Tooltip() const {
@@ -267,28 +208,10 @@ bool Unit1Test::Drop(QWidget* target, const QList<QUrl>& urls) {
     return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
 }
 
-template <typename T> T* Unit1Test::Find(const char* name) const {
-    return windowtest::FindNamed<T>(form.get(), name);
-}
-
 QString Unit1Test::Text(const char* name) const {
     if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name)))
         return label->text();
     return Find<QLineEdit>(name)->text();
-}
-
-void Unit1Test::Press(const char* name, Qt::Key key, int times) {
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(Find<QWidget>(name), key);
-}
-
-void Unit1Test::SlideTo(const char* name, int position) {
-    QWidget* slider = Find<QWidget>(name);
-    slider->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(slider, Qt::Key_Home);
-    Press(name, Qt::Key_PageUp, position / 2);
-    Press(name, Qt::Key_Right, position % 2);
-    QCOMPARE(Find<QSlider>(name)->value(), position);
 }
 
 void Unit1Test::designValues_data() {
@@ -673,7 +596,7 @@ void Unit1Test::loadFailureIsReportedOnceBeforeWindowOpens() {
     QCOMPARE(reports, QStringList{report});
     QCOMPARE(visibleAtReport, QStringList{"hidden"});
     // Below the unchanged report: the file it tried, and what to do.
-    QVERIFY2(details.value(0).startsWith("File: " + folder->filePath("planets.dta") + "\n\n"),
+    QVERIFY2(details.value(0).startsWith("File: " + Shown("planets.dta") + "\n\n"),
              qPrintable(details.value(0)));
     QVERIFY2(details.value(0).contains(detail), qPrintable(details.value(0)));
     QCOMPARE(Text("Label12"), QString("Value:"));
@@ -1056,13 +979,13 @@ void Unit1Test::tableFromCommandLine() {
     QFETCH(QString, report);
 
     const QString table = Write("tables/two.dta", TwoPlanets);
-    const QString tried = folder->filePath(argument);
+    const QString tried = Shown(argument);
     Open(ThreePlanets, argument); // planets.dta is there too, and not read
     SlideToExample();
     if (report.isEmpty()) {
         QVERIFY(reports.isEmpty());
         QCOMPARE(Text("Label12"), TwoPlanetsBounds);
-        QCOMPARE(Tooltip(), "Table: " + table + "\n2 records");
+        QCOMPARE(Tooltip(), "Table: " + QDir::toNativeSeparators(table) + "\n2 records");
         return;
     }
     QCOMPARE(reports, QStringList{report});
@@ -1094,7 +1017,11 @@ void Unit1Test::resultsTooltipNamesTheTable() {
     QFETCH(QString, description);
 
     Open(planets);
-    QCOMPARE(Tooltip(), "Table: " + folder->filePath("planets.dta") + "\n" + description);
+    QCOMPARE(Tooltip(), "Table: " + Shown("planets.dta") + "\n" + description);
+    // A screen reader reads the same words, not the tooltip's markup.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>("Label12"))
+                 ->text(QAccessible::Description),
+             Tooltip());
 }
 
 void Unit1Test::windowIconAndSliderDescriptions() {
@@ -1275,7 +1202,7 @@ void Unit1Test::actionsLeaveTheFieldAlone() {
         QTRY_COMPARE(replaced->count(), 1);
         QCOMPARE(QFileInfo(replaced->at(0).at(0).value<std::filesystem::path>()).filePath(), other);
         QCOMPARE(Text("Label12"), TwoPlanetsBounds);
-        QCOMPARE(Tooltip(), "Table: " + other + "\n2 records");
+        QCOMPARE(Tooltip(), "Table: " + QDir::toNativeSeparators(other) + "\n2 records");
         break;
     }
     case Act::ReloadTable:
@@ -1452,9 +1379,9 @@ void Unit1Test::failedReplacementKeepsTheTable() {
 #endif
     QCOMPARE(reports, QStringList{report});
     const QString shown = details.value(0);
-    QVERIFY2(shown.startsWith("File: " + path + "\n\n"), qPrintable(shown));
-    QVERIFY2(shown.endsWith("The table in use stays: " + folder->filePath("planets.dta")),
+    QVERIFY2(shown.startsWith("File: " + QDir::toNativeSeparators(path) + "\n\n"),
              qPrintable(shown));
+    QVERIFY2(shown.endsWith("The table in use stays: " + Shown("planets.dta")), qPrintable(shown));
 
     // Still the table it had: evaluated again, it gives the same bounds.
     QCOMPARE(replaced->count(), 0);
