@@ -129,6 +129,7 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     ui->Label12->installEventFilter(this);
     ShowWhatTheResultsMean();
     sourcesTimer = new QTimer(this);
+    sourcesTimer->setObjectName(QStringLiteral("SourcesOfBracketTimer"));
     sourcesTimer->setSingleShot(true);
     sourcesTimer->setInterval(0);
     connect(sourcesTimer, &QTimer::timeout, this, &TForm1::ShowSourcesOfBracket);

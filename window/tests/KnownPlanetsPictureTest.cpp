@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <memory>
 
@@ -93,6 +94,8 @@ void KnownPlanetsPictureTest::Slide(int gravity, int temperature, int radiation)
     windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(gravity);
     windowtest::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(temperature);
     windowtest::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(radiation);
+    // The picture follows once the step is shown, with the bracket's records.
+    QTRY_VERIFY(!windowtest::FindNamed<QTimer>(form.get(), "SourcesOfBracketTimer")->isActive());
 }
 
 QImage KnownPlanetsPictureTest::Drawn() const {
