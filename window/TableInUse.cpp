@@ -4,6 +4,8 @@
 #include "TableInUse.h"
 
 #include "ProgramSystem.h"
+#include "ShownText.h"
+#include "habitability/FileChange.h"
 #include "habitability/ReferenceTableFile.h"
 #include "habitability/TableLayout.h"
 
@@ -99,6 +101,7 @@ std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
     StartupTableRead::Result read = startupRead.get();
     signature = read.Signature;
     const auto error = std::move(read.Error);
+    TakeRecoveries();
     whole = !error;
     startupFailure = error;
     // A table named on the command line is one the user chose.
@@ -134,7 +137,9 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
     // table that was in use before.
     spare->Records.fill({});
     spare->LastIndex = 0;
-    if (const auto error = habitability::LoadReferenceTable(*spare, fresh)) {
+    const auto error = habitability::LoadReferenceTable(*spare, fresh);
+    TakeRecoveries();
+    if (error) {
         // The same file failing again waits for its next change.
         if (fresh == file)
             signature = freshSignature;
@@ -205,8 +210,10 @@ TableInUse::Change(const habitability::RecordChange& change, const QString& text
     PrepareSpare();
     const bool created = !signature.has_value();
     habitability::ByteSplice undo;
-    if (auto error = habitability::ChangeTableFile(file, change, signature, *spare,
-                                                   whole ? table.get() : nullptr, &undo)) {
+    auto error = habitability::ChangeTableFile(file, change, signature, *spare,
+                                               whole ? table.get() : nullptr, &undo);
+    TakeRecoveries();
+    if (error) {
         // Read again at once, and told in the same report: a failed read is
         // its cause.
         if (error->Kind == habitability::ChangeFailure::ChangedSinceRead)
@@ -223,10 +230,28 @@ TableInUse::Change(const habitability::RecordChange& change, const QString& text
 std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::ByteSplice& splice,
                                                             habitability::ByteSplice* undo) {
     PrepareSpare();
-    if (auto error = habitability::SpliceTableFile(file, splice, signature, *spare, undo))
+    auto error = habitability::SpliceTableFile(file, splice, signature, *spare, undo);
+    TakeRecoveries();
+    if (error)
         return error;
     Accept();
     return std::nullopt;
+}
+
+void TableInUse::TakeRecoveries() {
+    recovery.clear();
+    for (const habitability::TableRecovery& found : habitability::TakeTableRecoveries()) {
+        if (!recovery.isEmpty())
+            recovery += QLatin1Char('\n');
+        recovery += found.Undone
+                        ? tr("A change of %1 that was cut off (by a crash or a power failure) "
+                             "was undone: the table is as it was before it.")
+                              .arg(tessomir::ShownPath(found.Table))
+                        : tr("A change of %1 was cut off, and what it kept to undo it did not "
+                             "fit the table, so it was not applied; it was set aside as %2.")
+                              .arg(tessomir::ShownPath(found.Table),
+                                   tessomir::ShownPath(found.SetAside));
+    }
 }
 
 void TableInUse::PrepareSpare() {

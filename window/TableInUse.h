@@ -6,7 +6,6 @@
 #include "habitability/LoadError.h"
 #include "habitability/ReferenceTable.h"
 #include "habitability/SystemFile.h"
-#include "habitability/TableAppend.h"
 #include "habitability/TableChange.h"
 
 #include <QObject>
@@ -70,6 +69,9 @@ public:
     bool FileExists() const;
     // Why the load at start-up failed, until another table is in use.
     const std::optional<habitability::LoadError>& StartupFailure() const { return startupFailure; }
+    // What the last load or change found of a change that a crash had cut
+    // off (undone, or its journal set aside): told once, until the next.
+    const QString& Recovery() const { return recovery; }
 
     // Reads the start-up table straight into the table in use, which keeps
     // what was read before a failure; the failure, if any. A table named at
@@ -122,6 +124,7 @@ private:
     void Accept();
     void Follow();
     void FileChange();
+    void TakeRecoveries();
 
     // Allocated once each (about 1.6 MB): a replacement is read into the
     // spare, and the two change places when it loads.
@@ -131,6 +134,7 @@ private:
     // Empty: the start-up default, planets.dta opened by its bare name.
     std::filesystem::path startupFile;
     std::optional<habitability::LoadError> startupFailure;
+    QString recovery;
 
     // Follows the file and its folder once the user has named a table.
     QFileSystemWatcher* watcher = nullptr;
