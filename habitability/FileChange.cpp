@@ -397,9 +397,8 @@ struct FileChange::State {
         // of the old bytes has been touched.
         Error err = 0;
         if (size > oldSize) {
-            err = Do("extend", [&] {
-                return system::WriteAt(taken.File, content.substr(oldSize), oldSize);
-            });
+            err = Do("extend",
+                     [&] { return system::WriteAt(taken.File, content.substr(oldSize), oldSize); });
         }
         const std::uint64_t end = std::min(size, oldSize);
         if (err == 0 && end > kept) {
@@ -462,7 +461,7 @@ struct FileChange::State {
         });
         const std::uint64_t oldUntil = std::min(now.Size, found.OldSize());
         return left && (oldUntil <= low || have.substr(low - found.Kept, oldUntil - low) ==
-                                       old.substr(low - found.Kept, oldUntil - low));
+                                               old.substr(low - found.Kept, oldUntil - low));
     }
 
     // Puts back what a change cut off had overwritten, for each journal of
@@ -607,7 +606,8 @@ std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t
         }
         return std::nullopt;
     }
-    Error err = state.Do("write", [&] { return system::WriteAt(state.replacement.File, content, 0); });
+    Error err =
+        state.Do("write", [&] { return system::WriteAt(state.replacement.File, content, 0); });
     if (err == 0) {
         err = state.Do("flush", [&] { return system::Flush(state.replacement.File); });
     }
@@ -620,7 +620,8 @@ std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t
 
 std::optional<LoadError> FileChange::ReadBack(std::string& bytes) {
     State& state = *state_;
-    const Handle file = state.replacement.File != NoHandle ? state.replacement.File : state.taken.File;
+    const Handle file =
+        state.replacement.File != NoHandle ? state.replacement.File : state.taken.File;
     if (const Error err = state.Do("read back", [&] { return system::ReadFrom(file, 0, bytes); })) {
         return system::Failure(err);
     }
@@ -675,8 +676,8 @@ std::optional<LoadError> FileChange::Commit() {
     }
     std::string back;
     if (err == 0 &&
-        (err = state.Do("read back", [&] { return system::ReadFrom(state.taken.File, 0, back); })) ==
-            0 &&
+        (err = state.Do("read back",
+                        [&] { return system::ReadFrom(state.taken.File, 0, back); })) == 0 &&
         back != content) {
         state.Restore();
         err = system::IoError();

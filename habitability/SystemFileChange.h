@@ -91,7 +91,8 @@ enum class Placing {
     Placed,   // the replacement has the name
     Refused,  // both files stay under their names; the replacement can be read
     Failed,   // nothing changed, and nothing can: err says why
-    Stranded, // the old file left the name and the new one could not take it: it stays under its own
+    Stranded, // the old file left the name and the new one could not take it: it stays under its
+              // own
 };
 // Gives the replacement path's name: over the file there, or, creating, only
 // if no file has taken the name meanwhile.

@@ -179,14 +179,14 @@ bool Signature(HANDLE file, FileSignature& signature) {
     const auto join = [](DWORD high, DWORD low) {
         return (static_cast<std::uint64_t>(high) << 32) | low;
     };
-    signature = FileSignature{
-        information.dwVolumeSerialNumber,
-        join(information.nFileIndexHigh, information.nFileIndexLow),
-        join(information.nFileSizeHigh, information.nFileSizeLow),
-        (static_cast<std::int64_t>(information.ftLastWriteTime.dwHighDateTime) << 32 |
-         information.ftLastWriteTime.dwLowDateTime) *
-            100,
-        0};
+    signature =
+        FileSignature{information.dwVolumeSerialNumber,
+                      join(information.nFileIndexHigh, information.nFileIndexLow),
+                      join(information.nFileSizeHigh, information.nFileSizeLow),
+                      (static_cast<std::int64_t>(information.ftLastWriteTime.dwHighDateTime) << 32 |
+                       information.ftLastWriteTime.dwLowDateTime) *
+                          100,
+                      0};
     if (timed) {
         signature.Modified = Nanoseconds(times.LastWriteTime);
         signature.Changed = Nanoseconds(times.ChangeTime);
@@ -653,9 +653,8 @@ Placing Place(Replacement& replacement, const std::filesystem::path& path, bool 
     // apart from the error alone: a folder that refuses the rename, another
     // program's handle that does not share deleting, an owner or DACL that
     // cannot be carried): the replacement is read again.
-    const HANDLE written =
-        ::CreateFileW(replacement.Name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE written = ::CreateFileW(replacement.Name.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (written == INVALID_HANDLE_VALUE) {
         err = static_cast<Error>(::GetLastError());
         Drop(replacement);

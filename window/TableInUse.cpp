@@ -243,14 +243,14 @@ void TableInUse::TakeRecoveries() {
     for (const habitability::TableRecovery& found : habitability::TakeTableRecoveries()) {
         if (!recovery.isEmpty())
             recovery += QLatin1Char('\n');
-        recovery += found.Undone
-                        ? tr("A change of %1 that was cut off (by a crash or a power failure) "
-                             "was undone: the table is as it was before it.")
-                              .arg(tessomir::ShownPath(found.Table))
-                        : tr("A change of %1 was cut off, and what it kept to undo it did not "
-                             "fit the table, so it was not applied; it was set aside as %2.")
-                              .arg(tessomir::ShownPath(found.Table),
-                                   tessomir::ShownPath(found.SetAside));
+        recovery +=
+            found.Undone
+                ? tr("A change of %1 that was cut off (by a crash or a power failure) "
+                     "was undone: the table is as it was before it.")
+                      .arg(tessomir::ShownPath(found.Table))
+                : tr("A change of %1 was cut off, and what it kept to undo it did not "
+                     "fit the table, so it was not applied; it was set aside as %2.")
+                      .arg(tessomir::ShownPath(found.Table), tessomir::ShownPath(found.SetAside));
     }
 }
 

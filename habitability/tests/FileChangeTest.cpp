@@ -282,7 +282,11 @@ TEST_F(AddingARecord, CreatesAMissingFileWithTheRecordAlone) {
 const fs::path& StateFolder() {
     static const TempFolder folder;
     static const bool set = [] {
-        fs::permissions(folder.Path(), fs::perms::all | fs::perms::sticky_bit);
+        // Tessomir's own folder in it too, as each user has one.
+        fs::create_directory(folder.Path() / "tessomir");
+        for (const fs::path& made : {folder.Path(), folder.Path() / "tessomir"}) {
+            fs::permissions(made, fs::perms::all | fs::perms::sticky_bit);
+        }
 #ifdef _WIN32
         return ::_putenv_s("LOCALAPPDATA", folder.Path().string().c_str()) == 0;
 #else
@@ -308,9 +312,8 @@ std::size_t StateFiles() {
 class StepCutter {
 public:
     StepCutter(int step, ChangeStep how) {
-        SetChangeStepHook([this, step, how](const char*) {
-            return ++calls_ == step ? how : ChangeStep::Go;
-        });
+        SetChangeStepHook(
+            [this, step, how](const char*) { return ++calls_ == step ? how : ChangeStep::Go; });
     }
     StepCutter(const StepCutter&) = delete;
     StepCutter& operator=(const StepCutter&) = delete;
@@ -422,8 +425,7 @@ protected:
     }
 
     // The next load after a change cut off at each step in turn.
-    void CutAtEveryStep(const CutForm& form, const CutChange& change, bool linked,
-                        ChangeStep how) {
+    void CutAtEveryStep(const CutForm& form, const CutChange& change, bool linked, ChangeStep how) {
         Prepare(form, change, linked);
         for (int step = 1;; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
@@ -492,6 +494,48 @@ TEST_F(ChangeCutOff, EveryStepOfEveryChangeFailsOrStops) {
     // Stopped in place, at the steps between the journal and its removal.
     EXPECT_GE(undone, static_cast<int>(std::size(CutForms) * std::size(CutChanges)));
 }
+
+#ifndef _WIN32
+// The same with a real end of the process: a child that exits at the step,
+// without a destructor or a flush of its own.
+TEST_F(ChangeCutOff, AProcessThatEndsAtEveryStep) {
+    constexpr int EndedAtTheStep = 0, Finished = 1;
+    for (const bool linked : {false, true}) {
+        for (const CutChange& change : CutChanges) {
+            SCOPED_TRACE(std::string(linked ? "two names, " : "") + change.Name);
+            Prepare(CutForms[5], change, linked);
+            for (int step = 1;; ++step) {
+                SCOPED_TRACE("step " + std::to_string(step));
+                const fs::path path = Table(before, linked);
+                const testsupport::ChildEnd end = testsupport::InChild(
+                    [&] {
+                        int calls = 0;
+                        SetChangeStepHook([&calls, step](const char*) {
+                            if (++calls == step) {
+                                ::_exit(EndedAtTheStep);
+                            }
+                            return ChangeStep::Go;
+                        });
+                        return Make(change, path) ? 2 : Finished;
+                    },
+                    30);
+                ASSERT_TRUE(end.ExitedWith(EndedAtTheStep) || end.ExitedWith(Finished));
+                ASSERT_FALSE(LoadReferenceTable(*loaded, path));
+                const std::string now = ReadBytes(path);
+                EXPECT_TRUE(now == before || now == after);
+                if (end.ExitedWith(Finished)) {
+                    EXPECT_EQ(now, after);
+                }
+                EXPECT_EQ(Beside(folder.Path(), linked), std::vector<std::string>{});
+                if (end.ExitedWith(Finished)) {
+                    break;
+                }
+            }
+        }
+    }
+    TakeTableRecoveries();
+}
+#endif
 
 // A journal is applied only to the file it was made for, as the change left
 // it; any other is set aside under a name that says so, and the table stays.

@@ -54,7 +54,6 @@ namespace {
 using namespace std::string_literals;
 namespace fs = std::filesystem;
 
-
 // ---------------------------------------------------------------------------
 // The shapes of the system's rows.
 
