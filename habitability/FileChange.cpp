@@ -587,7 +587,7 @@ std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t
     }
     if (state.creating) {
         const Error err = state.Do("new file", [&] {
-            return system::NewReplacement(state.path, nullptr, state.replacement);
+            return system::NewReplacement(state.path, false, state.replacement);
         });
         if (err != 0) {
             return system::Failure(err, state.path);
@@ -596,9 +596,15 @@ std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t
         // A folder that takes no new file, a name too long to take the prefix,
         // or a file whose owner and attributes cannot be carried, leaves the
         // file itself.
-        state.Do("new file", [&] {
-            return system::NewReplacement(state.taken.Path, &state.taken, state.replacement);
+        const Error err = state.Do("new file", [&] {
+            return system::NewReplacement(state.taken.Path, true, state.replacement);
         });
+        if (err == 0 && state.Do("carry over", [&] {
+                return system::CarryOver(state.taken, state.replacement.File) ? 0
+                                                                              : system::IoError();
+            }) != 0) {
+            state.Drop();
+        }
     }
     if (state.replacement.File == NoHandle) {
         if (const Error err = state.WriteInPlace(content, kept)) {

@@ -80,12 +80,13 @@ struct Replacement {
     std::filesystem::path Name;
 };
 
-// Makes a replacement for the file at path; from, when given, is the file it
-// is to replace, whose owner, group, permissions and attributes it gets.
-// CannotCarry when it cannot be given them all: the change then goes in
-// place.
-inline constexpr Error CannotCarry = -1;
-Error NewReplacement(const std::filesystem::path& path, const Taken* from, Replacement& made);
+// Makes a new file beside the file at path, to take its place: forTable, a
+// replacement of that file, private until it carries what the old one has;
+// otherwise a new table, with the user's usual permissions.
+Error NewReplacement(const std::filesystem::path& path, bool forTable, Replacement& made);
+// Gives the replacement at to everything the taken file has beyond its bytes
+// (owner, group, permissions, attributes); whether it now has them all.
+bool CarryOver(const Taken& from, Handle to);
 
 enum class Placing {
     Placed,   // the replacement has the name
@@ -98,7 +99,17 @@ enum class Placing {
 // if no file has taken the name meanwhile.
 Placing Place(Replacement& replacement, const std::filesystem::path& path, bool creating,
               Error& err);
+// Removes a name of a file.
+void RemoveName(const std::filesystem::path& path);
+
 // Closes the replacement and removes its name.
-void Drop(Replacement& replacement);
+inline void Drop(Replacement& replacement) {
+    Close(replacement.File);
+    replacement.File = NoHandle;
+    if (!replacement.Name.empty()) {
+        RemoveName(replacement.Name);
+        replacement.Name.clear();
+    }
+}
 
 } // namespace habitability::system

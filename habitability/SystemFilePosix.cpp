@@ -20,6 +20,7 @@
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace habitability {
@@ -29,23 +30,17 @@ namespace {
 // The same situations give the same kinds on every system; what has no
 // counterpart keeps the system's own number ("I/O error 5" for EIO).
 LoadError Failure(int err) {
-    const auto with = [err](LoadFailure kind) { return LoadError(kind, err, std::strerror(err)); };
-    switch (err) {
-    case ENOENT:
-        return with(LoadFailure::FileNotFound);
-    case ENOTDIR:
-        return with(LoadFailure::NotAFolderOnTheWay);
-    case ENAMETOOLONG:
-        return with(LoadFailure::NameTooLong);
-    case EMFILE:
-    case ENFILE:
-        return with(LoadFailure::TooManyOpenFiles);
-    case EACCES:
-    case EPERM:
-        return with(LoadFailure::AccessDenied);
-    default:
-        return with(LoadFailure::SystemError);
+    constexpr std::pair<int, LoadFailure> kinds[] = {
+        {ENOENT, LoadFailure::FileNotFound},      {ENOTDIR, LoadFailure::NotAFolderOnTheWay},
+        {ENAMETOOLONG, LoadFailure::NameTooLong}, {EMFILE, LoadFailure::TooManyOpenFiles},
+        {ENFILE, LoadFailure::TooManyOpenFiles},  {EACCES, LoadFailure::AccessDenied},
+        {EPERM, LoadFailure::AccessDenied},
+    };
+    LoadFailure kind = LoadFailure::SystemError;
+    for (const auto& [code, named] : kinds) {
+        kind = code == err ? named : kind;
     }
+    return LoadError(kind, err, std::strerror(err));
 }
 
 int Descriptor(std::intptr_t handle) {
@@ -546,21 +541,17 @@ std::filesystem::path StateFolder() {
     return {};
 }
 
-Error NewReplacement(const std::filesystem::path& path, const Taken* from, Replacement& made) {
+Error NewReplacement(const std::filesystem::path& path, bool forTable, Replacement& made) {
     // A new table gets the user's usual permissions (the umask applies); a
     // replacement stays private until it carries the old file's.
-    const int fd = NewFile(path, from != nullptr ? 0600 : 0666, made.Name);
-    if (fd < 0) {
-        return errno;
-    }
-    made.File = fd;
+    made.File = NewFile(path, forTable ? 0600 : 0666, made.Name);
+    return made.File < 0 ? errno : 0;
+}
+
+bool CarryOver(const Taken& from, Handle to) {
     struct stat status {};
-    if (from != nullptr && (::fstat(Descriptor(from->File), &status) != 0 ||
-                            !CarryOver(Descriptor(from->File), status, fd))) {
-        Drop(made);
-        return CannotCarry;
-    }
-    return 0;
+    return ::fstat(Descriptor(from.File), &status) == 0 &&
+           habitability::CarryOver(Descriptor(from.File), status, Descriptor(to));
 }
 
 Placing Place(Replacement& replacement, const std::filesystem::path& path, bool creating,
@@ -596,13 +587,8 @@ Placing Place(Replacement& replacement, const std::filesystem::path& path, bool 
     return Placing::Placed;
 }
 
-void Drop(Replacement& replacement) {
-    Close(replacement.File);
-    replacement.File = NoHandle;
-    if (!replacement.Name.empty()) {
-        ::unlink(replacement.Name.c_str());
-        replacement.Name.clear();
-    }
+void RemoveName(const std::filesystem::path& path) {
+    ::unlink(path.c_str());
 }
 
 } // namespace system

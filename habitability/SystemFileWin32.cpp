@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -90,33 +91,29 @@ bool PartTooLong(const std::filesystem::path& path) {
 // and 32 reach the user as they are. Whatever else fails keeps its number
 // and the system's text.
 LoadError Failure(DWORD err, const std::filesystem::path& path = {}) {
-    const auto with = [err](LoadFailure kind) {
-        return LoadError(kind, static_cast<int>(err), SystemText(err));
+    constexpr std::pair<DWORD, LoadFailure> kinds[] = {
+        {ERROR_FILE_NOT_FOUND, LoadFailure::FileNotFound},
+        {ERROR_INVALID_NAME, LoadFailure::InvalidFilename},
+        {ERROR_BAD_PATHNAME, LoadFailure::InvalidFilename},
+        {ERROR_INVALID_DRIVE, LoadFailure::InvalidFilename},
+        {ERROR_FILENAME_EXCED_RANGE, LoadFailure::NameTooLong},
+        {ERROR_TOO_MANY_OPEN_FILES, LoadFailure::TooManyOpenFiles},
+        {ERROR_ACCESS_DENIED, LoadFailure::AccessDenied},
+        {ERROR_SHARING_VIOLATION, LoadFailure::InUse},
     };
-    switch (err) {
-    case ERROR_FILE_NOT_FOUND:
-        return with(PartTooLong(path) ? LoadFailure::NameTooLong : LoadFailure::FileNotFound);
-    case ERROR_PATH_NOT_FOUND:
-        if (PartTooLong(path)) {
-            return with(LoadFailure::NameTooLong);
-        }
-        return with(FileOnTheWay(path) ? LoadFailure::NotAFolderOnTheWay
-                                       : LoadFailure::FolderNotFound);
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_INVALID_DRIVE:
-        return with(LoadFailure::InvalidFilename);
-    case ERROR_FILENAME_EXCED_RANGE:
-        return with(LoadFailure::NameTooLong);
-    case ERROR_TOO_MANY_OPEN_FILES:
-        return with(LoadFailure::TooManyOpenFiles);
-    case ERROR_ACCESS_DENIED:
-        return with(LoadFailure::AccessDenied);
-    case ERROR_SHARING_VIOLATION:
-        return with(LoadFailure::InUse);
-    default:
-        return with(LoadFailure::SystemError);
+    LoadFailure kind = LoadFailure::SystemError;
+    for (const auto& [code, named] : kinds) {
+        kind = code == err ? named : kind;
     }
+    if (err == ERROR_PATH_NOT_FOUND) {
+        kind = FileOnTheWay(path) ? LoadFailure::NotAFolderOnTheWay : LoadFailure::FolderNotFound;
+    }
+    // Some file systems report a part longer than they keep as a file or
+    // folder that is not there.
+    if ((err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) && PartTooLong(path)) {
+        kind = LoadFailure::NameTooLong;
+    }
+    return LoadError(kind, static_cast<int>(err), SystemText(err));
 }
 
 LoadError LastFailure(const std::filesystem::path& path = {}) {
@@ -598,22 +595,18 @@ std::filesystem::path StateFolder() {
     return std::filesystem::path(local) / L"tessomir";
 }
 
-Error NewReplacement(const std::filesystem::path& path, const Taken* from, Replacement& made) {
+Error NewReplacement(const std::filesystem::path& path, bool, Replacement& made) {
     DWORD err = 0;
-    const HANDLE file = NewFile(path, made.Name, err);
-    if (file == INVALID_HANDLE_VALUE) {
-        return static_cast<Error>(err);
-    }
-    made.File = Stored(file);
+    made.File = Stored(NewFile(path, made.Name, err));
+    return made.File == NoHandle ? static_cast<Error>(err) : 0;
+}
+
+bool CarryOver(const Taken& from, Handle to) {
     FILE_BASIC_INFO basics{};
-    if (from != nullptr &&
-        (!::GetFileInformationByHandleEx(habitability::Handle(from->File), FileBasicInfo, &basics,
-                                         sizeof basics) ||
-         !SameOwner(habitability::Handle(from->File), file) || !TakeBasics(basics, file))) {
-        Drop(made);
-        return CannotCarry;
-    }
-    return 0;
+    const HANDLE file = habitability::Handle(from.File);
+    return ::GetFileInformationByHandleEx(file, FileBasicInfo, &basics, sizeof basics) &&
+           SameOwner(file, habitability::Handle(to)) &&
+           TakeBasics(basics, habitability::Handle(to));
 }
 
 // ReplaceFileW and MoveFileExW take a file no one has open.
@@ -664,13 +657,8 @@ Placing Place(Replacement& replacement, const std::filesystem::path& path, bool 
     return Placing::Refused;
 }
 
-void Drop(Replacement& replacement) {
-    Close(replacement.File);
-    replacement.File = NoHandle;
-    if (!replacement.Name.empty()) {
-        ::DeleteFileW(replacement.Name.c_str());
-        replacement.Name.clear();
-    }
+void RemoveName(const std::filesystem::path& path) {
+    ::DeleteFileW(path.c_str());
 }
 
 } // namespace system
