@@ -52,7 +52,9 @@ std::uint64_t Checksum(std::string_view bytes) {
         mix(word);
     }
     std::uint64_t last = 0;
-    std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+    if (at < bytes.size()) {
+        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+    }
     mix(last);
     return hash;
 }

@@ -121,6 +121,7 @@ bool TableInUse::FileExists() const {
 
 void TableInUse::Replace(const std::filesystem::path& path) {
     const std::filesystem::path fresh = Absolute(path);
+    recovery.clear();
     replacing = true;
     const auto done = qScopeGuard([this] { replacing = false; });
     if (const auto error = Load(fresh))
@@ -207,6 +208,7 @@ TableInUse::Append(const habitability::ReferenceRecord& record) {
 
 std::optional<habitability::ChangeError>
 TableInUse::Change(const habitability::RecordChange& change, const QString& text) {
+    recovery.clear();
     PrepareSpare();
     const bool created = !signature.has_value();
     habitability::ByteSplice undo;
@@ -229,6 +231,7 @@ TableInUse::Change(const habitability::RecordChange& change, const QString& text
 
 std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::ByteSplice& splice,
                                                             habitability::ByteSplice* undo) {
+    recovery.clear();
     PrepareSpare();
     auto error = habitability::SpliceTableFile(file, splice, signature, *spare, undo);
     TakeRecoveries();
@@ -239,7 +242,6 @@ std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::
 }
 
 void TableInUse::TakeRecoveries() {
-    recovery.clear();
     for (const habitability::TableRecovery& found : habitability::TakeTableRecoveries()) {
         if (!recovery.isEmpty())
             recovery += QLatin1Char('\n');

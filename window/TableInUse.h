@@ -69,8 +69,9 @@ public:
     bool FileExists() const;
     // Why the load at start-up failed, until another table is in use.
     const std::optional<habitability::LoadError>& StartupFailure() const { return startupFailure; }
-    // What the last load or change found of a change that a crash had cut
-    // off (undone, or its journal set aside): told once, until the next.
+    // What the last load or change the user asked for (and the reloads since)
+    // found of a change that a crash had cut off: undone, or its journal set
+    // aside. Told once: the next such load or change forgets it.
     const QString& Recovery() const { return recovery; }
 
     // Reads the start-up table straight into the table in use, which keeps
