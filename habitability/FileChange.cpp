@@ -329,9 +329,15 @@ struct FileChange::State {
             return err;
         }
         journal = at;
-        // The mark last, once the rest is on the disk: a journal with it is
-        // whole.
+        // The mark last: a journal cut off before it is unfinished, and the
+        // table untouched. One flush makes both last; a power failure before
+        // it ends leaves at worst a journal that does not fit, set aside.
         err = Do("write journal", [&] { return system::WriteAt(file, bytes, 0); });
+        if (err == 0) {
+            err = Do("mark journal", [&] {
+                return system::WriteAt(file, std::string_view(JournalMark.data(), 8), 0);
+            });
+        }
         if (err == 0) {
             err = Do("flush journal", [&] { return system::Flush(file); });
         }
@@ -340,14 +346,6 @@ struct FileChange::State {
                 system::FlushFolder(Folder(at));
                 return 0;
             });
-        }
-        if (err == 0) {
-            err = Do("mark journal", [&] {
-                return system::WriteAt(file, std::string_view(JournalMark.data(), 8), 0);
-            });
-        }
-        if (err == 0) {
-            err = Do("flush journal", [&] { return system::Flush(file); });
         }
         system::Close(file);
         if (err != 0) {
