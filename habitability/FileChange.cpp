@@ -189,15 +189,13 @@ std::filesystem::path JournalBeside(const std::filesystem::path& file, const Fil
     return Folder(file) / name;
 }
 
-std::filesystem::path JournalInStateFolder(const std::filesystem::path& file,
-                                           const FileSignature& table) {
+std::filesystem::path JournalInStateFolder(const FileSignature& table) {
     const std::filesystem::path folder = system::StateFolder();
     if (folder.empty()) {
         return {};
     }
-    std::filesystem::path name = file.filename();
-    name += "." + IdentityName(table) + ".journal";
-    return folder / name;
+    // By identity alone: a table's name may be as long as a name can be.
+    return folder / (IdentityName(table) + ".journal");
 }
 
 // A name beside journal, for the user to find, under which a journal that
@@ -223,6 +221,8 @@ std::filesystem::path SetAsideName(const std::filesystem::path& table,
 
 struct FileChange::State {
     system::Taken taken;
+    // The table's path as the change was given it, as the user is told.
+    std::filesystem::path opened;
     // A new file's path.
     std::filesystem::path path;
     bool creating = false;
@@ -317,7 +317,7 @@ struct FileChange::State {
         std::filesystem::path at = JournalBeside(taken.Path, entry.Table);
         Error err = Do("create journal", [&] { return system::CreatePrivate(at, file); });
         if (err != 0 && !stopped) {
-            at = JournalInStateFolder(taken.Path, entry.Table);
+            at = JournalInStateFolder(entry.Table);
             if (at.empty()) {
                 return err;
             }
@@ -472,7 +472,7 @@ struct FileChange::State {
             return;
         }
         for (const std::filesystem::path& at :
-             {JournalBeside(taken.Path, table), JournalInStateFolder(taken.Path, table)}) {
+             {JournalBeside(taken.Path, table), JournalInStateFolder(table)}) {
             std::error_code error;
             if (at.empty() || !std::filesystem::is_regular_file(at, error)) {
                 continue;
@@ -502,7 +502,7 @@ struct FileChange::State {
                 if (Step("set journal aside") == 0) {
                     std::filesystem::rename(at, aside, error);
                     if (!error) {
-                        Tell({taken.Path, false, aside});
+                        Tell({opened, false, aside});
                     }
                 }
                 continue;
@@ -517,7 +517,7 @@ struct FileChange::State {
                 if (Step("flush journal's folder") == 0) {
                     system::FlushFolder(Folder(at));
                 }
-                Tell({taken.Path, true, {}});
+                Tell({opened, true, {}});
             }
             oldTail.clear();
             touched = false;
@@ -549,6 +549,7 @@ std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
     if (const Error err = state.Step("take")) {
         return system::Failure(err, path);
     }
+    state.opened = path;
     if (auto error = system::Take(path, state.taken)) {
         return error;
     }
@@ -709,7 +710,7 @@ bool InterruptedChangeAt(const std::filesystem::path& path, const FileSignature&
     if (error) {
         file = path;
     }
-    const std::filesystem::path inStateFolder = JournalInStateFolder(file, signature);
+    const std::filesystem::path inStateFolder = JournalInStateFolder(signature);
     return std::filesystem::exists(JournalBeside(file, signature), error) ||
            (!inStateFolder.empty() && std::filesystem::exists(inStateFolder, error));
 }

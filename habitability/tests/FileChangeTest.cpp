@@ -578,8 +578,8 @@ TEST_F(ChangeCutOff, AJournalThatDoesNotFitIsSetAside) {
              stopAfterWriting(path);
              for (const std::string& name : Names(other.Path())) {
                  if (name.ends_with(".journal")) {
-                     fs::copy_file(other.Path() / name, journal,
-                                   fs::copy_options::overwrite_existing);
+                     fs::remove(journal);
+                     fs::copy_file(other.Path() / name, journal);
                  }
              }
              static_cast<void>(table);
@@ -608,7 +608,8 @@ TEST_F(ChangeCutOff, AJournalThatDoesNotFitIsSetAside) {
             continue;
         }
         EXPECT_FALSE(found[0].Undone);
-        EXPECT_EQ(found[0].SetAside, folder.Path() / "planets.dta.journal-not-applied");
+        EXPECT_EQ(found[0].SetAside.filename(), "planets.dta.journal-not-applied");
+        EXPECT_TRUE(fs::equivalent(found[0].SetAside.parent_path(), folder.Path()));
         EXPECT_EQ(ReadBytes(path), left) << "the table as it was found";
         EXPECT_EQ(Beside(folder.Path(), true),
                   std::vector<std::string>{"planets.dta.journal-not-applied"});
