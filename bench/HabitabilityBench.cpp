@@ -15,7 +15,6 @@
 #include "habitability/ReferenceTable.h"
 #include "habitability/ReferenceTableFile.h"
 #include "habitability/SystemFile.h"
-#include "habitability/TableAppend.h"
 #include "habitability/TableChange.h"
 
 #include <algorithm>
@@ -239,15 +238,24 @@ BENCHMARK(AppendRecordInPlaceHundredThousand);
 
 // Removing a record from the middle as the list of known planets does, with
 // the half of the file after the record moved.
-void RemoveRecordHundredThousand(benchmark::State& state) {
+void RemoveRecord(benchmark::State& state, const TableFile& file) {
     constexpr std::int32_t Removed = 50'000;
-    ChangeFile(state, HundredThousandFile(), RemoveRecordAt{Removed},
+    ChangeFile(state, file, RemoveRecordAt{Removed},
                [](const ReferenceTable& inUse, const ReferenceTable& result) {
                    return result.LastIndex == MaxLastIndex - 2 &&
                           result.Records[Removed] == inUse.Records[Removed + 1];
                });
 }
+void RemoveRecordHundredThousand(benchmark::State& state) {
+    RemoveRecord(state, HundredThousandFile());
+}
 BENCHMARK(RemoveRecordHundredThousand);
+
+// In place, that half of the file first goes into the journal.
+void RemoveRecordInPlaceHundredThousand(benchmark::State& state) {
+    RemoveRecord(state, HundredThousandLinkedFile());
+}
+BENCHMARK(RemoveRecordInPlaceHundredThousand);
 
 // Undoing that removal, as Undo does: the record's line spliced back where it
 // was, with the same lock, checks, writing and read-back as a change.
@@ -497,6 +505,9 @@ int main(int argc, char** argv) {
             {"ChangeTableFile removing record 50,000 of 100,000 / LoadReferenceTable",
              "RemoveRecordHundredThousand", "LoadReferenceTableHundredThousand", 3, MaxLastIndex,
              "records"},
+            {"ChangeTableFile removing record 50,000 of 100,000 in place / LoadReferenceTable",
+             "RemoveRecordInPlaceHundredThousand", "LoadReferenceTableHundredThousand", 3,
+             MaxLastIndex, "records"},
             {"SpliceTableFile undoing that removal / LoadReferenceTable",
              "UndoRemovalHundredThousand", "LoadReferenceTableHundredThousand", 3, MaxLastIndex,
              "records"},

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-// AppendRecordText on any table bytes and any record: either it refuses, and
+// Adding one record (AppendRecordsText) to any table bytes and any record: either it refuses, and
 // the caller writes nothing, or the new bytes load to the old records and the
 // new one after them, and keep the old bytes up to the end of data and after
 // it. The walk that finds the last record agrees with the loader on how many
@@ -10,7 +10,7 @@
 // Input: the record as four little-endian int32 (missing bytes read as zero),
 // then the table's bytes.
 #include "FuzzCheck.h"
-#include "habitability/TableAppend.h"
+#include "habitability/TableChange.h"
 #include "habitability/TableLayout.h"
 #include "habitability/TableText.h"
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t skip = size < 16 ? size : 16;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + skip, size - skip);
 
-    const ChangedText appended = AppendRecordText(bytes, record, *old);
+    const ChangedText appended = AppendRecordsText(bytes, {&record, 1}, *old);
     if (!appended.Refusal || appended.Refusal->Kind != ChangeFailure::NotLoaded) {
         const std::int64_t records = LayoutOf(bytes).Records;
         FUZZ_CHECK(records == appended.OldCount || appended.Refusal, "walk %lld records, loader %d",
@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto error = ReadTableText(*now, appended.Bytes);
     FUZZ_CHECK(!error, "the new text does not load: %s", error->Message().c_str());
-    FUZZ_CHECK(HoldsAppended(*old, appended.OldCount, *now, record),
+    FUZZ_CHECK(appended.OldCount < ReferenceCapacity &&
+                   HoldsChange(*old, appended.OldCount, *now, AddRecords{{record}}),
                "not the %d old records and the new one (last index %d)", appended.OldCount,
                now->LastIndex);
     const std::size_t end = LayoutOf(bytes).EndOfData;

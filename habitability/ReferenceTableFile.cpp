@@ -3,6 +3,7 @@
 
 #include "habitability/ReferenceTableFile.h"
 
+#include "habitability/FileChange.h"
 #include "habitability/SystemFile.h"
 #include "habitability/TableText.h"
 
@@ -17,6 +18,16 @@ std::optional<LoadError> LoadReferenceTable(ReferenceTable& table,
     SystemFile opened;
     if (auto error = opened.Open(file)) {
         return error;
+    }
+    // A change that a crash cut off is undone first, under the change's own
+    // lock; the table is then read as it was before that change.
+    if (const auto signature = SignatureOf(file);
+        signature && InterruptedChangeAt(file, *signature)) {
+        opened.Close();
+        RecoverTable(file);
+        if (auto error = opened.Open(file)) {
+            return error;
+        }
     }
     // A record takes at least eight bytes ("0 0 0 0" and what ends it), so
     // the file can fill no more records than that; their memory is given

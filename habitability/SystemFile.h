@@ -8,17 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <span>
-#include <string>
-#include <string_view>
 
-// What the table's file needs from the operating system, and nothing more:
-// opening a file as a table is opened, reading it, telling whether it has
-// changed, and changing it without losing it or what makes it the file it
-// is. One implementation a system (SystemFilePosix.cpp, SystemFileWin32.cpp);
-// everything else is plain C++.
+// What reading the table's file needs from the operating system, and nothing
+// more: opening a file as a table is opened, reading it and telling whether it
+// has changed. Changing it is the other half of the seam
+// (SystemFileChange.h). One implementation a system (SystemFilePosix.cpp,
+// SystemFileWin32.cpp); everything else is plain C++.
 namespace habitability {
 
 // Which file a path names and how it was last written: a write in place or a
@@ -81,58 +77,5 @@ void PrepareForWriting(void* memory, std::size_t bytes);
 // How long a file's lock is waited for before it counts as held: long enough
 // for another Tessomir to finish a change, short enough to feel at once.
 inline constexpr int LockPatienceMilliseconds = 1000;
-
-// The start of the names of the files that replace filename while they are
-// written beside it ("." filename ".tessomir-"). Only a change that holds the
-// table's lock ever makes one, so one found by another such change is left
-// over from a write that was stopped, and may go.
-inline std::filesystem::path ReplacementPrefix(const std::filesystem::path& filename) {
-    std::filesystem::path prefix(".");
-    prefix += filename;
-    prefix += ".tessomir-";
-    return prefix;
-}
-
-// One change of a table file, made as a careful editor makes it.
-//
-// The file is opened for reading and writing and taken for this change:
-// other changes of it, and loads, wait for it (at most a moment). Write puts
-// the new content into a new file beside it when that file can carry all the
-// old one has (owner, group, permissions, extended attributes and so ACLs, a
-// single name), or else into the file itself, after its kept bytes. Commit
-// makes the new content the file's, lastingly; until then it can be read
-// back. Destroyed before Commit, the change leaves the file as it was and no
-// file beside it.
-class FileChange {
-public:
-    FileChange();
-    FileChange(const FileChange&) = delete;
-    FileChange& operator=(const FileChange&) = delete;
-    ~FileChange();
-
-    // Takes the file path leads to, through symbolic links. FileNotFound when
-    // there is none (Create then makes one); ReadOnly when it may not be
-    // written; InUse when another change holds it beyond the moment.
-    std::optional<LoadError> Open(const std::filesystem::path& path);
-    // Instead of Open: a new file at path, which Commit names only if nothing
-    // has taken that name meanwhile.
-    void Create(const std::filesystem::path& path);
-
-    // The opened file's bytes.
-    std::optional<LoadError> Read(std::string& bytes);
-    // The new content, whose first kept bytes are the file's own.
-    std::optional<LoadError> Write(std::string_view content, std::size_t kept);
-    // The written content, read back from the disk's copy.
-    std::optional<LoadError> ReadBack(std::string& bytes);
-    std::optional<LoadError> Commit();
-
-    // Whether the last Write went into the file itself.
-    bool InPlace() const;
-
-    struct State; // the system's handles and what they were opened on
-
-private:
-    std::unique_ptr<State> state_;
-};
 
 } // namespace habitability

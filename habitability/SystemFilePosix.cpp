@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The table's file on POSIX systems: the only place that calls them.
-#include "habitability/SystemFile.h"
+#include "habitability/FileChange.h"
+#include "habitability/SystemFileChange.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace habitability {
@@ -28,23 +30,17 @@ namespace {
 // The same situations give the same kinds on every system; what has no
 // counterpart keeps the system's own number ("I/O error 5" for EIO).
 LoadError Failure(int err) {
-    const auto with = [err](LoadFailure kind) { return LoadError(kind, err, std::strerror(err)); };
-    switch (err) {
-    case ENOENT:
-        return with(LoadFailure::FileNotFound);
-    case ENOTDIR:
-        return with(LoadFailure::NotAFolderOnTheWay);
-    case ENAMETOOLONG:
-        return with(LoadFailure::NameTooLong);
-    case EMFILE:
-    case ENFILE:
-        return with(LoadFailure::TooManyOpenFiles);
-    case EACCES:
-    case EPERM:
-        return with(LoadFailure::AccessDenied);
-    default:
-        return with(LoadFailure::SystemError);
+    constexpr std::pair<int, LoadFailure> kinds[] = {
+        {ENOENT, LoadFailure::FileNotFound},      {ENOTDIR, LoadFailure::NotAFolderOnTheWay},
+        {ENAMETOOLONG, LoadFailure::NameTooLong}, {EMFILE, LoadFailure::TooManyOpenFiles},
+        {ENFILE, LoadFailure::TooManyOpenFiles},  {EACCES, LoadFailure::AccessDenied},
+        {EPERM, LoadFailure::AccessDenied},
+    };
+    LoadFailure kind = LoadFailure::SystemError;
+    for (const auto& [code, named] : kinds) {
+        kind = code == err ? named : kind;
     }
+    return LoadError(kind, err, std::strerror(err));
 }
 
 int Descriptor(std::intptr_t handle) {
@@ -80,6 +76,13 @@ std::int64_t Nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
+FileSignature Signature(const struct stat& status) {
+    return FileSignature{static_cast<std::uint64_t>(status.st_dev),
+                         static_cast<std::uint64_t>(status.st_ino),
+                         static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
+                         Nanoseconds(status.st_ctim)};
+}
+
 } // namespace
 
 std::optional<FileSignature> SignatureOf(const std::filesystem::path& path) {
@@ -87,10 +90,7 @@ std::optional<FileSignature> SignatureOf(const std::filesystem::path& path) {
     if (::stat(path.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    return FileSignature{static_cast<std::uint64_t>(status.st_dev),
-                         static_cast<std::uint64_t>(status.st_ino),
-                         static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
-                         Nanoseconds(status.st_ctim)};
+    return Signature(status);
 }
 
 SystemFile::~SystemFile() {
@@ -393,98 +393,17 @@ bool CarryOver(int from, const struct stat& status, int to) {
 
 } // namespace
 
-struct FileChange::State {
-    // The file, open for reading and writing, and locked; -1 for a new file.
-    int file = -1;
-    struct stat status {};
-    // The file's own path, through symbolic links, or the new file's.
-    std::filesystem::path path;
-    bool creating = false;
-    // The new content's file when it is not written in place, and its name
-    // while it has one.
-    int replacement = -1;
-    std::filesystem::path replacementName;
-    bool inPlace = false;
-    bool committed = false;
-    // Written in place: the size and the bytes from kept on that the file had,
-    // to put back unless the change is committed.
-    off_t oldSize = 0;
-    off_t kept = 0;
-    std::string oldTail;
-    bool extended = false;
-    bool overwritten = false;
+namespace system {
 
-    void DropReplacement() {
-        if (replacement >= 0) {
-            ::close(replacement);
-            replacement = -1;
-        }
-        if (!replacementName.empty()) {
-            ::unlink(replacementName.c_str());
-            replacementName.clear();
-        }
-    }
+LoadError Failure(Error err, const std::filesystem::path&) {
+    return habitability::Failure(err);
+}
 
-    // The old bytes back where they were, as far as the system lets it.
-    void Restore() {
-        if (overwritten) {
-            WriteAt(file, oldTail, kept);
-        }
-        if (overwritten || extended) {
-            while (::ftruncate(file, oldSize) != 0 && errno == EINTR) {
-            }
-            Sync(file);
-        }
-        overwritten = extended = false;
-    }
+Error IoError() {
+    return EIO;
+}
 
-    int WriteInPlace(std::string_view content, std::size_t keep) {
-        inPlace = true;
-        struct stat now {};
-        if (::fstat(file, &now) != 0) {
-            return errno;
-        }
-        oldSize = now.st_size;
-        const auto size = static_cast<off_t>(content.size());
-        kept = std::min({static_cast<off_t>(keep), oldSize, size});
-        if (const int err = ReadFrom(file, kept, oldTail)) {
-            return err;
-        }
-        // The part beyond the old end first: when it does not fit, nothing
-        // of the old bytes has been touched.
-        int err = 0;
-        if (size > oldSize) {
-            extended = true;
-            err = WriteAt(file, content.substr(static_cast<std::size_t>(oldSize)), oldSize);
-        }
-        if (err == 0 && oldSize > kept) {
-            overwritten = true;
-            const std::size_t end = static_cast<std::size_t>(std::min(size, oldSize));
-            err = WriteAt(file,
-                          content.substr(static_cast<std::size_t>(kept),
-                                         end - static_cast<std::size_t>(kept)),
-                          kept);
-        }
-        if (err == 0 && size < oldSize) {
-            overwritten = true;
-            while (::ftruncate(file, size) != 0) {
-                if (errno != EINTR) {
-                    err = errno;
-                    break;
-                }
-            }
-        }
-        if (err == 0) {
-            err = Sync(file);
-        }
-        if (err != 0) {
-            Restore();
-        }
-        return err;
-    }
-};
-
-FileChange::FileChange() : state_(std::make_unique<State>()) {
+std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
     // A file size limit is a failed write, as a full disk is, not the end of
     // the program: write then fails with EFBIG. A handler of the program's
     // own stays.
@@ -494,24 +413,6 @@ FileChange::FileChange() : state_(std::make_unique<State>()) {
                ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
     }();
     static_cast<void>(ignored);
-}
-
-FileChange::~FileChange() {
-    if (!state_->committed) {
-        state_->DropReplacement();
-        if (state_->inPlace) {
-            state_->Restore();
-        }
-    }
-    if (state_->replacement >= 0) {
-        ::close(state_->replacement);
-    }
-    if (state_->file >= 0) {
-        ::close(state_->file); // and with it the lock
-    }
-}
-
-std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
     // A file renamed over the one just locked is opened and locked afresh.
     for (int attempt = 0; attempt < 100; ++attempt) {
         int fd;
@@ -528,13 +429,13 @@ std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
             if (exists && (err == EACCES || err == EPERM || err == EROFS || err == ETXTBSY)) {
                 return LoadError(LoadFailure::ReadOnly, err, std::strerror(err));
             }
-            return Failure(err);
+            return habitability::Failure(err);
         }
         struct stat status {};
         if (::fstat(fd, &status) != 0) {
             const int err = errno;
             ::close(fd);
-            return Failure(err);
+            return habitability::Failure(err);
         }
         if (!S_ISREG(status.st_mode)) {
             ::close(fd);
@@ -556,134 +457,139 @@ std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
             ::close(fd);
             continue;
         }
+        taken.File = fd;
         // As it is now that no other change can touch it.
-        ::fstat(fd, &state_->status);
-        state_->file = fd;
+        SignatureOf(fd, taken.Signature);
+        ::fstat(fd, &status);
+        taken.MayReplace = status.st_nlink == 1;
         char* real = ::realpath(path.c_str(), nullptr);
-        state_->path = real != nullptr ? std::filesystem::path(real) : path;
+        taken.Path = real != nullptr ? std::filesystem::path(real) : path;
         std::free(real);
         return std::nullopt;
     }
     return LoadError(LoadFailure::InUse);
 }
 
-void FileChange::Create(const std::filesystem::path& path) {
-    state_->creating = true;
-    state_->path = path;
-}
-
-std::optional<LoadError> FileChange::Read(std::string& bytes) {
-    if (const int err = ReadFrom(state_->file, 0, bytes)) {
-        return Failure(err);
+Error SignatureOf(Handle file, FileSignature& signature) {
+    struct stat status {};
+    if (::fstat(Descriptor(file), &status) != 0) {
+        return errno;
     }
-    return std::nullopt;
+    signature = Signature(status);
+    return 0;
 }
 
-std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t kept) {
-    State& state = *state_;
-    state.DropReplacement();
-    if (state.creating) {
-        // The user's usual permissions: the umask applies.
-        state.replacement = NewFile(state.path, 0666, state.replacementName);
-        if (state.replacement < 0) {
-            return Failure(errno);
-        }
-    } else if (state.status.st_nlink == 1) {
-        // Private until it carries the old file's permissions.
-        state.replacement = NewFile(state.path, 0600, state.replacementName);
-        if (state.replacement >= 0 && !CarryOver(state.file, state.status, state.replacement)) {
-            state.DropReplacement();
+Error ReadFrom(Handle file, std::uint64_t offset, std::string& bytes) {
+    return habitability::ReadFrom(Descriptor(file), static_cast<off_t>(offset), bytes);
+}
+
+Error WriteAt(Handle file, std::string_view bytes, std::uint64_t offset) {
+    return habitability::WriteAt(Descriptor(file), bytes, static_cast<off_t>(offset));
+}
+
+Error SetSize(Handle file, std::uint64_t size) {
+    while (::ftruncate(Descriptor(file), static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) {
+            return errno;
         }
     }
-    if (state.replacement < 0) {
-        if (const int err = state.WriteInPlace(content, kept)) {
-            return Failure(err);
-        }
-        return std::nullopt;
-    }
-    int err = WriteAt(state.replacement, content, 0);
-    if (err == 0) {
-        err = Sync(state.replacement);
-    }
-    if (err != 0) {
-        state.DropReplacement();
-        return Failure(err);
-    }
-    return std::nullopt;
+    return 0;
 }
 
-std::optional<LoadError> FileChange::ReadBack(std::string& bytes) {
-    const int fd = state_->replacement >= 0 ? state_->replacement : state_->file;
-    if (const int err = ReadFrom(fd, 0, bytes)) {
-        return Failure(err);
-    }
-    return std::nullopt;
+Error Flush(Handle file) {
+    return Sync(Descriptor(file));
 }
 
-std::optional<LoadError> FileChange::Commit() {
-    State& state = *state_;
-    if (state.inPlace) {
-        state.committed = true;
-        return std::nullopt;
+void FlushFolder(const std::filesystem::path& folder) {
+    SyncFolder(folder);
+}
+
+void Close(Handle file) {
+    if (file != NoHandle) {
+        ::close(Descriptor(file));
     }
-    const std::filesystem::path folder = state.path.parent_path();
-    if (state.creating) {
+}
+
+Error CreatePrivate(const std::filesystem::path& path, Handle& file) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                    0600);
+    } while (fd < 0 && errno == EINTR);
+    file = fd;
+    return fd < 0 ? errno : 0;
+}
+
+Error OpenForReading(const std::filesystem::path& path, Handle& file) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    file = fd;
+    return fd < 0 ? errno : 0;
+}
+
+std::filesystem::path StateFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') {
+        return std::filesystem::path(state) / "tessomir";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return std::filesystem::path(home) / ".local" / "state" / "tessomir";
+    }
+    return {};
+}
+
+Error NewReplacement(const std::filesystem::path& path, bool forTable, Replacement& made) {
+    // A new table gets the user's usual permissions (the umask applies); a
+    // replacement stays private until it carries the old file's.
+    made.File = NewFile(path, forTable ? 0600 : 0666, made.Name);
+    return made.File < 0 ? errno : 0;
+}
+
+bool CarryOver(const Taken& from, Handle to) {
+    struct stat status {};
+    return ::fstat(Descriptor(from.File), &status) == 0 &&
+           habitability::CarryOver(Descriptor(from.File), status, Descriptor(to));
+}
+
+Placing Place(Replacement& replacement, const std::filesystem::path& path, bool creating,
+              Error& err) {
+    err = 0;
+    if (creating) {
         // Never over a file that another program made meanwhile.
-        int err = 0;
-        if (state.replacementName.empty()) {
-            err = Name(state.replacement, state.path);
-        } else if (::renameat2(AT_FDCWD, state.replacementName.c_str(), AT_FDCWD,
-                               state.path.c_str(), RENAME_NOREPLACE) == 0) {
-            state.replacementName.clear();
+        if (replacement.Name.empty()) {
+            err = Name(Descriptor(replacement.File), path);
+        } else if (::renameat2(AT_FDCWD, replacement.Name.c_str(), AT_FDCWD, path.c_str(),
+                               RENAME_NOREPLACE) == 0) {
+            replacement.Name.clear();
         } else if (errno != EINVAL && errno != ENOSYS) {
             err = errno;
-        } else if (::link(state.replacementName.c_str(), state.path.c_str()) != 0) {
+        } else if (::link(replacement.Name.c_str(), path.c_str()) != 0) {
             err = errno; // neither a rename that refuses nor a second name
         }
-        if (err != 0) {
-            state.DropReplacement();
-            return Failure(err);
+        // A temporary name left, if any, goes; the file has its own.
+        Drop(replacement);
+        return err == 0 ? Placing::Placed : Placing::Failed;
+    }
+    if (replacement.Name.empty()) {
+        const std::filesystem::path name = ReplacementName(path);
+        if (Name(Descriptor(replacement.File), name) != 0) {
+            return Placing::Refused;
         }
-        state.committed = true;
-        state.DropReplacement(); // a temporary name left, if any; the file has its own
-        SyncFolder(folder);
-        return std::nullopt;
+        replacement.Name = name;
     }
-    bool placed = true;
-    if (state.replacementName.empty()) {
-        const std::filesystem::path name = ReplacementName(state.path);
-        placed = Name(state.replacement, name) == 0;
-        if (placed) {
-            state.replacementName = name;
-        }
+    if (::rename(replacement.Name.c_str(), path.c_str()) != 0) {
+        return Placing::Refused;
     }
-    if (placed && ::rename(state.replacementName.c_str(), state.path.c_str()) == 0) {
-        state.replacementName.clear();
-        state.committed = true;
-        SyncFolder(folder);
-        return std::nullopt;
-    }
-    // A file that cannot be replaced (a mount of its own, a folder that
-    // refuses the name or the rename) takes the same verified bytes in place.
-    std::string content;
-    int err = ReadFrom(state.replacement, 0, content);
-    state.DropReplacement();
-    if (err == 0) {
-        err = state.WriteInPlace(content, 0);
-    }
-    std::string back;
-    if (err == 0 && (err = ReadFrom(state.file, 0, back)) == 0 && back != content) {
-        state.Restore();
-        err = EIO;
-    }
-    if (err != 0) {
-        return Failure(err);
-    }
-    state.committed = true;
-    return std::nullopt;
+    replacement.Name.clear();
+    return Placing::Placed;
 }
 
-bool FileChange::InPlace() const {
-    return state_->inPlace;
+void RemoveName(const std::filesystem::path& path) {
+    ::unlink(path.c_str());
 }
+
+} // namespace system
 } // namespace habitability

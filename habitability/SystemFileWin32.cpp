@@ -4,13 +4,16 @@
 // The table's file on Windows: the only place that calls it. Paths are wide
 // (std::filesystem::path keeps UTF-16 here), so every name reaches the system
 // exactly as the user gave it.
-#include "habitability/SystemFile.h"
+#include "habitability/FileChange.h"
+#include "habitability/SystemFileChange.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -88,33 +91,29 @@ bool PartTooLong(const std::filesystem::path& path) {
 // and 32 reach the user as they are. Whatever else fails keeps its number
 // and the system's text.
 LoadError Failure(DWORD err, const std::filesystem::path& path = {}) {
-    const auto with = [err](LoadFailure kind) {
-        return LoadError(kind, static_cast<int>(err), SystemText(err));
+    constexpr std::pair<DWORD, LoadFailure> kinds[] = {
+        {ERROR_FILE_NOT_FOUND, LoadFailure::FileNotFound},
+        {ERROR_INVALID_NAME, LoadFailure::InvalidFilename},
+        {ERROR_BAD_PATHNAME, LoadFailure::InvalidFilename},
+        {ERROR_INVALID_DRIVE, LoadFailure::InvalidFilename},
+        {ERROR_FILENAME_EXCED_RANGE, LoadFailure::NameTooLong},
+        {ERROR_TOO_MANY_OPEN_FILES, LoadFailure::TooManyOpenFiles},
+        {ERROR_ACCESS_DENIED, LoadFailure::AccessDenied},
+        {ERROR_SHARING_VIOLATION, LoadFailure::InUse},
     };
-    switch (err) {
-    case ERROR_FILE_NOT_FOUND:
-        return with(PartTooLong(path) ? LoadFailure::NameTooLong : LoadFailure::FileNotFound);
-    case ERROR_PATH_NOT_FOUND:
-        if (PartTooLong(path)) {
-            return with(LoadFailure::NameTooLong);
-        }
-        return with(FileOnTheWay(path) ? LoadFailure::NotAFolderOnTheWay
-                                       : LoadFailure::FolderNotFound);
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_INVALID_DRIVE:
-        return with(LoadFailure::InvalidFilename);
-    case ERROR_FILENAME_EXCED_RANGE:
-        return with(LoadFailure::NameTooLong);
-    case ERROR_TOO_MANY_OPEN_FILES:
-        return with(LoadFailure::TooManyOpenFiles);
-    case ERROR_ACCESS_DENIED:
-        return with(LoadFailure::AccessDenied);
-    case ERROR_SHARING_VIOLATION:
-        return with(LoadFailure::InUse);
-    default:
-        return with(LoadFailure::SystemError);
+    LoadFailure kind = LoadFailure::SystemError;
+    for (const auto& [code, named] : kinds) {
+        kind = code == err ? named : kind;
     }
+    if (err == ERROR_PATH_NOT_FOUND) {
+        kind = FileOnTheWay(path) ? LoadFailure::NotAFolderOnTheWay : LoadFailure::FolderNotFound;
+    }
+    // Some file systems report a part longer than they keep as a file or
+    // folder that is not there.
+    if ((err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) && PartTooLong(path)) {
+        kind = LoadFailure::NameTooLong;
+    }
+    return LoadError(kind, static_cast<int>(err), SystemText(err));
 }
 
 LoadError LastFailure(const std::filesystem::path& path = {}) {
@@ -167,6 +166,31 @@ std::int64_t Nanoseconds(LARGE_INTEGER time) {
     return time.QuadPart * 100; // 100 ns ticks
 }
 
+bool Signature(HANDLE file, FileSignature& signature) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    FILE_BASIC_INFO times{};
+    if (!::GetFileInformationByHandle(file, &information)) {
+        return false;
+    }
+    const bool timed = ::GetFileInformationByHandleEx(file, FileBasicInfo, &times, sizeof times);
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    signature =
+        FileSignature{information.dwVolumeSerialNumber,
+                      join(information.nFileIndexHigh, information.nFileIndexLow),
+                      join(information.nFileSizeHigh, information.nFileSizeLow),
+                      (static_cast<std::int64_t>(information.ftLastWriteTime.dwHighDateTime) << 32 |
+                       information.ftLastWriteTime.dwLowDateTime) *
+                          100,
+                      0};
+    if (timed) {
+        signature.Modified = Nanoseconds(times.LastWriteTime);
+        signature.Changed = Nanoseconds(times.ChangeTime);
+    }
+    return true;
+}
+
 } // namespace
 
 // Opened for no access at all, which no share mode of another program
@@ -178,28 +202,11 @@ std::optional<FileSignature> SignatureOf(const std::filesystem::path& path) {
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
-    BY_HANDLE_FILE_INFORMATION information{};
-    FILE_BASIC_INFO times{};
-    const bool known = ::GetFileInformationByHandle(file, &information) != 0;
-    const bool timed = ::GetFileInformationByHandleEx(file, FileBasicInfo, &times, sizeof times);
+    FileSignature signature;
+    const bool known = Signature(file, signature);
     ::CloseHandle(file);
     if (!known) {
         return std::nullopt;
-    }
-    const auto join = [](DWORD high, DWORD low) {
-        return (static_cast<std::uint64_t>(high) << 32) | low;
-    };
-    FileSignature signature{
-        information.dwVolumeSerialNumber,
-        join(information.nFileIndexHigh, information.nFileIndexLow),
-        join(information.nFileSizeHigh, information.nFileSizeLow),
-        (static_cast<std::int64_t>(information.ftLastWriteTime.dwHighDateTime) << 32 |
-         information.ftLastWriteTime.dwLowDateTime) *
-            100,
-        0};
-    if (timed) {
-        signature.Modified = Nanoseconds(times.LastWriteTime);
-        signature.Changed = Nanoseconds(times.ChangeTime);
     }
     return signature;
 }
@@ -457,153 +464,23 @@ bool MayLeaveItsName(const std::filesystem::path& path) {
 
 } // namespace
 
-struct FileChange::State {
-    // The file, open for reading and writing and shut to every other writer
-    // and loader; INVALID_HANDLE_VALUE for a new file.
-    HANDLE file = INVALID_HANDLE_VALUE;
-    DWORD links = 1;
-    FILE_BASIC_INFO basics{};
-    // The file's own path, through symbolic links, or the new file's.
-    std::filesystem::path path;
-    bool creating = false;
-    // The new content's file when it is not written in place, and its name.
-    HANDLE replacement = INVALID_HANDLE_VALUE;
-    std::filesystem::path replacementName;
-    bool inPlace = false;
-    bool committed = false;
-    // Written in place: the size and the bytes from kept on that the file had,
-    // to put back unless the change is committed.
-    std::uint64_t oldSize = 0;
-    std::uint64_t kept = 0;
-    std::string oldTail;
-    bool extended = false;
-    bool overwritten = false;
+namespace system {
 
-    void CloseReplacement() {
-        if (replacement != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(replacement);
-            replacement = INVALID_HANDLE_VALUE;
-        }
-    }
+LoadError Failure(Error err, const std::filesystem::path& path) {
+    return habitability::Failure(static_cast<DWORD>(err), path);
+}
 
-    // The new content has the file's name: the replacement's is gone, and the
-    // file goes to the next change now rather than when the change ends.
-    void Placed() {
-        replacementName.clear();
-        committed = true;
-        if (file != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(file);
-            file = INVALID_HANDLE_VALUE;
-        }
-    }
-
-    void DropReplacement() {
-        CloseReplacement();
-        if (!replacementName.empty()) {
-            ::DeleteFileW(replacementName.c_str());
-            replacementName.clear();
-        }
-    }
-
-    // The old bytes back where they were, as far as the system lets it.
-    void Restore() {
-        if (overwritten) {
-            WriteAt(file, oldTail, kept);
-        }
-        if (overwritten || extended) {
-            SetSize(file, oldSize);
-            Flush(file);
-        }
-        overwritten = extended = false;
-    }
-
-    DWORD WriteInPlace(std::string_view content, std::size_t keep) {
-        inPlace = true;
-        LARGE_INTEGER size{};
-        if (!::GetFileSizeEx(file, &size)) {
-            return ::GetLastError();
-        }
-        oldSize = static_cast<std::uint64_t>(std::max<LONGLONG>(size.QuadPart, 0));
-        kept = std::min<std::uint64_t>({keep, oldSize, content.size()});
-        if (const DWORD err = ReadFrom(file, kept, oldTail)) {
-            return err;
-        }
-        const std::uint64_t newSize = content.size();
-        // The part beyond the old end first: when it does not fit, nothing
-        // of the old bytes has been touched.
-        DWORD err = 0;
-        if (newSize > oldSize) {
-            extended = true;
-            err = WriteAt(file, content.substr(static_cast<std::size_t>(oldSize)), oldSize);
-        }
-        if (err == 0 && oldSize > kept) {
-            overwritten = true;
-            const std::uint64_t end = std::min(newSize, oldSize);
-            err = WriteAt(file,
-                          content.substr(static_cast<std::size_t>(kept),
-                                         static_cast<std::size_t>(end - kept)),
-                          kept);
-        }
-        if (err == 0 && newSize < oldSize) {
-            overwritten = true;
-            err = SetSize(file, newSize);
-        }
-        if (err == 0) {
-            err = Flush(file);
-        }
-        if (err != 0) {
-            Restore();
-        }
-        return err;
-    }
-
-    // After a replacement could not take the file's place: the same bytes,
-    // which were read back, go into the file itself and are read back again.
-    DWORD WriteReplacementInPlace() {
-        const HANDLE written =
-            ::CreateFileW(replacementName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (written == INVALID_HANDLE_VALUE) {
-            return ::GetLastError();
-        }
-        std::string content;
-        DWORD err = ReadFrom(written, 0, content);
-        ::CloseHandle(written);
-        DropReplacement();
-        if (err == 0) {
-            err = WriteInPlace(content, 0);
-        }
-        std::string back;
-        if (err == 0 && (err = ReadFrom(file, 0, back)) == 0 && back != content) {
-            Restore();
-            err = ERROR_IO_DEVICE;
-        }
-        return err;
-    }
-};
-
-FileChange::FileChange() : state_(std::make_unique<State>()) {}
-
-FileChange::~FileChange() {
-    if (!state_->committed) {
-        state_->DropReplacement();
-        if (state_->inPlace) {
-            state_->Restore();
-        }
-    }
-    state_->CloseReplacement();
-    if (state_->file != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(state_->file); // and with it the file, to the next change
-    }
+Error IoError() {
+    return ERROR_IO_DEVICE;
 }
 
 // Write access with the file shared for reading only shuts out every other
 // change (they ask for writing) and every loader (they share only reading)
 // until the handle is closed. Deleting is shared because ReplaceFileW asks
 // for it on the file it replaces.
-std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
+std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
     if (path.empty()) {
-        return Failure(ERROR_FILE_NOT_FOUND);
+        return habitability::Failure(ERROR_FILE_NOT_FOUND);
     }
     DWORD err = 0;
     const HANDLE file =
@@ -621,7 +498,7 @@ std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
         }
         // Without its folder there is no file either, as on other systems: the
         // new one then cannot be made, and that failure names the folder.
-        LoadError error = Failure(err, path);
+        LoadError error = habitability::Failure(err, path);
         if (error.Kind == LoadFailure::FolderNotFound) {
             error.Kind = LoadFailure::FileNotFound;
         }
@@ -632,10 +509,10 @@ std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
         return LoadError(LoadFailure::NotARegularFile);
     }
     BY_HANDLE_FILE_INFORMATION information{};
-    if (!::GetFileInformationByHandle(file, &information)) {
+    if (!::GetFileInformationByHandle(file, &information) || !Signature(file, taken.Signature)) {
         err = ::GetLastError();
         ::CloseHandle(file);
-        return Failure(err, path);
+        return habitability::Failure(err, path);
     }
     // The read-only attribute is the owner's word that the file stays as it
     // is, even where the open for writing succeeded (an administrator, wine).
@@ -644,16 +521,8 @@ std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
         return LoadError(LoadFailure::ReadOnly, ERROR_ACCESS_DENIED,
                          SystemText(ERROR_ACCESS_DENIED));
     }
-    FILE_BASIC_INFO basics{};
-    if (!::GetFileInformationByHandleEx(file, FileBasicInfo, &basics, sizeof basics)) {
-        err = ::GetLastError();
-        ::CloseHandle(file);
-        return Failure(err, path);
-    }
-    state_->file = file;
-    state_->links = information.nNumberOfLinks;
-    state_->basics = basics;
-    state_->path = path;
+    taken.File = Stored(file);
+    taken.Path = path;
     // The replacement goes beside the file the path leads to, and takes that
     // file's name: a symbolic link on the way stays a link.
     std::wstring found(MAX_PATH, L'\0');
@@ -665,141 +534,132 @@ std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
         }
         if (length < found.size()) {
             found.resize(length);
-            state_->path = found;
+            taken.Path = found;
             break;
         }
         found.assign(length, L'\0');
     }
+    taken.MayReplace = information.nNumberOfLinks == 1 && MayLeaveItsName(taken.Path);
     return std::nullopt;
 }
 
-void FileChange::Create(const std::filesystem::path& path) {
-    state_->creating = true;
-    state_->path = path;
+Error SignatureOf(Handle file, FileSignature& signature) {
+    return Signature(habitability::Handle(file), signature) ? 0 : ::GetLastError();
 }
 
-std::optional<LoadError> FileChange::Read(std::string& bytes) {
-    bytes.clear();
-    if (state_->file == INVALID_HANDLE_VALUE) {
-        return std::nullopt;
-    }
-    if (const DWORD err = ReadFrom(state_->file, 0, bytes)) {
-        return Failure(err);
-    }
-    return std::nullopt;
+Error ReadFrom(Handle file, std::uint64_t offset, std::string& bytes) {
+    return habitability::ReadFrom(habitability::Handle(file), offset, bytes);
 }
 
-std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t kept) {
-    State& state = *state_;
-    // Without a file taken, or a new one to make, there is nothing to write.
-    if (!state.creating && state.file == INVALID_HANDLE_VALUE) {
-        return Failure(ERROR_INVALID_HANDLE);
+Error WriteAt(Handle file, std::string_view bytes, std::uint64_t offset) {
+    return habitability::WriteAt(habitability::Handle(file), bytes, offset);
+}
+
+Error SetSize(Handle file, std::uint64_t size) {
+    return habitability::SetSize(habitability::Handle(file), size);
+}
+
+Error Flush(Handle file) {
+    return habitability::Flush(habitability::Handle(file));
+}
+
+void FlushFolder(const std::filesystem::path& folder) {
+    habitability::FlushFolder(folder);
+}
+
+void Close(Handle file) {
+    if (file != NoHandle) {
+        ::CloseHandle(habitability::Handle(file));
     }
-    state.DropReplacement();
-    if (state.inPlace) {
-        state.Restore();
-        state.inPlace = false;
+}
+
+Error CreatePrivate(const std::filesystem::path& path, Handle& file) {
+    const HANDLE made = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    file = Stored(made);
+    return made == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+}
+
+Error OpenForReading(const std::filesystem::path& path, Handle& file) {
+    const HANDLE opened = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    file = Stored(opened);
+    return opened == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+}
+
+std::filesystem::path StateFolder() {
+    const wchar_t* local = ::_wgetenv(L"LOCALAPPDATA");
+    if (local == nullptr || local[0] == L'\0') {
+        return {};
     }
+    return std::filesystem::path(local) / L"tessomir";
+}
+
+Error NewReplacement(const std::filesystem::path& path, bool, Replacement& made) {
     DWORD err = 0;
-    if (state.creating) {
-        state.replacement = NewFile(state.path, state.replacementName, err);
-        if (state.replacement == INVALID_HANDLE_VALUE) {
-            return Failure(err, state.path);
-        }
-    } else if (state.links == 1 && MayLeaveItsName(state.path)) {
-        // A folder that takes no new file, or a name too long to take the
-        // prefix, leaves the file itself.
-        state.replacement = NewFile(state.path, state.replacementName, err);
-        if (state.replacement != INVALID_HANDLE_VALUE &&
-            (!SameOwner(state.file, state.replacement) ||
-             !TakeBasics(state.basics, state.replacement))) {
-            state.DropReplacement();
-        }
-    }
-    if (state.replacement == INVALID_HANDLE_VALUE) {
-        if (const DWORD failed = state.WriteInPlace(content, kept)) {
-            return Failure(failed);
-        }
-        return std::nullopt;
-    }
-    err = WriteAt(state.replacement, content, 0);
-    if (err == 0) {
-        err = Flush(state.replacement);
-    }
-    if (err != 0) {
-        state.DropReplacement();
-        return Failure(err);
-    }
-    return std::nullopt;
+    made.File = Stored(NewFile(path, made.Name, err));
+    return made.File == NoHandle ? static_cast<Error>(err) : 0;
 }
 
-std::optional<LoadError> FileChange::ReadBack(std::string& bytes) {
-    const HANDLE file =
-        state_->replacement != INVALID_HANDLE_VALUE ? state_->replacement : state_->file;
-    if (const DWORD err = ReadFrom(file, 0, bytes)) {
-        return Failure(err);
-    }
-    return std::nullopt;
+bool CarryOver(const Taken& from, Handle to) {
+    FILE_BASIC_INFO basics{};
+    const HANDLE file = habitability::Handle(from.File);
+    return ::GetFileInformationByHandleEx(file, FileBasicInfo, &basics, sizeof basics) &&
+           SameOwner(file, habitability::Handle(to)) &&
+           TakeBasics(basics, habitability::Handle(to));
 }
 
-std::optional<LoadError> FileChange::Commit() {
-    State& state = *state_;
-    if (state.inPlace || state.replacementName.empty()) {
-        state.Placed();
-        return std::nullopt;
-    }
-    // ReplaceFileW and MoveFileExW take a file no one has open.
-    state.CloseReplacement();
-    if (state.creating) {
+// ReplaceFileW and MoveFileExW take a file no one has open.
+Placing Place(Replacement& replacement, const std::filesystem::path& path, bool creating,
+              Error& err) {
+    err = 0;
+    Close(replacement.File);
+    replacement.File = NoHandle;
+    if (creating) {
         // Without MOVEFILE_REPLACE_EXISTING: never over a file that another
         // program made meanwhile.
-        if (!::MoveFileExW(state.replacementName.c_str(), state.path.c_str(),
-                           MOVEFILE_WRITE_THROUGH)) {
-            const DWORD err = ::GetLastError();
-            state.DropReplacement();
-            return Failure(err, state.path);
+        if (::MoveFileExW(replacement.Name.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            replacement.Name.clear();
+            return Placing::Placed;
         }
-        state.Placed();
-        return std::nullopt;
+        err = static_cast<Error>(::GetLastError());
+        Drop(replacement);
+        return Placing::Failed;
     }
-    // The file stays open, and so shut to other changes, until the new one
-    // has its name.
-    if (::ReplaceFileW(state.path.c_str(), state.replacementName.c_str(), nullptr, 0, nullptr,
-                       nullptr)) {
-        state.Placed();
-        FlushFolder(state.path.parent_path());
-        return std::nullopt;
+    if (::ReplaceFileW(path.c_str(), replacement.Name.c_str(), nullptr, 0, nullptr, nullptr)) {
+        replacement.Name.clear();
+        return Placing::Placed;
     }
-    DWORD err = ::GetLastError();
-    if (err == ERROR_UNABLE_TO_MOVE_REPLACEMENT || err == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+    DWORD failed = ::GetLastError();
+    if (failed == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+        failed == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
         // The old file has left the name and the new one did not take it:
         // it takes it as a new file would.
-        if (::MoveFileExW(state.replacementName.c_str(), state.path.c_str(),
-                          MOVEFILE_WRITE_THROUGH)) {
-            state.Placed();
-            return std::nullopt;
+        if (::MoveFileExW(replacement.Name.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            replacement.Name.clear();
+            return Placing::Placed;
         }
-        err = ::GetLastError();
-        // The new content is then only under the replacement's name: it
-        // stays there rather than be lost too.
-        state.CloseReplacement();
-        state.replacementName.clear();
-        return Failure(err, state.path);
+        err = static_cast<Error>(::GetLastError());
+        return Placing::Stranded;
     }
-    // Every other failure leaves both files under their names: a file that
-    // cannot be replaced (hard to tell from the error alone: a folder that
-    // refuses the rename, another program's handle that does not share
-    // deleting, an owner or DACL that cannot be carried) takes the same
-    // verified bytes in place.
-    if (const DWORD failed = state.WriteReplacementInPlace()) {
-        return Failure(failed);
+    // Every other failure leaves both files under their names (hard to tell
+    // apart from the error alone: a folder that refuses the rename, another
+    // program's handle that does not share deleting, an owner or DACL that
+    // cannot be carried): the replacement is read again.
+    const HANDLE written = ::CreateFileW(replacement.Name.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (written == INVALID_HANDLE_VALUE) {
+        err = static_cast<Error>(::GetLastError());
+        Drop(replacement);
+        return Placing::Failed;
     }
-    state.Placed();
-    return std::nullopt;
+    replacement.File = Stored(written);
+    return Placing::Refused;
 }
 
-bool FileChange::InPlace() const {
-    return state_->inPlace;
+void RemoveName(const std::filesystem::path& path) {
+    ::DeleteFileW(path.c_str());
 }
 
+} // namespace system
 } // namespace habitability

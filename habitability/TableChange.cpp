@@ -3,6 +3,7 @@
 
 #include "habitability/TableChange.h"
 
+#include "habitability/FileChange.h"
 #include "habitability/NumberText.h"
 #include "habitability/TableLayout.h"
 #include "habitability/TableText.h"

@@ -1217,5 +1217,13 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
         <source>Add Known Planet</source>
         <translation>Bekannten Planeten hinzufügen</translation>
     </message>
+    <message>
+        <source>A change of %1 that was cut off (by a crash or a power failure) was undone: the table is as it was before it.</source>
+        <translation>Eine abgebrochene Änderung an %1 (durch einen Absturz oder einen Stromausfall) wurde rückgängig gemacht: Die Tabelle ist wieder wie vor dieser Änderung.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
+        <translation>Eine Änderung an %1 wurde abgebrochen, und was zu ihrem Rückgängigmachen aufbewahrt wurde, passte nicht zur Tabelle; es wurde daher nicht angewendet, sondern als %2 beiseitegelegt.</translation>
+    </message>
 </context>
 </TS>

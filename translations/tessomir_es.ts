@@ -1217,5 +1217,13 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
         <source>Add Known Planet</source>
         <translation>Añadir planeta conocido</translation>
     </message>
+    <message>
+        <source>A change of %1 that was cut off (by a crash or a power failure) was undone: the table is as it was before it.</source>
+        <translation>Se deshizo un cambio de %1 que quedó interrumpido (por un fallo o un corte de luz): la tabla está como antes de él.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
+        <translation>Un cambio de %1 quedó interrumpido, y lo que guardó para deshacerlo no correspondía a la tabla, así que no se aplicó; se apartó como %2.</translation>
+    </message>
 </context>
 </TS>

@@ -1217,5 +1217,13 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <source>Add Known Planet</source>
         <translation>l’ajout d’une planète connue</translation>
     </message>
+    <message>
+        <source>A change of %1 that was cut off (by a crash or a power failure) was undone: the table is as it was before it.</source>
+        <translation>Une modification de %1 interrompue (par un plantage ou une coupure de courant) a été annulée : la table est telle qu’elle était avant.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
+        <translation>Une modification de %1 a été interrompue, et ce qui avait été conservé pour l’annuler ne correspondait pas à la table ; cela n’a donc pas été appliqué et a été mis de côté sous %2.</translation>
+    </message>
 </context>
 </TS>

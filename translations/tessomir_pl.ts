@@ -1223,5 +1223,13 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
         <source>Add Known Planet</source>
         <translation>Dodanie znanej planety</translation>
     </message>
+    <message>
+        <source>A change of %1 that was cut off (by a crash or a power failure) was undone: the table is as it was before it.</source>
+        <translation>Przerwana zmiana pliku %1 (przez awarię lub zanik zasilania) została cofnięta: tabela jest taka jak przed nią.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
+        <translation>Zmiana pliku %1 została przerwana, a to, co zachowano do jej cofnięcia, nie pasuje do tabeli, więc nie zostało zastosowane; odłożono to jako %2.</translation>
+    </message>
 </context>
 </TS>

@@ -1223,5 +1223,13 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <source>Add Known Planet</source>
         <translation>Добавление известной планеты</translation>
     </message>
+    <message>
+        <source>A change of %1 that was cut off (by a crash or a power failure) was undone: the table is as it was before it.</source>
+        <translation>Прерванное изменение %1 (из-за сбоя или отключения питания) отменено: таблица такая же, как до него.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
+        <translation>Изменение %1 было прервано, а сохранённое для его отмены не соответствует таблице, поэтому не применено; оно отложено как %2.</translation>
+    </message>
 </context>
 </TS>

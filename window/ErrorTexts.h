@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "habitability/TableAppend.h"
+#include "habitability/TableChange.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,6 +4,8 @@
 #include "TableInUse.h"
 
 #include "ProgramSystem.h"
+#include "ShownText.h"
+#include "habitability/FileChange.h"
 #include "habitability/ReferenceTableFile.h"
 #include "habitability/TableLayout.h"
 
@@ -100,6 +102,7 @@ std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
     StartupTableRead::Result read = startupRead.get();
     signature = read.Signature;
     const auto error = std::move(read.Error);
+    TakeRecoveries();
     whole = !error;
     startupFailure = error;
     // A table named on the command line is one the user chose.
@@ -119,6 +122,7 @@ bool TableInUse::FileExists() const {
 
 void TableInUse::Replace(const std::filesystem::path& path) {
     const std::filesystem::path fresh = Absolute(path);
+    recovery.clear();
     replacing = true;
     const auto done = qScopeGuard([this] { replacing = false; });
     if (const auto error = Load(fresh))
@@ -136,7 +140,9 @@ std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::p
     // table that was in use before.
     spare->Records.fill({});
     spare->LastIndex = 0;
-    if (const auto error = habitability::LoadReferenceTable(*spare, fresh)) {
+    const auto error = habitability::LoadReferenceTable(*spare, fresh);
+    TakeRecoveries();
+    if (error) {
         // The same file failing again waits for its next change.
         if (fresh == file) {
             signature = freshSignature;
@@ -236,15 +242,18 @@ TableInUse::Change(std::span<const habitability::RecordChange> changes, const QS
     std::vector<habitability::ByteSplice> undo;
     std::optional<habitability::ChangeError> failure;
     bool created = false;
+    recovery.clear();
     for (const habitability::RecordChange& change : changes) {
         PrepareSpare();
         created = created || !signature.has_value();
         habitability::ByteSplice back;
         if (auto error = habitability::ChangeTableFile(file, change, signature, *spare,
                                                        whole ? table.get() : nullptr, &back)) {
+            TakeRecoveries();
             failure = std::move(error);
             break;
         }
+        TakeRecoveries();
         Accept();
         undo.push_back(std::move(back));
     }
@@ -263,8 +272,11 @@ TableInUse::Change(std::span<const habitability::RecordChange> changes, const QS
 
 std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::ByteSplice& splice,
                                                             habitability::ByteSplice* undo) {
+    recovery.clear();
     PrepareSpare();
-    if (auto error = habitability::SpliceTableFile(file, splice, signature, *spare, undo))
+    auto error = habitability::SpliceTableFile(file, splice, signature, *spare, undo);
+    TakeRecoveries();
+    if (error)
         return error;
     Accept();
     return std::nullopt;
@@ -290,6 +302,21 @@ void TableInUse::Refused(const habitability::ChangeError& error, const QString& 
         history->clear();
         emit EditFailed(told, what);
     });
+}
+
+void TableInUse::TakeRecoveries() {
+    for (const habitability::TableRecovery& found : habitability::TakeTableRecoveries()) {
+        if (!recovery.isEmpty())
+            recovery += QLatin1Char('\n');
+        recovery +=
+            found.Undone
+                ? tr("A change of %1 that was cut off (by a crash or a power failure) "
+                     "was undone: the table is as it was before it.")
+                      .arg(tessomir::ShownPath(found.Table))
+                : tr("A change of %1 was cut off, and what it kept to undo it did not "
+                     "fit the table, so it was not applied; it was set aside as %2.")
+                      .arg(tessomir::ShownPath(found.Table), tessomir::ShownPath(found.SetAside));
+    }
 }
 
 void TableInUse::PrepareSpare() {

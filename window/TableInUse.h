@@ -6,7 +6,6 @@
 #include "habitability/LoadError.h"
 #include "habitability/ReferenceTable.h"
 #include "habitability/SystemFile.h"
-#include "habitability/TableAppend.h"
 #include "habitability/TableChange.h"
 
 #include <QObject>
@@ -70,6 +69,10 @@ public:
     bool FileExists() const;
     // Why the load at start-up failed, until another table is in use.
     const std::optional<habitability::LoadError>& StartupFailure() const { return startupFailure; }
+    // What the last load or change the user asked for (and the reloads since)
+    // found of a change that a crash had cut off: undone, or its journal set
+    // aside. Told once: the next such load or change forgets it.
+    const QString& Recovery() const { return recovery; }
 
     // Reads the start-up table straight into the table in use, which keeps
     // what was read before a failure; the failure, if any. A table named at
@@ -149,6 +152,7 @@ private:
     void TellReplaced();
     void Follow();
     void FileChange();
+    void TakeRecoveries();
 
     // Allocated once each (about 1.6 MB): a replacement is read into the
     // spare, and the two change places when it loads.
@@ -158,6 +162,7 @@ private:
     // Empty: the start-up default, planets.dta opened by its bare name.
     std::filesystem::path startupFile;
     std::optional<habitability::LoadError> startupFailure;
+    QString recovery;
 
     // Follows the file and its folder once the user has named a table.
     QFileSystemWatcher* watcher = nullptr;

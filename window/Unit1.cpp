@@ -611,9 +611,11 @@ QAction* TForm1::AddAction(const char* name, const QString& text, const QList<QK
 
 QString TForm1::TableInUseDescription() const {
     const auto& failure = table.StartupFailure();
-    return tessomir::TableDescription(
+    const QString description = tessomir::TableDescription(
         table.File(), table.Table(),
         failure ? platform::ErrorReportText(tessomir::LoadErrorMessage(*failure)) : QString());
+    return table.Recovery().isEmpty() ? description
+                                      : description + QStringLiteral("\n\n") + table.Recovery();
 }
 
 void TForm1::ShowTableInUse() {

@@ -6,6 +6,7 @@
 // as they were, which files are refused, and that a change shuts out other
 // changes and loads while it lasts.
 #include "TableFileFixtures.h"
+#include "habitability/FileChange.h"
 #include "habitability/SystemFile.h"
 
 #include <algorithm>

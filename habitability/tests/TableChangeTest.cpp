@@ -8,7 +8,6 @@
 #include "habitability/TableChange.h"
 
 #include "TableFileFixtures.h"
-#include "habitability/TableAppend.h"
 #include "habitability/TableText.h"
 
 namespace habitability {
@@ -211,9 +210,9 @@ TEST_F(TableChangeText, EveryFormLineEndsAndLayout) {
                 // Two records added at once are the two added one after the
                 // other, and go where the data ends.
                 const ChangedText added = AppendRecordsText(before, TwoAdded, *old);
-                ChangedText oneByOne = AppendRecordText(before, TwoAdded[0], *old);
+                ChangedText oneByOne = AppendRecordsText(before, {&TwoAdded[0], 1}, *old);
                 if (!oneByOne.Refusal) {
-                    oneByOne = AppendRecordText(oneByOne.Bytes, TwoAdded[1], *old);
+                    oneByOne = AppendRecordsText(oneByOne.Bytes, {&TwoAdded[1], 1}, *old);
                 }
                 ASSERT_EQ(added.Refusal.has_value(), oneByOne.Refusal.has_value());
                 if (added.Refusal) {

@@ -6,6 +6,7 @@
 // What the table loader's tests share beyond the cases of a text: a fixture
 // that loads files from a throwaway folder into a guarded table, and the
 // helpers for files changed while they are read and loads that must not hang.
+#include "ChildProcess.h"
 #include "TableCases.h"
 #include "habitability/ReferenceTableFile.h"
 
@@ -174,55 +175,48 @@ protected:
             std::int32_t LastIndex = 0;
             ReferenceRecord First;
         };
-        constexpr int CannotDropRoot = 3;
-        constexpr int SecondsAllowed = 10;
+        constexpr unsigned SecondsAllowed = 10;
         int channel[2];
         if (::pipe(channel) != 0) {
             ADD_FAILURE() << "pipe failed, errno " << errno;
             return false;
         }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(channel[0]);
-            ::alarm(SecondsAllowed);
-            if (asNobody) {
-                constexpr uid_t Nobody = 65534;
-                if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 ||
-                    ::setuid(Nobody) != 0) {
-                    ::_exit(CannotDropRoot);
+        constexpr uid_t Nobody = 65534;
+        const testsupport::RunAs nobody{Nobody, Nobody, {}};
+        const testsupport::ChildEnd end = testsupport::InChild(
+            [&] {
+                ::close(channel[0]);
+                const std::optional<LoadError> loaded = Load(path);
+                Outcome outcome;
+                if (loaded) {
+                    outcome.Failed = true;
+                    outcome.Kind = loaded->Kind;
+                    outcome.SystemCode = loaded->SystemCode;
                 }
-            }
-            const std::optional<LoadError> loaded = Load(path);
-            Outcome outcome;
-            if (loaded) {
-                outcome.Failed = true;
-                outcome.Kind = loaded->Kind;
-                outcome.SystemCode = loaded->SystemCode;
-            }
-            outcome.LastIndex = Table().LastIndex;
-            outcome.First = Table().Records[0];
-            const bool sent = ::write(channel[1], &outcome, sizeof outcome) ==
-                              static_cast<ssize_t>(sizeof outcome);
-            ::_exit(sent ? 0 : 1);
-        }
+                outcome.LastIndex = Table().LastIndex;
+                outcome.First = Table().Records[0];
+                const bool sent = ::write(channel[1], &outcome, sizeof outcome) ==
+                                  static_cast<ssize_t>(sizeof outcome);
+                return sent ? 0 : 1;
+            },
+            SecondsAllowed, asNobody ? &nobody : nullptr);
         ::close(channel[1]);
         Outcome outcome;
         const ssize_t got = ::read(channel[0], &outcome, sizeof outcome);
         ::close(channel[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == CannotDropRoot) {
+        if (end.CannotBecome) {
             if (skipReason != nullptr) {
                 *skipReason = "cannot switch from root to the user nobody";
             }
             return false;
         }
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        if (end.TimedOut) {
             ADD_FAILURE() << "loading " << path << " did not end within " << SecondsAllowed << " s";
             return false;
         }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got != sizeof outcome) {
-            ADD_FAILURE() << "loading " << path << " ended the child abnormally, status " << status;
+        if (!end.ExitedWith(0) || got != sizeof outcome) {
+            ADD_FAILURE() << "loading " << path << " ended the child abnormally, signal "
+                          << end.Signal << ", code " << end.Code;
             return false;
         }
         Reset();

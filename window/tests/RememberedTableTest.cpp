@@ -9,6 +9,7 @@
 #include "TableInUse.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
+#include "habitability/tests/ChildProcess.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -83,24 +84,19 @@ QByteArray Snapshot(const QString& folder) {
 Ended Run(const std::function<bool()>& work, [[maybe_unused]] bool asNobody,
           [[maybe_unused]] const QString& notWritable) {
 #ifdef Q_OS_UNIX
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(5);
-        if (asNobody &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-            ::_exit(int(Ended::NotAsNobody));
-        if (!notWritable.isEmpty() && ::access(QFile::encodeName(notWritable), W_OK) == 0)
-            ::_exit(int(Ended::WritableAllTheSame));
-        ::_exit(int(work() ? Ended::Done : Ended::WrongValue));
-    }
-    if (child < 0)
-        qFatal("fork: %s", std::strerror(errno));
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFSIGNALED(status))
-        return WTERMSIG(status) == SIGALRM ? Ended::Hung : Ended::Crashed;
-    return Ended(WEXITSTATUS(status));
+    const testsupport::RunAs nobody{Nobody, Nobody, {}};
+    const testsupport::ChildEnd end = testsupport::InChild(
+        [&] {
+            if (!notWritable.isEmpty() && ::access(QFile::encodeName(notWritable), W_OK) == 0)
+                return int(Ended::WritableAllTheSame);
+            return int(work() ? Ended::Done : Ended::WrongValue);
+        },
+        5, asNobody ? &nobody : nullptr);
+    if (end.CannotBecome)
+        return Ended::NotAsNobody;
+    if (!end.Exited)
+        return end.TimedOut ? Ended::Hung : Ended::Crashed;
+    return Ended(end.Code);
 #else
     return work() ? Ended::Done : Ended::WrongValue;
 #endif

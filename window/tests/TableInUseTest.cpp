@@ -6,6 +6,7 @@
 #include "TableInUse.h"
 
 #include "WindowTestSupport.h"
+#include "habitability/FileChange.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -53,6 +55,7 @@ private slots:
     void replacementsTakeTurnsInTwoTables();
     void reloadsWhenTheFileChanges_data();
     void reloadsWhenTheFileChanges();
+    void aChangeCutOffIsUndoneAndToldOnce();
 
 private:
     // A fresh table in use for planets.dta in the folder, or for name.
@@ -281,6 +284,33 @@ void TableInUseTest::reloadsWhenTheFileChanges() {
     QTRY_COMPARE(replaced.size(), 2);
     QCOMPARE(Records(), 3);
     QVERIFY(failed.isEmpty());
+}
+
+void TableInUseTest::aChangeCutOffIsUndoneAndToldOnce() {
+    // A second name makes the change go in place, with its journal; it ends
+    // as a crash would once the new bytes are written.
+    const QString path = Write(QStringLiteral("planets.dta"), ThreePlanets);
+    std::filesystem::create_hard_link(PathOf(path), PathOf(folder->filePath("second.dta")));
+    habitability::SetChangeStepHook([](const char* call) {
+        return std::string_view(call) == "remove journal" ? habitability::ChangeStep::Stop
+                                                          : habitability::ChangeStep::Go;
+    });
+    auto result = habitability::NewReferenceTable();
+    QVERIFY(habitability::ChangeTableFile(PathOf(path), habitability::RemoveRecordAt{0},
+                                          habitability::SignatureOf(PathOf(path)), *result));
+    habitability::SetChangeStepHook({});
+    QCOMPARE_NE(windowtest::FileBytes(path), ThreePlanets);
+
+    Make(QStringLiteral("planets.dta"));
+    QVERIFY(!table->LoadAtStartup());
+    QCOMPARE(Records(), 3);
+    QCOMPARE(windowtest::FileBytes(path), ThreePlanets);
+    QVERIFY2(table->Recovery().contains(QStringLiteral("undone")), qPrintable(table->Recovery()));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("planets.dta"), QStringLiteral("second.dta")}));
+
+    table->Reload();
+    QVERIFY(table->Recovery().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TableInUseTest)

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-// Adding a record to a table's file: the new bytes in every form a file comes
-// in, refusals that leave the file as it was, and failures of the disk and the
-// folder that must not lose or half-write it.
-#include "habitability/TableAppend.h"
+// Changing a table's file as a careful editor does (FileChange): adding a
+// record in every form a file comes in, refusals that leave the file as it
+// was, failures of the disk and the folder that must not lose or half-write
+// it, and a change cut off at any of its steps.
+#include "habitability/FileChange.h"
 
+#include "ChildProcess.h"
 #include "TableFileFixtures.h"
+#include "habitability/TableChange.h"
 #include "habitability/TableText.h"
 
 #ifndef _WIN32
@@ -73,6 +76,14 @@ const LastLine LastLines[] = {
     {"a word", "90 5 10 20Eninety 1 2 3E", "", {}, ChangeFailure::NotLoaded},
 };
 
+// Adding one record, as Add Known Planet does.
+std::optional<ChangeError> AppendRecord(const fs::path& path, const ReferenceRecord& record,
+                                        const std::optional<FileSignature>& readAt,
+                                        ReferenceTable& result,
+                                        const ReferenceTable* known = nullptr) {
+    return ChangeTableFile(path, AddRecords{{record}}, readAt, result, known);
+}
+
 std::string WithLineEnd(std::string_view ascii, std::string_view lineEnd) {
     std::string out;
     for (const char c : ascii) {
@@ -85,7 +96,7 @@ std::string WithLineEnd(std::string_view ascii, std::string_view lineEnd) {
     return out;
 }
 
-class TableAppend : public ::testing::Test {
+class AddingARecord : public ::testing::Test {
 protected:
     std::optional<ChangeError> Append(const fs::path& path, const ReferenceRecord& record) {
         return AppendRecord(path, record, SignatureOf(path), *result);
@@ -118,7 +129,7 @@ std::string Describe(const std::optional<ChangeError>& error) {
 
 // Every form x line end x last line: the bytes on disk are the old bytes with
 // the record's line where it belongs, or the old bytes unchanged.
-TEST_F(TableAppend, EveryFormLineEndAndLastLine) {
+TEST_F(AddingARecord, EveryFormLineEndAndLastLine) {
     const std::string path = folder.PathOf("planets.dta");
     for (const TextForm& form : TextForms) {
         for (const std::string_view lineEnd : {"\r\n", "\n", "\r"}) {
@@ -161,7 +172,7 @@ TEST_F(TableAppend, EveryFormLineEndAndLastLine) {
     }
 }
 
-TEST_F(TableAppend, RefusesAndLeavesTheBytes) {
+TEST_F(AddingARecord, RefusesAndLeavesTheBytes) {
     std::string full = RecordsText(ReferenceCapacity);
     struct Case {
         const char* Name;
@@ -198,7 +209,7 @@ TEST_F(TableAppend, RefusesAndLeavesTheBytes) {
     }
 }
 
-TEST_F(TableAppend, TheFileMustBeAsItWasRead) {
+TEST_F(AddingARecord, TheFileMustBeAsItWasRead) {
     const std::string path = folder.PathOf("planets.dta");
     folder.Write("planets.dta", "90 5 10 20\r\n");
     const auto readAt = SignatureOf(path);
@@ -230,7 +241,7 @@ TEST_F(TableAppend, TheFileMustBeAsItWasRead) {
 // The table in use stands for the file's records when the caller knows them:
 // the same bytes result, and a table that is not the file's is caught by the
 // check after writing, with the file left alone.
-TEST_F(TableAppend, KnownRecordsStandForTheFilesOwn) {
+TEST_F(AddingARecord, KnownRecordsStandForTheFilesOwn) {
     const std::string path = folder.PathOf("planets.dta");
     const std::string before = "90 5 10 20\n60 20 30 40\n";
     folder.Write("planets.dta", before);
@@ -250,7 +261,7 @@ TEST_F(TableAppend, KnownRecordsStandForTheFilesOwn) {
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
 
-TEST_F(TableAppend, CreatesAMissingFileWithTheRecordAlone) {
+TEST_F(AddingARecord, CreatesAMissingFileWithTheRecordAlone) {
     const std::string path = folder.PathOf("planets.dta");
     ASSERT_FALSE(AppendRecord(path, {-5, 0, 100, 2147483647}, std::nullopt, *result));
     EXPECT_EQ(ReadBytes(path), "-5 0 100 2147483647\r\n");
@@ -263,11 +274,380 @@ TEST_F(TableAppend, CreatesAMissingFileWithTheRecordAlone) {
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"planets.dta"});
 }
 
+// A change cut off at any step: the next load gives the old bytes or the new
+// ones, byte for byte, and leaves no journal behind.
+
+// The user's state folder, where a journal goes when the table's folder takes
+// no new file: a throwaway one, open to every user a test becomes.
+const fs::path& StateFolder() {
+    static const TempFolder folder;
+    static const bool set = [] {
+        // Tessomir's own folder in it too, as each user has one.
+        fs::create_directory(folder.Path() / "tessomir");
+        for (const fs::path& made : {folder.Path(), folder.Path() / "tessomir"}) {
+            fs::permissions(made, fs::perms::all | fs::perms::sticky_bit);
+        }
+#ifdef _WIN32
+        return ::_putenv_s("LOCALAPPDATA", folder.Path().string().c_str()) == 0;
+#else
+        return ::setenv("XDG_STATE_HOME", folder.Path().c_str(), 1) == 0;
+#endif
+    }();
+    EXPECT_TRUE(set);
+    return folder.Path();
+}
+const bool stateFolderSet = !StateFolder().empty();
+
+// The files in the state folder: journals.
+std::size_t StateFiles() {
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(StateFolder())) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    return files;
+}
+
+// Makes the step'th call to the system of the changes that follow fail, or
+// stop there as a crash would; counts the calls.
+class StepCutter {
+public:
+    StepCutter(int step, ChangeStep how) {
+        SetChangeStepHook(
+            [this, step, how](const char*) { return ++calls_ == step ? how : ChangeStep::Go; });
+    }
+    StepCutter(const StepCutter&) = delete;
+    StepCutter& operator=(const StepCutter&) = delete;
+    ~StepCutter() { SetChangeStepHook({}); }
+    int Calls() const { return calls_; }
+
+private:
+    int calls_ = 0;
+};
+
+struct CutForm {
+    const char* Name;
+    std::string Bytes;
+};
+
+const CutForm CutForms[] = {
+    {"LF", "90 5 10 20\n60 20 30 40\n30 40 60 80\n"},
+    {"CR LF", "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n"},
+    {"CR", "90 5 10 20\r60 20 30 40\r30 40 60 80\r"},
+    {"UTF-8 mark", "\xEF\xBB\xBF"
+                   "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n"},
+    {"UTF-16 with mark", Utf16("90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n", false, true)},
+    {"text after 0x1A", "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n\x1A"
+                        "5 5 5 5 a note\r\n"},
+    {"a record over two lines", "90 5 10 20\r\n60 20\r\n30 40\r\n30 40 60 80\r\n"},
+};
+
+// One change of a table file, from its bytes before (which it may make first).
+struct CutChange {
+    const char* Name;
+    std::function<std::optional<ChangeError>(const fs::path&, ReferenceTable&)> Make;
+    // Run once, before: the splice undoes a removal.
+    bool Spliced = false;
+};
+
+const ReferenceRecord Replaced{-7, 0, 2147483647, 12};
+
+const CutChange CutChanges[] = {
+    {"add",
+     [](const fs::path& path, ReferenceTable& result) {
+         return AppendRecord(path, Added, SignatureOf(path), result);
+     }},
+    {"remove the first record",
+     [](const fs::path& path, ReferenceTable& result) {
+         return ChangeTableFile(path, RemoveRecordAt{0}, SignatureOf(path), result);
+     }},
+    {"replace the second record",
+     [](const fs::path& path, ReferenceTable& result) {
+         return ChangeTableFile(path, ReplaceRecordAt{1, Replaced}, SignatureOf(path), result);
+     }},
+    {"undo's splice", {}, true},
+    {"import",
+     [](const fs::path& path, ReferenceTable& result) {
+         return ChangeTableFile(path, AddRecords{{{1, 2, 3, 4}, Added, {5, 6, 7, 8}}},
+                                SignatureOf(path), result);
+     }},
+};
+
+// The table and, for a file that has a second name and so changes in place,
+// that name.
+std::vector<std::string> TableNames(bool linked) {
+    return linked ? std::vector<std::string>{"other name.dta", "planets.dta"}
+                  : std::vector<std::string>{"planets.dta"};
+}
+
+// The files beside the table that are not the table: a journal, a file set
+// aside, a replacement.
+std::vector<std::string> Beside(const fs::path& folder, bool linked) {
+    std::vector<std::string> names = Names(folder);
+    for (const std::string& table : TableNames(linked)) {
+        names.erase(std::remove(names.begin(), names.end(), table), names.end());
+    }
+    return names;
+}
+
+class ChangeCutOff : public ::testing::Test {
+protected:
+    // Writes before as the table, with a second name when linked; its path.
+    fs::path Table(const std::string& before, bool linked) {
+        std::error_code ignored;
+        fs::remove(folder.PathOf("other name.dta"), ignored);
+        const fs::path path = folder.Write("planets.dta", before);
+        if (linked) {
+            fs::create_hard_link(path, folder.PathOf("other name.dta"));
+        }
+        return path;
+    }
+
+    // The change's bytes before and after, made once without a cut; the
+    // splice, for a change that is one.
+    void Prepare(const CutForm& form, const CutChange& change, bool linked) {
+        splice = {};
+        const fs::path path = Table(form.Bytes, linked);
+        if (change.Spliced) {
+            ASSERT_FALSE(ChangeTableFile(path, RemoveRecordAt{1}, SignatureOf(path), *result,
+                                         nullptr, &splice));
+        }
+        before = ReadBytes(path);
+        ASSERT_FALSE(Make(change, Table(before, linked)));
+        after = ReadBytes(path);
+        ASSERT_NE(before, after);
+    }
+
+    std::optional<ChangeError> Make(const CutChange& change, const fs::path& path) {
+        if (change.Spliced) {
+            return SpliceTableFile(path, splice, SignatureOf(path), *result);
+        }
+        return change.Make(path, *result);
+    }
+
+    // The next load after a change cut off at each step in turn.
+    void CutAtEveryStep(const CutForm& form, const CutChange& change, bool linked, ChangeStep how) {
+        Prepare(form, change, linked);
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            const fs::path path = Table(before, linked);
+            std::optional<ChangeError> error;
+            bool cut = false;
+            {
+                StepCutter cutter(step, how);
+                error = Make(change, path);
+                cut = cutter.Calls() >= step;
+            }
+            if (how == ChangeStep::Fail) {
+                EXPECT_EQ(ReadBytes(path), error ? before : after) << "before the load";
+            }
+            TakeTableRecoveries();
+            ASSERT_FALSE(LoadReferenceTable(*loaded, path));
+            for (const TableRecovery& found : TakeTableRecoveries()) {
+                EXPECT_TRUE(found.Undone) << found.SetAside;
+                ++undone;
+            }
+            const std::string now = ReadBytes(path);
+            EXPECT_TRUE(now == before || now == after);
+            if (how == ChangeStep::Fail || !cut) {
+                EXPECT_EQ(now, error ? before : after);
+            }
+            if (linked) {
+                EXPECT_EQ(ReadBytes(folder.PathOf("other name.dta")), now) << "the second name";
+            }
+            // Nothing beside the table; a replacement that a crash left
+            // with a name goes with the next change.
+            std::vector<std::string> left = Beside(folder.Path(), linked);
+            if (!left.empty() && how == ChangeStep::Stop) {
+                ASSERT_FALSE(AppendRecord(path, Added, SignatureOf(path), *result));
+                left = Beside(folder.Path(), linked);
+            }
+            EXPECT_EQ(left, std::vector<std::string>{});
+            EXPECT_EQ(StateFiles(), 0u);
+            if (!cut) {
+                break;
+            }
+        }
+    }
+
+    TempFolder folder;
+    // How many changes cut off the loads undid.
+    int undone = 0;
+    ByteSplice splice;
+    std::string before;
+    std::string after;
+    std::unique_ptr<ReferenceTable> result = std::make_unique<ReferenceTable>();
+    std::unique_ptr<ReferenceTable> loaded = std::make_unique<ReferenceTable>();
+};
+
+TEST_F(ChangeCutOff, EveryStepOfEveryChangeFailsOrStops) {
+    for (const ChangeStep how : {ChangeStep::Fail, ChangeStep::Stop}) {
+        for (const bool linked : {false, true}) {
+            for (const CutForm& form : CutForms) {
+                for (const CutChange& change : CutChanges) {
+                    SCOPED_TRACE(std::string(how == ChangeStep::Fail ? "fails" : "stops") + ", " +
+                                 (linked ? "two names, " : "") + form.Name + ", " + change.Name);
+                    CutAtEveryStep(form, change, linked, how);
+                }
+            }
+        }
+    }
+    // Stopped in place, at the steps between the journal and its removal.
+    EXPECT_GE(undone, static_cast<int>(std::size(CutForms) * std::size(CutChanges)));
+}
+
+#ifndef _WIN32
+// The same with a real end of the process: a child that exits at the step,
+// without a destructor or a flush of its own.
+TEST_F(ChangeCutOff, AProcessThatEndsAtEveryStep) {
+    constexpr int EndedAtTheStep = 0, Finished = 1;
+    for (const bool linked : {false, true}) {
+        for (const CutChange& change : CutChanges) {
+            SCOPED_TRACE(std::string(linked ? "two names, " : "") + change.Name);
+            Prepare(CutForms[5], change, linked);
+            for (int step = 1;; ++step) {
+                SCOPED_TRACE("step " + std::to_string(step));
+                const fs::path path = Table(before, linked);
+                const testsupport::ChildEnd end = testsupport::InChild(
+                    [&] {
+                        int calls = 0;
+                        SetChangeStepHook([&calls, step](const char*) {
+                            if (++calls == step) {
+                                ::_exit(EndedAtTheStep);
+                            }
+                            return ChangeStep::Go;
+                        });
+                        return Make(change, path) ? 2 : Finished;
+                    },
+                    30);
+                ASSERT_TRUE(end.ExitedWith(EndedAtTheStep) || end.ExitedWith(Finished));
+                ASSERT_FALSE(LoadReferenceTable(*loaded, path));
+                const std::string now = ReadBytes(path);
+                EXPECT_TRUE(now == before || now == after);
+                if (end.ExitedWith(Finished)) {
+                    EXPECT_EQ(now, after);
+                }
+                EXPECT_EQ(Beside(folder.Path(), linked), std::vector<std::string>{});
+                if (end.ExitedWith(Finished)) {
+                    break;
+                }
+            }
+        }
+    }
+    TakeTableRecoveries();
+}
+#endif
+
+// A journal is applied only to the file it was made for, as the change left
+// it; any other is set aside under a name that says so, and the table stays.
+TEST_F(ChangeCutOff, AJournalThatDoesNotFitIsSetAside) {
+    const std::string before = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
+    // A removal stopped after its bytes were written, before the journal went.
+    const auto stopAfterWriting = [&](const fs::path& path) {
+        SetChangeStepHook([](const char* call) {
+            return std::string_view(call) == "remove journal" ? ChangeStep::Stop : ChangeStep::Go;
+        });
+        EXPECT_TRUE(ChangeTableFile(path, RemoveRecordAt{0}, SignatureOf(path), *result));
+        SetChangeStepHook({});
+    };
+    const auto journalOf = [&] {
+        for (const std::string& name : Beside(folder.Path(), true)) {
+            if (name.ends_with(".journal")) {
+                return folder.Path() / name;
+            }
+        }
+        return fs::path();
+    };
+    struct Case {
+        const char* Name;
+        std::function<void(const fs::path& table, const fs::path& journal)> Spoil;
+    };
+    const Case cases[] = {
+        {"whole", [](const fs::path&, const fs::path&) {}},
+        {"torn",
+         [](const fs::path&, const fs::path& journal) {
+             std::string bytes = ReadBytes(journal);
+             bytes[bytes.size() / 2] ^= 1;
+             std::ofstream(journal, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+        {"another file's",
+         [&](const fs::path& table, const fs::path& journal) {
+             // The journal of another table, under this one's name.
+             TempFolder other;
+             const fs::path path = other.Write("planets.dta", before);
+             fs::create_hard_link(path, other.PathOf("second.dta"));
+             stopAfterWriting(path);
+             for (const std::string& name : Names(other.Path())) {
+                 if (name.ends_with(".journal")) {
+                     fs::remove(journal);
+                     fs::copy_file(other.Path() / name, journal);
+                 }
+             }
+             static_cast<void>(table);
+         }},
+        {"the table changed since",
+         [](const fs::path& table, const fs::path&) {
+             std::ofstream(table, std::ios::binary | std::ios::in | std::ios::out) << "91";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path path = Table(before, true);
+        stopAfterWriting(path);
+        const fs::path journal = journalOf();
+        ASSERT_FALSE(journal.empty());
+        c.Spoil(path, journal);
+        const std::string left = ReadBytes(path);
+        TakeTableRecoveries();
+        ASSERT_FALSE(LoadReferenceTable(*loaded, path));
+        const std::vector<TableRecovery> found = TakeTableRecoveries();
+        ASSERT_EQ(found.size(), 1u);
+        if (std::string_view(c.Name) == "whole") {
+            EXPECT_TRUE(found[0].Undone);
+            EXPECT_EQ(ReadBytes(path), before);
+            EXPECT_EQ(Beside(folder.Path(), true), std::vector<std::string>{});
+            continue;
+        }
+        EXPECT_FALSE(found[0].Undone);
+        EXPECT_EQ(found[0].SetAside.filename(), "planets.dta.journal-not-applied");
+        EXPECT_TRUE(fs::equivalent(found[0].SetAside.parent_path(), folder.Path()));
+        EXPECT_EQ(ReadBytes(path), left) << "the table as it was found";
+        EXPECT_EQ(Beside(folder.Path(), true),
+                  std::vector<std::string>{"planets.dta.journal-not-applied"});
+        fs::remove(found[0].SetAside);
+    }
+}
+
+// Where the table's folder takes no new file, the journal goes to the user's
+// state folder, and is found there.
+TEST_F(ChangeCutOff, AJournalInTheStateFolder) {
+    const fs::path path = Table(CutForms[1].Bytes, true);
+    {
+        int journals = 0;
+        SetChangeStepHook([&journals](const char* call) {
+            const std::string_view what(call);
+            if (what == "create journal") {
+                return ++journals == 1 ? ChangeStep::Fail : ChangeStep::Go;
+            }
+            return what == "truncate" ? ChangeStep::Stop : ChangeStep::Go;
+        });
+        EXPECT_TRUE(ChangeTableFile(path, RemoveRecordAt{0}, SignatureOf(path), *result));
+        SetChangeStepHook({});
+    }
+    EXPECT_EQ(StateFiles(), 1u);
+    EXPECT_NE(ReadBytes(path), CutForms[1].Bytes);
+    TakeTableRecoveries();
+    ASSERT_FALSE(LoadReferenceTable(*loaded, path));
+    EXPECT_EQ(ReadBytes(path), CutForms[1].Bytes);
+    EXPECT_EQ(StateFiles(), 0u);
+    EXPECT_EQ(Beside(folder.Path(), true), std::vector<std::string>{});
+    EXPECT_EQ(TakeTableRecoveries().size(), 1u);
+}
+
 #ifdef _WIN32
 // Symbolic links need a privilege, permission bits, file size limits and other
 // users do not exist as on POSIX systems. What does: the read-only attribute,
 // which refuses the change and leaves the file as it was and nothing beside it.
-TEST_F(TableAppend, AReadOnlyFileLeavesItAndNoTemporaryFile) {
+TEST_F(AddingARecord, AReadOnlyFileLeavesItAndNoTemporaryFile) {
     const std::string before = "90 5 10 20\r\n";
     const std::string path = folder.Write("planets.dta", before);
     fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -318,11 +698,7 @@ Identity IdentityOf(const fs::path& path) {
 }
 
 // Who adds: a user by number and its groups. None of them need exist.
-struct Actor {
-    uid_t User;
-    gid_t Group;
-    std::vector<gid_t> Groups;
-};
+using Actor = testsupport::RunAs;
 
 constexpr uid_t Alice = 4242;
 constexpr uid_t Bob = 4444;
@@ -331,29 +707,19 @@ const Actor Root{0, 0, {}};
 const Actor AsBob{Bob, Bob, {}};
 const Actor AsBobInAstro{Bob, Bob, {Astro}};
 
-constexpr int CannotSwitch = 250;
-
 // Runs work in a child process as actor, so that another user, a file size
 // limit or a storm of signals stays there; its exit code, or -1 when this
 // process cannot become actor.
 int InChild(const Actor& actor, const std::function<int()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(120);
-        if (actor.User != ::geteuid() &&
-            (::setgroups(actor.Groups.size(), actor.Groups.data()) != 0 ||
-             ::setgid(actor.Group) != 0 || ::setuid(actor.User) != 0)) {
-            ::_exit(CannotSwitch);
-        }
-        ::_exit(work());
+    const testsupport::ChildEnd end = testsupport::InChild(work, 120, &actor);
+    if (end.CannotBecome) {
+        return -1;
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) {
-        ADD_FAILURE() << "the child ended abnormally, status " << status;
+    if (!end.Exited) {
+        ADD_FAILURE() << "the child ended abnormally, signal " << end.Signal;
         return -2;
     }
-    return WEXITSTATUS(status) == CannotSwitch ? -1 : WEXITSTATUS(status);
+    return end.Code;
 }
 
 // An append's outcome as an exit code: 0 when it went well.
@@ -516,7 +882,7 @@ const FileKind FileKinds[] = {
 // Every kind of file: after an add, the record is there and the file is the
 // same file for everyone; or the add is refused and not a byte has changed.
 // Nothing is left beside it either way.
-TEST(TableAppendFileKinds, StayTheSameFileOrAreRefused) {
+TEST(AddingARecordFileKinds, StayTheSameFileOrAreRefused) {
     for (const FileKind& kind : FileKinds) {
         SCOPED_TRACE(kind.Name);
         TempFolder folder;
@@ -568,7 +934,7 @@ TEST(TableAppendFileKinds, StayTheSameFileOrAreRefused) {
 
 // A lock that another holds beyond the moment is a refusal, not a wait
 // without end; the file is as it was.
-TEST(TableAppendTogether, ALockHeldBeyondTheMomentIsARefusal) {
+TEST(AddingARecordTogether, ALockHeldBeyondTheMomentIsARefusal) {
     TempFolder folder;
     const std::string path = folder.Write("planets.dta", OneRecord);
     const int holder = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -586,7 +952,7 @@ TEST(TableAppendTogether, ALockHeldBeyondTheMomentIsARefusal) {
 // Processes that add to one table at once, each reading it again when it
 // changed under it, keep every record of every one of them, on the machine's
 // own file system and in memory.
-TEST(TableAppendTogether, KeepEveryRecordOfEveryProcess) {
+TEST(AddingARecordTogether, KeepEveryRecordOfEveryProcess) {
     constexpr int Writers = 4;
     constexpr int Each = 150;
     for (const fs::path& parent : {fs::path(::testing::TempDir()), fs::path("/dev/shm")}) {
@@ -645,7 +1011,7 @@ TEST(TableAppendTogether, KeepEveryRecordOfEveryProcess) {
 // a file size limit that stops the write at its start, within the old size,
 // and between the old size and the new one: a write error, the bytes as they
 // were, nothing beside them, and no signal that ends the process.
-TEST(TableAppendLimits, AFileSizeLimitLeavesTheFileAndNoTemporaryFile) {
+TEST(AddingARecordLimits, AFileSizeLimitLeavesTheFileAndNoTemporaryFile) {
     const std::string before = RecordsText(1000);
     for (const bool linked : {false, true}) {
         for (const rlim_t limit :
@@ -673,7 +1039,7 @@ TEST(TableAppendLimits, AFileSizeLimitLeavesTheFileAndNoTemporaryFile) {
 
 // Signals that arrive all through the write (a handler without SA_RESTART,
 // every 50 us) cut calls short; the record still goes in whole, either way.
-TEST(TableAppendLimits, SignalsThatInterruptTheWriteLoseNothing) {
+TEST(AddingARecordLimits, SignalsThatInterruptTheWriteLoseNothing) {
     const std::string before = RecordsText(100'000);
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "in place" : "replaced");
