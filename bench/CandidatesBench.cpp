@@ -7,13 +7,13 @@
 // step with the Candidates window open, against the same step with it closed.
 // A step here is the key press and the events it leaves, painting included.
 
-#include "Application.h"
-#include "CandidatesModel.h"
-#include "ErrorBox.h"
 #include "KnownPlanets.h"
 #include "Ratios.h"
-#include "TableInUse.h"
-#include "Unit1.h"
+#include "candidates/CandidatesModel.h"
+#include "main/Application.h"
+#include "main/ErrorBox.h"
+#include "main/Unit1.h"
+#include "table/TableInUse.h"
 
 #include <QAction>
 #include <QCoreApplication>

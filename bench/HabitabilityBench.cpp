@@ -8,14 +8,14 @@
 
 #include "KnownPlanets.h"
 #include "Ratios.h"
-#include "habitability/NumberText.h"
-#include "habitability/ParameterScales.h"
-#include "habitability/PlanetEvaluation.h"
-#include "habitability/ReferenceScan.h"
-#include "habitability/ReferenceTable.h"
-#include "habitability/ReferenceTableFile.h"
-#include "habitability/SystemFile.h"
-#include "habitability/TableChange.h"
+#include "habitability/change/TableChange.h"
+#include "habitability/evaluation/PlanetEvaluation.h"
+#include "habitability/evaluation/ReferenceScan.h"
+#include "habitability/numbers/NumberText.h"
+#include "habitability/numbers/ParameterScales.h"
+#include "habitability/system/SystemFile.h"
+#include "habitability/table/ReferenceTable.h"
+#include "habitability/table/ReferenceTableFile.h"
 
 #include <algorithm>
 #include <array>

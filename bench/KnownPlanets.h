@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "habitability/ReferenceTable.h"
+#include "habitability/table/ReferenceTable.h"
 
 #include <filesystem>
 #include <memory>

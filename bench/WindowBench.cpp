@@ -7,14 +7,14 @@
 // at least cost once it consults every record. And opening the Known Planets
 // window on a full table, to its first paint, against one load of the table.
 
-#include "Application.h"
-#include "ErrorBox.h"
 #include "KnownPlanets.h"
-#include "KnownPlanetsWindow.h"
 #include "Ratios.h"
-#include "TableInUse.h"
-#include "Unit1.h"
-#include "habitability/ReferenceTableFile.h"
+#include "habitability/table/ReferenceTableFile.h"
+#include "main/Application.h"
+#include "main/ErrorBox.h"
+#include "main/Unit1.h"
+#include "table/KnownPlanetsWindow.h"
+#include "table/TableInUse.h"
 
 #include <QCoreApplication>
 #include <QDir>

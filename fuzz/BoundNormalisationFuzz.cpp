@@ -5,9 +5,9 @@
 // its parameter, normalising it again gives it back unchanged, and a text that
 // does not convert gives the field's fallback.
 #include "FuzzCheck.h"
-#include "habitability/NumberText.h"
-#include "habitability/ParameterScales.h"
-#include "habitability/RangeNormalisation.h"
+#include "habitability/numbers/NumberText.h"
+#include "habitability/numbers/ParameterScales.h"
+#include "habitability/numbers/RangeNormalisation.h"
 
 #include <algorithm>
 #include <cmath>

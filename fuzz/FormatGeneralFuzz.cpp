@@ -12,7 +12,7 @@
 // Input: eight bytes, the double's bit pattern (little-endian), then the
 // decimal separator.
 #include "FuzzCheck.h"
-#include "habitability/NumberText.h"
+#include "habitability/numbers/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

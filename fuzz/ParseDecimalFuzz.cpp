@@ -5,7 +5,7 @@
 // text it accepts must give strtod's double bit for bit (the sign of zero
 // included), and a value strtod takes to infinity must not convert.
 #include "FuzzCheck.h"
-#include "habitability/NumberText.h"
+#include "habitability/numbers/NumberText.h"
 
 #include <bit>
 #include <cerrno>

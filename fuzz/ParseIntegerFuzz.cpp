@@ -5,7 +5,7 @@
 // IntegerText against std::to_string: every int32 text must read back as the
 // same number.
 #include "FuzzCheck.h"
-#include "habitability/NumberText.h"
+#include "habitability/numbers/NumberText.h"
 
 #include <cstddef>
 #include <cstdint>

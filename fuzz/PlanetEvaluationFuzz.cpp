@@ -17,12 +17,12 @@
 // With TESSOMIR_EVALUATION_DUMP naming a file, each input's hash and result are
 // appended to it, so that two builds can be compared on the same corpus.
 #include "FuzzCheck.h"
-#include "habitability/NumberText.h"
-#include "habitability/ParameterScales.h"
-#include "habitability/PlanetEvaluation.h"
-#include "habitability/RangeNormalisation.h"
-#include "habitability/ReferenceScan.h"
-#include "habitability/ReferenceTable.h"
+#include "habitability/evaluation/PlanetEvaluation.h"
+#include "habitability/evaluation/ReferenceScan.h"
+#include "habitability/numbers/NumberText.h"
+#include "habitability/numbers/ParameterScales.h"
+#include "habitability/numbers/RangeNormalisation.h"
+#include "habitability/table/ReferenceTable.h"
 
 #include <algorithm>
 #include <array>

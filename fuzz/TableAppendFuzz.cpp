@@ -10,9 +10,9 @@
 // Input: the record as four little-endian int32 (missing bytes read as zero),
 // then the table's bytes.
 #include "FuzzCheck.h"
-#include "habitability/TableChange.h"
-#include "habitability/TableLayout.h"
-#include "habitability/TableText.h"
+#include "habitability/change/TableChange.h"
+#include "habitability/table/TableLayout.h"
+#include "habitability/table/TableText.h"
 
 #include <cstddef>
 #include <cstdint>

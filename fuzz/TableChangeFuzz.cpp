@@ -15,9 +15,9 @@
 // lie across the loader's 64 KiB reads are the tests' (TableChangeTest): a
 // padded input here costs a hundred small ones.
 #include "FuzzCheck.h"
-#include "habitability/TableChange.h"
-#include "habitability/TableLayout.h"
-#include "habitability/TableText.h"
+#include "habitability/change/TableChange.h"
+#include "habitability/table/TableLayout.h"
+#include "habitability/table/TableText.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -62,7 +62,7 @@ man_lint() {
 }
 
 check "Licence lines" bash scripts/check-licence.sh
-check "Desktop entry" silent desktop-file-validate "window/$app_id.desktop"
+check "Desktop entry" silent desktop-file-validate "window/resources/$app_id.desktop"
 check "AppStream metainfo" appstreamcli validate --no-net --pedantic \
     "packaging/$app_id.metainfo.xml"
 check "Man page" silent man_lint

@@ -10,7 +10,7 @@ reads at every start without decoding or scaling anything
 pixel is the average of the square it stands for, colours weighed by their
 alpha.
 
-    python3 scripts/icon-pixels.py window/tessomir.png window/tessomir.rgba
+    python3 scripts/icon-pixels.py window/resources/tessomir.png window/resources/tessomir.rgba
 """
 import struct
 import sys

@@ -17,7 +17,7 @@
 # starts it: docs/<language>.png.
 # Then, with only the fonts the package depends on (fonts-liberation) beside
 # DejaVu, the window on a light, a dark and a high-contrast desktop palette
-# (window/tests/PaletteShow), with the longest results (an empty table, the
+# (window/main/tests/PaletteShow), with the longest results (an empty table, the
 # sliders at the centre): docs/light.png, docs/dark.png, docs/high-contrast.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -141,7 +141,7 @@ for ts in translations/tessomir_*.ts; do
 done
 
 for palette in light dark high-contrast; do
-    open "$empty" "$PWD/build/window/tests/PaletteShow" "$palette"
+    open "$empty" "$PWD/build/window/main/tests/PaletteShow" "$palette"
     keys Tab Tab Tab Tab Tab Tab # to the gravity slider
     # shellcheck disable=SC2046
     keys $(repeat Prior 25) Tab $(repeat Prior 25) Tab $(repeat Prior 25) # all three to 50

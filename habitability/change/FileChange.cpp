@@ -1,0 +1,728 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+// How a table's file is changed, on every system: which path the new content
+// takes, the journal that keeps what a write in place overwrites, putting it
+// back, and recovering from a change that a crash cut off. The system's own
+// calls are in SystemFilePosix.cpp and SystemFileWin32.cpp.
+#include "habitability/change/FileChange.h"
+
+#include "habitability/system/SystemFileChange.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+namespace habitability {
+
+namespace {
+
+using system::Error;
+using system::Handle;
+using system::NoHandle;
+
+std::mutex hookMutex;
+std::function<ChangeStep(const char*)> stepHook;
+
+std::mutex recoveriesMutex;
+std::vector<TableRecovery> recoveries;
+
+void Tell(TableRecovery recovery) {
+    const std::lock_guard<std::mutex> lock(recoveriesMutex);
+    recoveries.push_back(std::move(recovery));
+}
+
+// A checksum eight bytes at a time: a megabyte in a fraction of a
+// millisecond. It tells a torn or altered journal, and a block of the table
+// that is not what the change wrote, from the real thing; it guards against
+// accidents, not against someone who means harm.
+std::uint64_t Checksum(std::string_view bytes) {
+    std::uint64_t hash = 0x243F6A8885A308D3ULL ^ bytes.size();
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 31;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        mix(word);
+    }
+    std::uint64_t last = 0;
+    if (at < bytes.size()) {
+        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+    }
+    mix(last);
+    return hash;
+}
+
+// The journal's first bytes, written last: a journal without them was never
+// finished, so the table was never touched.
+constexpr std::array<char, 8> JournalMark{'T', 's', 'm', 'J', 'r', 'n', 'l', '1'};
+// The table's bytes a write in place overwrites are checked block by block
+// against what the change wrote, at this grain (a page).
+constexpr std::uint64_t BlockSize = 4096;
+
+// What a write in place overwrites, and enough of what it writes to know the
+// change's own bytes from another program's.
+struct Journal {
+    FileSignature Table; // before the change
+    std::uint64_t Kept = 0;
+    std::uint64_t NewSize = 0;
+    std::string OldTail; // the old bytes from Kept to the old end
+    // The checksums of the new bytes of each block the change overwrites:
+    // from Kept to the smaller of the two sizes, in blocks at multiples of
+    // BlockSize.
+    std::vector<std::uint64_t> NewBlocks;
+
+    std::uint64_t OldSize() const { return Kept + OldTail.size(); }
+    std::uint64_t Overwritten() const { return std::min(OldSize(), NewSize); }
+};
+
+// Calls f(start, end) for each block of [from, to).
+template <class F> void ForEachBlock(std::uint64_t from, std::uint64_t to, F f) {
+    for (std::uint64_t start = from; start < to;) {
+        const std::uint64_t end = std::min((start / BlockSize + 1) * BlockSize, to);
+        f(start, end);
+        start = end;
+    }
+}
+
+void Put(std::string& out, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i) {
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+bool Get(std::string_view& in, std::uint64_t& value) {
+    if (in.size() < 8) {
+        return false;
+    }
+    value = 0;
+    for (int i = 0; i < 8; ++i) {
+        value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[i])) << (8 * i);
+    }
+    in.remove_prefix(8);
+    return true;
+}
+
+// The journal's bytes, its mark left zero, and the checksum of all the rest
+// at the end.
+std::string Encode(const Journal& journal) {
+    std::string out(JournalMark.size(), '\0');
+    out.reserve(128 + journal.OldTail.size() + 8 * journal.NewBlocks.size());
+    for (const std::uint64_t value :
+         {journal.Table.Device, journal.Table.Identity, journal.Table.Size,
+          static_cast<std::uint64_t>(journal.Table.Modified),
+          static_cast<std::uint64_t>(journal.Table.Changed), journal.Kept, journal.NewSize,
+          static_cast<std::uint64_t>(journal.OldTail.size()),
+          static_cast<std::uint64_t>(journal.NewBlocks.size())}) {
+        Put(out, value);
+    }
+    out += journal.OldTail;
+    for (const std::uint64_t block : journal.NewBlocks) {
+        Put(out, block);
+    }
+    std::string_view checked(out);
+    checked.remove_prefix(JournalMark.size());
+    Put(out, Checksum(checked));
+    return out;
+}
+
+enum class Found { Unfinished, Torn, Whole };
+
+Found Decode(std::string_view bytes, Journal& journal) {
+    if (bytes.size() < JournalMark.size() ||
+        std::all_of(bytes.begin(), bytes.begin() + JournalMark.size(),
+                    [](char c) { return c == '\0'; })) {
+        return Found::Unfinished;
+    }
+    if (!std::equal(JournalMark.begin(), JournalMark.end(), bytes.begin()) || bytes.size() < 16) {
+        return Found::Torn;
+    }
+    std::string_view checked = bytes.substr(JournalMark.size(), bytes.size() - 16);
+    std::string_view sum = bytes.substr(bytes.size() - 8);
+    std::uint64_t expected = 0;
+    if (!Get(sum, expected) || Checksum(checked) != expected) {
+        return Found::Torn;
+    }
+    std::uint64_t modified = 0, changed = 0, tail = 0, blocks = 0;
+    if (!Get(checked, journal.Table.Device) || !Get(checked, journal.Table.Identity) ||
+        !Get(checked, journal.Table.Size) || !Get(checked, modified) || !Get(checked, changed) ||
+        !Get(checked, journal.Kept) || !Get(checked, journal.NewSize) || !Get(checked, tail) ||
+        !Get(checked, blocks) || checked.size() / 8 < blocks ||
+        checked.size() != tail + 8 * blocks) {
+        return Found::Torn;
+    }
+    journal.Table.Modified = static_cast<std::int64_t>(modified);
+    journal.Table.Changed = static_cast<std::int64_t>(changed);
+    journal.OldTail.assign(checked.substr(0, tail));
+    checked.remove_prefix(tail);
+    journal.NewBlocks.resize(blocks);
+    for (std::uint64_t& block : journal.NewBlocks) {
+        Get(checked, block);
+    }
+    return Found::Whole;
+}
+
+std::filesystem::path Folder(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// The table's identity in a journal's name: its device and its number there.
+std::string IdentityName(const FileSignature& table) {
+    char name[40];
+    std::snprintf(name, sizeof name, "%llx-%llx", static_cast<unsigned long long>(table.Device),
+                  static_cast<unsigned long long>(table.Identity));
+    return name;
+}
+
+// Where a journal of the table at file goes: beside it, or, where its folder
+// takes no new file, in the user's state folder.
+std::filesystem::path JournalBeside(const std::filesystem::path& file, const FileSignature& table) {
+    std::filesystem::path name(".");
+    name += file.filename();
+    name += ".tessomir." + IdentityName(table) + ".journal";
+    return Folder(file) / name;
+}
+
+std::filesystem::path JournalInStateFolder(const FileSignature& table) {
+    const std::filesystem::path folder = system::StateFolder();
+    if (folder.empty()) {
+        return {};
+    }
+    // By identity alone: a table's name may be as long as a name can be.
+    return folder / (IdentityName(table) + ".journal");
+}
+
+// A name beside journal, for the user to find, under which a journal that
+// was not applied is kept.
+std::filesystem::path SetAsideName(const std::filesystem::path& table,
+                                   const std::filesystem::path& journal) {
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        std::filesystem::path name = table.filename();
+        name += ".journal-not-applied";
+        if (n > 1) {
+            name += "-" + std::to_string(n);
+        }
+        const std::filesystem::path candidate = Folder(journal) / name;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error)) ||
+            n == 1000) {
+            return candidate;
+        }
+    }
+}
+
+} // namespace
+
+struct FileChange::State {
+    system::Taken taken;
+    // The table's path as the change was given it, as the user is told.
+    std::filesystem::path opened;
+    // A new file's path.
+    std::filesystem::path path;
+    bool creating = false;
+    system::Replacement replacement;
+    bool inPlace = false;
+    bool committed = false;
+    // A test stopped the change as a crash would.
+    bool stopped = false;
+    // Written in place: what the file had from kept on, to put back unless the
+    // change is committed, and the journal that keeps it meanwhile.
+    std::uint64_t oldSize = 0;
+    std::uint64_t kept = 0;
+    std::string oldTail;
+    bool touched = false;
+    std::filesystem::path journal;
+
+    // Whether the next call to the system goes ahead: 0, or the failure that
+    // stands for it.
+    Error Step(const char* call) {
+        if (stopped) {
+            return system::IoError();
+        }
+        std::function<ChangeStep(const char*)> hook;
+        {
+            const std::lock_guard<std::mutex> lock(hookMutex);
+            hook = stepHook;
+        }
+        switch (hook ? hook(call) : ChangeStep::Go) {
+        case ChangeStep::Go:
+            return 0;
+        case ChangeStep::Stop:
+            stopped = true;
+            [[fallthrough]];
+        case ChangeStep::Fail:
+            break;
+        }
+        return system::IoError();
+    }
+
+    template <class Call> Error Do(const char* what, Call call) {
+        if (const Error err = Step(what)) {
+            return err;
+        }
+        return call();
+    }
+
+    // Nothing is cleaned up after a crash.
+    void Drop() {
+        if (!stopped) {
+            system::Drop(replacement);
+        }
+    }
+
+    void CloseTaken() {
+        system::Close(taken.File);
+        taken.File = NoHandle;
+    }
+
+    // Whether no journal is left.
+    bool RemoveJournal() {
+        if (journal.empty()) {
+            return true;
+        }
+        if (Step("remove journal") != 0) {
+            return false;
+        }
+        std::error_code error;
+        if (!std::filesystem::remove(journal, error) && error) {
+            return false;
+        }
+        journal.clear();
+        return true;
+    }
+
+    // The journal, whole and flushed where the next Tessomir finds it, before
+    // the first byte of the file changes.
+    Error WriteJournal(std::string_view content) {
+        Journal entry;
+        if (const Error err =
+                Do("signature", [&] { return system::SignatureOf(taken.File, entry.Table); })) {
+            return err;
+        }
+        entry.Kept = kept;
+        entry.NewSize = content.size();
+        entry.OldTail = oldTail;
+        ForEachBlock(entry.Kept, entry.Overwritten(), [&](std::uint64_t start, std::uint64_t end) {
+            entry.NewBlocks.push_back(Checksum(content.substr(start, end - start)));
+        });
+        const std::string bytes = Encode(entry);
+
+        Handle file = NoHandle;
+        std::filesystem::path at = JournalBeside(taken.Path, entry.Table);
+        Error err = Do("create journal", [&] { return system::CreatePrivate(at, file); });
+        if (err != 0 && !stopped) {
+            at = JournalInStateFolder(entry.Table);
+            if (at.empty()) {
+                return err;
+            }
+            std::error_code ignored;
+            std::filesystem::create_directories(at.parent_path(), ignored);
+            err = Do("create journal", [&] { return system::CreatePrivate(at, file); });
+        }
+        if (err != 0) {
+            return err;
+        }
+        journal = at;
+        // The mark last: a journal cut off before it is unfinished, and the
+        // table untouched. One flush makes both last; a power failure before
+        // it ends leaves at worst a journal that does not fit, set aside.
+        err = Do("write journal", [&] { return system::WriteAt(file, bytes, 0); });
+        if (err == 0) {
+            err = Do("mark journal", [&] {
+                return system::WriteAt(file, std::string_view(JournalMark.data(), 8), 0);
+            });
+        }
+        if (err == 0) {
+            err = Do("flush journal", [&] { return system::Flush(file); });
+        }
+        if (err == 0) {
+            err = Do("flush journal's folder", [&] {
+                system::FlushFolder(Folder(at));
+                return 0;
+            });
+        }
+        system::Close(file);
+        if (err != 0) {
+            RemoveJournal();
+        }
+        return err;
+    }
+
+    // The old bytes back where they were; the journal goes once they are on
+    // the disk, and stays for the next Tessomir otherwise.
+    void Restore() {
+        if (touched) {
+            Error err =
+                Do("write back", [&] { return system::WriteAt(taken.File, oldTail, kept); });
+            if (err == 0) {
+                err = Do("set size back", [&] { return system::SetSize(taken.File, oldSize); });
+            }
+            if (err == 0) {
+                err = Do("flush", [&] { return system::Flush(taken.File); });
+            }
+            if (err != 0) {
+                return;
+            }
+            touched = false;
+        }
+        RemoveJournal();
+    }
+
+    Error WriteInPlace(std::string_view content, std::size_t keep) {
+        inPlace = true;
+        FileSignature now;
+        if (const Error err =
+                Do("signature", [&] { return system::SignatureOf(taken.File, now); })) {
+            return err;
+        }
+        oldSize = now.Size;
+        const std::uint64_t size = content.size();
+        kept = std::min<std::uint64_t>({keep, oldSize, size});
+        if (const Error err =
+                Do("read", [&] { return system::ReadFrom(taken.File, kept, oldTail); })) {
+            return err;
+        }
+        oldSize = kept + oldTail.size();
+        if (const Error err = WriteJournal(content)) {
+            return err;
+        }
+        touched = true;
+        // The part beyond the old end first: when it does not fit, nothing
+        // of the old bytes has been touched.
+        Error err = 0;
+        if (size > oldSize) {
+            err = Do("extend",
+                     [&] { return system::WriteAt(taken.File, content.substr(oldSize), oldSize); });
+        }
+        const std::uint64_t end = std::min(size, oldSize);
+        if (err == 0 && end > kept) {
+            err = Do("overwrite", [&] {
+                return system::WriteAt(taken.File, content.substr(kept, end - kept), kept);
+            });
+        }
+        if (err == 0 && size < oldSize) {
+            err = Do("truncate", [&] { return system::SetSize(taken.File, size); });
+        }
+        if (err == 0) {
+            err = Do("flush", [&] { return system::Flush(taken.File); });
+        }
+        if (err != 0) {
+            Restore();
+        }
+        return err;
+    }
+
+    // A write in place is the file's once its journal is gone; a journal
+    // that stays would undo it, so the old bytes go back instead.
+    std::optional<LoadError> Settle() {
+        if (!RemoveJournal()) {
+            Restore();
+            return system::Failure(system::IoError());
+        }
+        committed = true;
+        CloseTaken();
+        return std::nullopt;
+    }
+
+    // Whether the file now holds only what the journal's change could have
+    // left of it: each block it overwrites old or new, the old bytes past
+    // the new end until they are cut, and a size between the two.
+    bool LeftByTheChange(const Journal& found, const FileSignature& now) {
+        const std::uint64_t low = std::min(found.OldSize(), found.NewSize);
+        const std::uint64_t high = std::max(found.OldSize(), found.NewSize);
+        if (now.Size < low || now.Size > high || found.Kept > low) {
+            return false;
+        }
+        std::string bytes;
+        if (Do("read", [&] { return system::ReadFrom(taken.File, found.Kept, bytes); }) != 0 ||
+            bytes.size() + found.Kept != now.Size) {
+            return false;
+        }
+        std::size_t blocks = 0;
+        ForEachBlock(found.Kept, low, [&blocks](std::uint64_t, std::uint64_t) { ++blocks; });
+        if (blocks != found.NewBlocks.size()) {
+            return false;
+        }
+        const std::string_view have(bytes);
+        const std::string_view old(found.OldTail);
+        std::size_t block = 0;
+        bool left = true;
+        ForEachBlock(found.Kept, low, [&](std::uint64_t start, std::uint64_t end) {
+            const std::string_view part = have.substr(start - found.Kept, end - start);
+            left = left && (part == old.substr(start - found.Kept, end - start) ||
+                            Checksum(part) == found.NewBlocks[block]);
+            ++block;
+        });
+        const std::uint64_t oldUntil = std::min(now.Size, found.OldSize());
+        return left && (oldUntil <= low || have.substr(low - found.Kept, oldUntil - low) ==
+                                               old.substr(low - found.Kept, oldUntil - low));
+    }
+
+    // Puts back what a change cut off had overwritten, for each journal of
+    // the file there is, or sets aside one that must not be applied.
+    void Recover() {
+        FileSignature table;
+        if (Do("signature", [&] { return system::SignatureOf(taken.File, table); }) != 0) {
+            return;
+        }
+        for (const std::filesystem::path& at :
+             {JournalBeside(taken.Path, table), JournalInStateFolder(table)}) {
+            std::error_code error;
+            if (at.empty() || !std::filesystem::is_regular_file(at, error)) {
+                continue;
+            }
+            std::string bytes;
+            Handle file = NoHandle;
+            Error err = Do("open journal", [&] { return system::OpenForReading(at, file); });
+            if (err == 0) {
+                err = Do("read journal", [&] { return system::ReadFrom(file, 0, bytes); });
+                system::Close(file);
+            }
+            if (err != 0) {
+                continue;
+            }
+            Journal found;
+            const Found kind = Decode(bytes, found);
+            if (kind == Found::Unfinished) {
+                // Cut off before it was whole, and so before the table changed.
+                if (Step("remove journal") == 0) {
+                    std::filesystem::remove(at, error);
+                }
+                continue;
+            }
+            if (kind == Found::Torn || found.Table.Device != table.Device ||
+                found.Table.Identity != table.Identity || !LeftByTheChange(found, table)) {
+                const std::filesystem::path aside = SetAsideName(taken.Path, at);
+                if (Step("set journal aside") == 0) {
+                    std::filesystem::rename(at, aside, error);
+                    if (!error) {
+                        Tell({opened, false, aside});
+                    }
+                }
+                continue;
+            }
+            oldSize = found.OldSize();
+            kept = found.Kept;
+            oldTail = std::move(found.OldTail);
+            touched = true;
+            journal = at;
+            Restore();
+            if (!touched && journal.empty()) {
+                if (Step("flush journal's folder") == 0) {
+                    system::FlushFolder(Folder(at));
+                }
+                Tell({opened, true, {}});
+            }
+            oldTail.clear();
+            touched = false;
+            journal.clear();
+            Do("signature", [&] { return system::SignatureOf(taken.File, table); });
+        }
+        taken.Signature = table;
+    }
+};
+
+FileChange::FileChange() : state_(std::make_unique<State>()) {}
+
+FileChange::~FileChange() {
+    State& state = *state_;
+    // Stopped as a crash would stop it: the system closes what was open, and
+    // nothing else happens.
+    if (!state.committed && !state.stopped) {
+        state.Drop();
+        if (state.inPlace) {
+            state.Restore();
+        }
+    }
+    system::Close(state.replacement.File);
+    state.CloseTaken(); // and with it the lock
+}
+
+std::optional<LoadError> FileChange::Open(const std::filesystem::path& path) {
+    State& state = *state_;
+    if (const Error err = state.Step("take")) {
+        return system::Failure(err, path);
+    }
+    state.opened = path;
+    if (auto error = system::Take(path, state.taken)) {
+        return error;
+    }
+    state.Recover();
+    return std::nullopt;
+}
+
+void FileChange::Create(const std::filesystem::path& path) {
+    state_->creating = true;
+    state_->path = path;
+}
+
+std::optional<LoadError> FileChange::Read(std::string& bytes) {
+    State& state = *state_;
+    bytes.clear();
+    if (state.taken.File == NoHandle) {
+        return std::nullopt;
+    }
+    if (const Error err =
+            state.Do("read", [&] { return system::ReadFrom(state.taken.File, 0, bytes); })) {
+        return system::Failure(err);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t kept) {
+    State& state = *state_;
+    // Without a file taken, or a new one to make, there is nothing to write.
+    if (!state.creating && state.taken.File == NoHandle) {
+        return system::Failure(system::IoError());
+    }
+    state.Drop();
+    if (state.inPlace) {
+        state.Restore();
+        state.inPlace = false;
+    }
+    if (state.creating) {
+        const Error err = state.Do("new file", [&] {
+            return system::NewReplacement(state.path, false, state.replacement);
+        });
+        if (err != 0) {
+            return system::Failure(err, state.path);
+        }
+    } else if (state.taken.MayReplace) {
+        // A folder that takes no new file, a name too long to take the prefix,
+        // or a file whose owner and attributes cannot be carried, leaves the
+        // file itself.
+        const Error err = state.Do("new file", [&] {
+            return system::NewReplacement(state.taken.Path, true, state.replacement);
+        });
+        if (err == 0 && state.Do("carry over", [&] {
+                return system::CarryOver(state.taken, state.replacement.File) ? 0
+                                                                              : system::IoError();
+            }) != 0) {
+            state.Drop();
+        }
+    }
+    if (state.replacement.File == NoHandle) {
+        if (const Error err = state.WriteInPlace(content, kept)) {
+            return system::Failure(err);
+        }
+        return std::nullopt;
+    }
+    Error err =
+        state.Do("write", [&] { return system::WriteAt(state.replacement.File, content, 0); });
+    if (err == 0) {
+        err = state.Do("flush", [&] { return system::Flush(state.replacement.File); });
+    }
+    if (err != 0) {
+        state.Drop();
+        return system::Failure(err);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadError> FileChange::ReadBack(std::string& bytes) {
+    State& state = *state_;
+    const Handle file =
+        state.replacement.File != NoHandle ? state.replacement.File : state.taken.File;
+    if (const Error err = state.Do("read back", [&] { return system::ReadFrom(file, 0, bytes); })) {
+        return system::Failure(err);
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadError> FileChange::Commit() {
+    State& state = *state_;
+    if (state.stopped) {
+        return system::Failure(system::IoError());
+    }
+    if (state.inPlace) {
+        return state.Settle();
+    }
+    const std::filesystem::path& path = state.creating ? state.path : state.taken.Path;
+    Error err = 0;
+    system::Placing placing = system::Placing::Failed;
+    err = state.Do("rename", [&] {
+        Error placed = 0;
+        placing = system::Place(state.replacement, path, state.creating, placed);
+        return placed;
+    });
+    switch (placing) {
+    case system::Placing::Placed:
+        state.committed = true;
+        // The file goes to the next change now rather than when this one ends.
+        state.CloseTaken();
+        state.Do("flush folder", [&] {
+            system::FlushFolder(Folder(path));
+            return 0;
+        });
+        return std::nullopt;
+    case system::Placing::Stranded:
+        // The new content is then only under the replacement's name: it stays
+        // there rather than be lost too.
+        system::Close(state.replacement.File);
+        state.replacement = {};
+        return system::Failure(err, path);
+    case system::Placing::Failed:
+        state.Drop();
+        return system::Failure(err != 0 ? err : system::IoError(), path);
+    case system::Placing::Refused:
+        break;
+    }
+    // A file that cannot be replaced (a mount of its own, a folder that
+    // refuses the name or the rename) takes the same verified bytes in place.
+    std::string content;
+    err = state.Do("read", [&] { return system::ReadFrom(state.replacement.File, 0, content); });
+    state.Drop();
+    if (err == 0) {
+        err = state.WriteInPlace(content, 0);
+    }
+    std::string back;
+    if (err == 0 &&
+        (err = state.Do("read back",
+                        [&] { return system::ReadFrom(state.taken.File, 0, back); })) == 0 &&
+        back != content) {
+        state.Restore();
+        err = system::IoError();
+    }
+    if (err != 0) {
+        return system::Failure(err);
+    }
+    return state.Settle();
+}
+
+bool FileChange::InPlace() const {
+    return state_->inPlace;
+}
+
+void RecoverTable(const std::filesystem::path& path) {
+    FileChange change;
+    change.Open(path);
+}
+
+bool InterruptedChangeAt(const std::filesystem::path& path, const FileSignature& signature) {
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::canonical(path, error);
+    if (error) {
+        file = path;
+    }
+    const std::filesystem::path inStateFolder = JournalInStateFolder(signature);
+    return std::filesystem::exists(JournalBeside(file, signature), error) ||
+           (!inStateFolder.empty() && std::filesystem::exists(inStateFolder, error));
+}
+
+std::vector<TableRecovery> TakeTableRecoveries() {
+    const std::lock_guard<std::mutex> lock(recoveriesMutex);
+    return std::exchange(recoveries, {});
+}
+
+void SetChangeStepHook(std::function<ChangeStep(const char* call)> hook) {
+    const std::lock_guard<std::mutex> lock(hookMutex);
+    stepHook = std::move(hook);
+}
+
+} // namespace habitability

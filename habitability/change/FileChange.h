@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "habitability/system/SystemFile.h"
+#include "habitability/table/LoadError.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Changing a table's file without losing it or what makes it the file it is:
+// the one strategy, written once over the system's calls
+// (SystemFileChange.h).
+namespace habitability {
+
+// The start of the names of the files that replace filename while they are
+// written beside it ("." filename ".tessomir-"). Only a change that holds the
+// table's lock ever makes one, so one found by another such change is left
+// over from a write that was stopped, and may go.
+inline std::filesystem::path ReplacementPrefix(const std::filesystem::path& filename) {
+    std::filesystem::path prefix(".");
+    prefix += filename;
+    prefix += ".tessomir-";
+    return prefix;
+}
+
+// One change of a table file, made as a careful editor makes it.
+//
+// The file is opened for reading and writing and taken for this change:
+// other changes of it, and loads, wait for it (at most a moment). A change
+// that a crash cut off before is first undone (RecoverTable). Write puts the
+// new content into a new file beside it when that file can carry all the old
+// one has (owner, group, permissions, extended attributes and so ACLs, a
+// single name), or else into the file itself, after its kept bytes: then the
+// bytes it overwrites are first kept in a journal, flushed, so that whoever
+// takes the file next can put them back if this change never ends. Commit
+// makes the new content the file's, lastingly; until then it can be read
+// back. Destroyed before Commit, the change leaves the file as it was and no
+// file beside it.
+class FileChange {
+public:
+    FileChange();
+    FileChange(const FileChange&) = delete;
+    FileChange& operator=(const FileChange&) = delete;
+    ~FileChange();
+
+    // Takes the file path leads to, through symbolic links. FileNotFound when
+    // there is none (Create then makes one); ReadOnly when it may not be
+    // written; InUse when another change holds it beyond the moment.
+    std::optional<LoadError> Open(const std::filesystem::path& path);
+    // Instead of Open: a new file at path, which Commit names only if nothing
+    // has taken that name meanwhile.
+    void Create(const std::filesystem::path& path);
+
+    // The opened file's bytes.
+    std::optional<LoadError> Read(std::string& bytes);
+    // The new content, whose first kept bytes are the file's own.
+    std::optional<LoadError> Write(std::string_view content, std::size_t kept);
+    // The written content, read back from the disk's copy.
+    std::optional<LoadError> ReadBack(std::string& bytes);
+    std::optional<LoadError> Commit();
+
+    // Whether the last Write went into the file itself.
+    bool InPlace() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+// What was found of a change that a crash cut off, when a table was next
+// taken.
+struct TableRecovery {
+    std::filesystem::path Table;
+    // The journal was whole and the table's: the old bytes are back.
+    bool Undone = false;
+    // Otherwise the journal was not applied (torn, another file's, or for a
+    // table changed since) and went here, for the user to look at.
+    std::filesystem::path SetAside;
+};
+
+// Undoes a change of the table at path that a crash cut off, if a journal of
+// one is there for it, taking the table as a change does. A load calls it
+// when it finds one (InterruptedChangeAt).
+void RecoverTable(const std::filesystem::path& path);
+// Whether a journal of a change cut off is there for the table at path,
+// which is the file signature names.
+bool InterruptedChangeAt(const std::filesystem::path& path, const FileSignature& signature);
+// What recoveries found since the last call, in order, for the window to tell
+// once. Any thread.
+std::vector<TableRecovery> TakeTableRecoveries();
+
+// Tests only: called before each call to the system that a change makes,
+// with what the call is, to let it go ahead, fail as the disk would, or stop
+// the change there as a crash would: that call and every later one of the
+// change do nothing, and nothing is cleaned up. Empty: every call goes ahead.
+enum class ChangeStep { Go, Fail, Stop };
+void SetChangeStepHook(std::function<ChangeStep(const char* call)> hook);
+
+} // namespace habitability

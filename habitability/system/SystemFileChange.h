@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "habitability/system/SystemFile.h"
+#include "habitability/table/LoadError.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What changing a table's file needs from the operating system: the small
+// calls that FileChange.cpp, the one strategy of a change, is made of. One
+// implementation a system (SystemFilePosix.cpp, SystemFileWin32.cpp), beside
+// the reading half of the seam (SystemFile.h). Each call does one thing and
+// decides nothing: which path a change takes and what is put back is the
+// strategy's.
+namespace habitability::system {
+
+// A descriptor or a handle, whichever the system gives.
+using Handle = std::intptr_t;
+inline constexpr Handle NoHandle = -1;
+
+// The system's number for a failure (errno, GetLastError); 0 for none.
+using Error = int;
+
+// What the user is told of err, with path where the system's number alone
+// does not say which file.
+LoadError Failure(Error err, const std::filesystem::path& path = {});
+// The number of a failed read or write of the disk (EIO, ERROR_IO_DEVICE).
+Error IoError();
+
+// A table file taken for a change: open for reading and writing, and shut to
+// every other change and load until it is closed.
+struct Taken {
+    Handle File = NoHandle;
+    // The file's own path, through symbolic links.
+    std::filesystem::path Path;
+    FileSignature Signature;
+    // A new file renamed over it could be the same file for everyone: it has
+    // one name, and may leave it.
+    bool MayReplace = false;
+};
+
+// Takes the file at path, waiting a moment for another change of it.
+// FileNotFound when there is none; ReadOnly when it may not be written; InUse
+// when another change holds it beyond the moment.
+std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken);
+
+// What the file at handle is now.
+Error SignatureOf(Handle file, FileSignature& signature);
+// Its bytes from offset to its end as it is now.
+Error ReadFrom(Handle file, std::uint64_t offset, std::string& bytes);
+// The whole of bytes at offset, however the system splits the write.
+Error WriteAt(Handle file, std::string_view bytes, std::uint64_t offset);
+Error SetSize(Handle file, std::uint64_t size);
+// Its bytes on the disk, lastingly.
+Error Flush(Handle file);
+// A new, removed or renamed name in folder, lastingly, where the system can.
+void FlushFolder(const std::filesystem::path& folder);
+void Close(Handle file);
+
+// A file of one's own, at path: made for reading and writing, emptied if it
+// was there, private to the user.
+Error CreatePrivate(const std::filesystem::path& path, Handle& file);
+// A file opened for reading only.
+Error OpenForReading(const std::filesystem::path& path, Handle& file);
+// The user's own folder for what a program keeps between runs on this
+// machine ($XDG_STATE_HOME/tessomir, %LOCALAPPDATA%\tessomir); empty when the
+// system names none.
+std::filesystem::path StateFolder();
+
+// A new file that is to take a table's place, beside it.
+struct Replacement {
+    Handle File = NoHandle;
+    // Its name while it has one (a file without a name has none).
+    std::filesystem::path Name;
+};
+
+// Makes a new file beside the file at path, to take its place: forTable, a
+// replacement of that file, private until it carries what the old one has;
+// otherwise a new table, with the user's usual permissions.
+Error NewReplacement(const std::filesystem::path& path, bool forTable, Replacement& made);
+// Gives the replacement at to everything the taken file has beyond its bytes
+// (owner, group, permissions, attributes); whether it now has them all.
+bool CarryOver(const Taken& from, Handle to);
+
+enum class Placing {
+    Placed,   // the replacement has the name
+    Refused,  // both files stay under their names; the replacement can be read
+    Failed,   // nothing changed, and nothing can: err says why
+    Stranded, // the old file left the name and the new one could not take it: it stays under its
+              // own
+};
+// Gives the replacement path's name: over the file there, or, creating, only
+// if no file has taken the name meanwhile.
+Placing Place(Replacement& replacement, const std::filesystem::path& path, bool creating,
+              Error& err);
+// Removes a name of a file.
+void RemoveName(const std::filesystem::path& path);
+
+// Closes the replacement and removes its name.
+inline void Drop(Replacement& replacement) {
+    Close(replacement.File);
+    replacement.File = NoHandle;
+    if (!replacement.Name.empty()) {
+        RemoveName(replacement.Name);
+        replacement.Name.clear();
+    }
+}
+
+} // namespace habitability::system

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "habitability/table/ReferenceTableFile.h"
+
+#include "habitability/change/FileChange.h"
+#include "habitability/system/SystemFile.h"
+#include "habitability/table/TableText.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace habitability {
+
+std::optional<LoadError> LoadReferenceTable(ReferenceTable& table,
+                                            const std::filesystem::path& file) {
+    SystemFile opened;
+    if (auto error = opened.Open(file)) {
+        return error;
+    }
+    // A change that a crash cut off is undone first, under the change's own
+    // lock; the table is then read as it was before that change.
+    if (const auto signature = SignatureOf(file);
+        signature && InterruptedChangeAt(file, *signature)) {
+        opened.Close();
+        RecoverTable(file);
+        if (auto error = opened.Open(file)) {
+            return error;
+        }
+    }
+    // A record takes at least eight bytes ("0 0 0 0" and what ends it), so
+    // the file can fill no more records than that; their memory is given
+    // its pages in one go rather than as each is first written.
+    const std::uint64_t mostRecords =
+        std::min<std::uint64_t>(opened.SizeAtOpen() / 8 + 1, table.Records.size());
+    PrepareForWriting(table.Records.data(),
+                      static_cast<std::size_t>(mostRecords) * sizeof(ReferenceRecord));
+    auto error = ReadTableText(table, [&opened](unsigned char* buffer, std::size_t size) {
+        return opened.Read(buffer, size);
+    });
+    if (opened.ReadError()) {
+        return opened.ReadError();
+    }
+    if (error && error->Kind != LoadFailure::TooManyRecords) {
+        return error;
+    }
+    // The table is complete by now, for the file as it was opened; a change
+    // since then, or a failed close, is still reported.
+    const bool grew = !error && opened.GrewSinceOpen();
+    const auto closeError = opened.Close();
+    if (error) {
+        return error;
+    }
+    if (grew) {
+        return LoadError(LoadFailure::GrewWhileRead);
+    }
+    return closeError;
+}
+
+} // namespace habitability

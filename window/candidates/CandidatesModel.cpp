@@ -1,0 +1,399 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "candidates/CandidatesModel.h"
+
+#include "habitability/numbers/NumberText.h"
+#include "habitability/numbers/ParameterScales.h"
+#include "table/TableInUse.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QUndoStack>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using habitability::HabitatRange;
+using habitability::PlanetPosition;
+
+// The cell as it stands, or quoted with its quotes doubled when it holds one
+// of special.
+QString Quoted(const QString& cell, QStringView special) {
+    for (QChar c : special)
+        if (cell.contains(c))
+            return u'"' + QString(cell).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return cell;
+}
+
+QString Joined(const std::vector<QStringList>& cells, QChar separator, QStringView special,
+               QStringView lineEnd) {
+    QString text;
+    for (const QStringList& row : cells) {
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            if (column > 0)
+                text += separator;
+            text += Quoted(row[column], special);
+        }
+        text += lineEnd;
+    }
+    return text;
+}
+
+} // namespace
+
+QString TabSeparated(const std::vector<QStringList>& cells) {
+    return Joined(cells, u'\t', u"\t\r\n\"", u"\n");
+}
+
+QByteArray CommaSeparated(const std::vector<QStringList>& cells) {
+    return Joined(cells, u',', u",\r\n\"", u"\r\n").toUtf8();
+}
+
+CandidateResult EvaluateCandidate(const HabitatRange& range, PlanetPosition planet,
+                                  const habitability::ReferenceTable& table) {
+    CandidateResult result;
+    const auto sorted = habitability::SortedDeviations(range, planet);
+    if (!sorted)
+        return result;
+    result.InRange = true;
+    result.Sorted = *sorted;
+    // The estimate from the closed formula alone and the bracket from one
+    // scan of the table in use: an evaluation without the texts and readouts
+    // it makes for the window.
+    result.Estimate = habitability::EstimateOf(range, planet);
+    std::string estimate = habitability::EstimateText(result.Estimate, ".");
+    estimate.pop_back(); // the column's title carries the "%"
+    result.EstimateText = QString::fromStdString(estimate);
+    const auto& [a, b, c] = *sorted;
+    result.Values = habitability::ScanReferenceTable(table, a, b, c);
+    return result;
+}
+
+QString CandidateName(PlanetPosition planet) {
+    return QString::fromStdString(habitability::GravityReadout(planet.Gravity) + ' ' +
+                                  habitability::TemperatureReadout(planet.Temperature) + ' ' +
+                                  habitability::RadiationReadout(planet.Radiation));
+}
+
+// One change of the list, done and undone by the model's own steps.
+class CandidateChange : public QUndoCommand {
+public:
+    CandidateChange(const QString& text, std::function<void()> make, std::function<void()> unmake)
+        : QUndoCommand(text), make(std::move(make)), unmake(std::move(unmake)) {}
+    void redo() override { make(); }
+    void undo() override { unmake(); }
+
+private:
+    std::function<void()> make;
+    std::function<void()> unmake;
+};
+
+CandidatesModel::CandidatesModel(const TableInUse& table, const HabitatRange& range,
+                                 QObject* parent)
+    : QAbstractTableModel(parent), table(table), range(range), history(new QUndoStack(this)) {
+    connect(&table, &TableInUse::Replaced, this, &CandidatesModel::TableChanged);
+}
+
+int CandidatesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows.size());
+}
+
+int CandidatesModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Columns;
+}
+
+const std::array<bool, 3>& CandidatesModel::UnboundedOf(const Row& row) const {
+    if (!row.Unbounded) {
+        const auto& [a, b, c] = row.Result.Sorted;
+        const habitability::BracketSources sources =
+            habitability::ScanWithSources(table.Table(), a, b, c);
+        row.Unbounded = {sources.Lower < 0, sources.Nearest < 0, sources.Upper < 0};
+    }
+    return *row.Unbounded;
+}
+
+QString CandidatesModel::UnboundedText(const Row& row) const {
+    if (!row.Result.InRange)
+        return {};
+    const std::array<bool, 3>& unbounded = UnboundedOf(row);
+    QStringList which;
+    if (unbounded[0])
+        which << tr("Low", "the bracket's low value");
+    if (unbounded[1])
+        which << tr("Avg", "the bracket's average value");
+    if (unbounded[2])
+        which << tr("High", "the bracket's high value");
+    return which.join(QStringLiteral(", "));
+}
+
+QString CandidatesModel::CellText(const Row& row, int column, bool shown) const {
+    const PlanetPosition& planet = row.Kept.Planet;
+    const CandidateResult& result = row.Result;
+    switch (column) {
+    case NameColumn:
+        return row.Kept.Name;
+    case GravityColumn:
+        return QString::fromStdString(habitability::GravityReadout(planet.Gravity));
+    case TemperatureColumn:
+        return QString::fromStdString(habitability::TemperatureReadout(planet.Temperature));
+    case RadiationColumn:
+        return QString::fromStdString(habitability::RadiationReadout(planet.Radiation));
+    default:
+        break;
+    }
+    if (!result.InRange) {
+        // As the result lines say it, once.
+        return column == EstimateColumn ? tr("below Zero", "outside the habitable range")
+                                        : QString();
+    }
+    switch (column) {
+    case EstimateColumn:
+        // Shown with the user's decimal mark, as the estimate line is.
+        return shown ? QString(result.EstimateText).replace(u'.', QLocale().decimalPoint())
+                     : result.EstimateText;
+    case LowColumn:
+        return QString::number(result.Values.Lower);
+    case AverageColumn:
+        return QString::number(result.Values.Nearest);
+    case HighColumn:
+        return QString::number(result.Values.Upper);
+    case UnboundedColumn:
+        return UnboundedText(row);
+    default:
+        return {};
+    }
+}
+
+QVariant CandidatesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows.size()))
+        return {};
+    const Row& row = rows[static_cast<std::size_t>(index.row())];
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return CellText(row, column, true);
+    case Qt::EditRole:
+        return column == NameColumn ? QVariant(row.Kept.Name) : QVariant();
+    case SortRole:
+        switch (column) {
+        case NameColumn:
+            return row.Kept.Name;
+        case GravityColumn:
+            return row.Kept.Planet.Gravity;
+        case TemperatureColumn:
+            return row.Kept.Planet.Temperature;
+        case RadiationColumn:
+            return row.Kept.Planet.Radiation;
+        case EstimateColumn:
+            // Out of range below every estimate.
+            return row.Result.InRange ? row.Result.Estimate
+                                      : -std::numeric_limits<double>::infinity();
+        case LowColumn:
+            return row.Result.InRange ? row.Result.Values.Lower : std::numeric_limits<int>::min();
+        case AverageColumn:
+            return row.Result.InRange ? row.Result.Values.Nearest : std::numeric_limits<int>::min();
+        case HighColumn:
+            return row.Result.InRange ? row.Result.Values.Upper : std::numeric_limits<int>::min();
+        default:
+            return CellText(row, column, false);
+        }
+    case Qt::TextAlignmentRole:
+        return column == NameColumn || column == UnboundedColumn
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole: {
+        // A bound that no known planet gives is only a limit: in italics.
+        if (column < LowColumn || column > HighColumn || !row.Result.InRange)
+            return {};
+        if (!UnboundedOf(row)[std::size_t(column - LowColumn)])
+            return {};
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
+    case Qt::ToolTipRole:
+        if (column >= LowColumn && column <= HighColumn && row.Result.InRange &&
+            UnboundedOf(row)[std::size_t(column - LowColumn)])
+            return tr("No known planet gives this bound; 0 and 100 are the limits.");
+        if (column == NameColumn)
+            return tr("Double-click or press Enter to put the sliders to this planet; F2 to "
+                      "rename it.");
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant CandidatesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NameColumn:
+        return tr("Name");
+    case GravityColumn:
+        return tr("Grav", "gravity, a column title");
+    case TemperatureColumn:
+        return tr("Temp", "temperature, a column title");
+    case RadiationColumn:
+        return tr("Rad", "radiation, a column title");
+    case EstimateColumn:
+        return tr("Estimate %");
+    case LowColumn:
+        return tr("Low", "the bracket's low value");
+    case AverageColumn:
+        return tr("Avg", "the bracket's average value");
+    case HighColumn:
+        return tr("High", "the bracket's high value");
+    case UnboundedColumn:
+        return tr("No known planet");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags CandidatesModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == NameColumn)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool CandidatesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.column() != NameColumn ||
+        index.row() >= int(rows.size()))
+        return false;
+    const QString name = value.toString().trimmed();
+    if (name.isEmpty() || name == rows[std::size_t(index.row())].Kept.Name)
+        return false;
+    Rename(index.row(), name);
+    return true;
+}
+
+void CandidatesModel::Evaluate(Row& row) const {
+    row.Result = EvaluateCandidate(range, row.Kept.Planet, table.Table());
+    row.Unbounded.reset();
+}
+
+void CandidatesModel::SetRange(const HabitatRange& changed) {
+    if (changed.GravityLow == range.GravityLow && changed.GravityHigh == range.GravityHigh &&
+        changed.TemperatureLow == range.TemperatureLow &&
+        changed.TemperatureHigh == range.TemperatureHigh &&
+        changed.RadiationLow == range.RadiationLow && changed.RadiationHigh == range.RadiationHigh)
+        return;
+    range = changed;
+    TableChanged();
+}
+
+void CandidatesModel::TableChanged() {
+    if (rows.empty())
+        return;
+    for (Row& row : rows)
+        Evaluate(row);
+    emit dataChanged(index(0, EstimateColumn), index(int(rows.size()) - 1, UnboundedColumn));
+}
+
+void CandidatesModel::Insert(int at, const Candidate& candidate) {
+    beginInsertRows({}, at, at);
+    Row row{candidate, {}, std::nullopt};
+    Evaluate(row);
+    rows.insert(rows.begin() + at, std::move(row));
+    endInsertRows();
+    emit CandidatesChanged();
+}
+
+Candidate CandidatesModel::Take(int at) {
+    beginRemoveRows({}, at, at);
+    Candidate taken = std::move(rows[std::size_t(at)].Kept);
+    rows.erase(rows.begin() + at);
+    endRemoveRows();
+    emit CandidatesChanged();
+    return taken;
+}
+
+void CandidatesModel::SetName(int at, const QString& name) {
+    rows[std::size_t(at)].Kept.Name = name;
+    emit dataChanged(index(at, NameColumn), index(at, NameColumn));
+    emit CandidatesChanged();
+}
+
+void CandidatesModel::Keep(const Candidate& candidate) {
+    const int at = int(rows.size());
+    history->push(new CandidateChange(
+        tr("Keep %1").arg(candidate.Name), [this, at, candidate] { Insert(at, candidate); },
+        [this, at] { Take(at); }));
+}
+
+void CandidatesModel::Remove(std::vector<int> remove) {
+    std::sort(remove.begin(), remove.end());
+    remove.erase(std::unique(remove.begin(), remove.end()), remove.end());
+    std::erase_if(remove, [this](int row) { return row < 0 || row >= int(rows.size()); });
+    if (remove.empty())
+        return;
+    // Each with the place it had, so that undoing puts it back there.
+    std::vector<std::pair<int, Candidate>> removed;
+    for (int row : remove)
+        removed.emplace_back(row, rows[std::size_t(row)].Kept);
+    const QString text = removed.size() == 1
+                             ? tr("Remove %1").arg(removed.front().second.Name)
+                             : tr("Remove %n Candidates", nullptr, int(removed.size()));
+    history->push(new CandidateChange(
+        text,
+        [this, removed] {
+            for (auto at = removed.rbegin(); at != removed.rend(); ++at)
+                Take(at->first);
+        },
+        [this, removed] {
+            for (const auto& [at, candidate] : removed)
+                Insert(at, candidate);
+        }));
+}
+
+void CandidatesModel::Rename(int row, const QString& name) {
+    if (row < 0 || row >= int(rows.size()))
+        return;
+    const QString old = rows[std::size_t(row)].Kept.Name;
+    history->push(new CandidateChange(
+        tr("Rename %1").arg(old), [this, row, name] { SetName(row, name); },
+        [this, row, old] { SetName(row, old); }));
+}
+
+void CandidatesModel::Restore(const std::vector<Candidate>& candidates) {
+    beginResetModel();
+    rows.clear();
+    for (const Candidate& candidate : candidates) {
+        Row row{candidate, {}, std::nullopt};
+        Evaluate(row);
+        rows.push_back(std::move(row));
+    }
+    endResetModel();
+    history->clear();
+}
+
+std::vector<Candidate> CandidatesModel::Candidates() const {
+    std::vector<Candidate> kept;
+    for (const Row& row : rows)
+        kept.push_back(row.Kept);
+    return kept;
+}
+
+std::vector<QStringList> CandidatesModel::Cells(const std::vector<int>& rowsWanted) const {
+    std::vector<QStringList> cells;
+    QStringList header;
+    for (int column = 0; column < Columns; ++column)
+        header << headerData(column, Qt::Horizontal).toString();
+    cells.push_back(header);
+    for (int wanted : rowsWanted) {
+        if (wanted < 0 || wanted >= int(rows.size()))
+            continue;
+        QStringList line;
+        for (int column = 0; column < Columns; ++column)
+            line << CellText(rows[std::size_t(wanted)], column, false);
+        cells.push_back(line);
+    }
+    return cells;
+}

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "habitability/evaluation/PlanetEvaluation.h"
+#include "habitability/evaluation/ReferenceScan.h"
+#include "habitability/numbers/HabitatRange.h"
+
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+class QUndoStack;
+class TableInUse;
+
+// The cells as text a spreadsheet takes as columns: a row a line, its cells
+// between tabs; a cell holding a tab, a line break or a quote is quoted, its
+// quotes doubled.
+QString TabSeparated(const std::vector<QStringList>& cells);
+// The cells as CSV (RFC 4180), in UTF-8: CR LF after each row, a cell holding
+// a comma, a quote or a line break quoted, its quotes doubled.
+QByteArray CommaSeparated(const std::vector<QStringList>& cells);
+
+// A planet the user keeps to compare with others: its name and its place on
+// the three scales. The range is the window's, shared by every candidate.
+struct Candidate {
+    QString Name;
+    habitability::PlanetPosition Planet;
+
+    friend bool operator==(const Candidate& one, const Candidate& other) {
+        return one.Name == other.Name && one.Planet.Gravity == other.Planet.Gravity &&
+               one.Planet.Temperature == other.Planet.Temperature &&
+               one.Planet.Radiation == other.Planet.Radiation;
+    }
+};
+
+// What a candidate's row shows of its evaluation.
+struct CandidateResult {
+    bool InRange = false;
+    // The estimate as the estimate line shows it, with "." as the decimal
+    // mark ("65.36"), and as a number to sort by.
+    QString EstimateText;
+    double Estimate = 0;
+    habitability::Bracket Values;
+    // The deviations the bracket was looked up with.
+    std::array<double, 3> Sorted{};
+};
+
+// The evaluation of one candidate for the range and table: the one place the
+// candidates read the evaluation.
+CandidateResult EvaluateCandidate(const habitability::HabitatRange& range,
+                                  habitability::PlanetPosition planet,
+                                  const habitability::ReferenceTable& table);
+
+// The "Default name" of a planet: its three readouts ("1.40g -20C 70mr").
+QString CandidateName(habitability::PlanetPosition planet);
+
+// The kept candidates, a row each: name, three readouts, estimate, and the
+// bracket's low, average and high, and which of them no known planet gives.
+// Every row is worked out again when the range or the table in use changes;
+// the sliders change none. Keeping, removing and renaming go on the
+// candidates' own history.
+class CandidatesModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        NameColumn,
+        GravityColumn,
+        TemperatureColumn,
+        RadiationColumn,
+        EstimateColumn,
+        LowColumn,
+        AverageColumn,
+        HighColumn,
+        UnboundedColumn
+    };
+    static constexpr int Columns = UnboundedColumn + 1;
+    // What the view sorts by: numbers for the numbers, the steps for the
+    // readouts.
+    static constexpr int SortRole = Qt::UserRole;
+
+    CandidatesModel(const TableInUse& table, const habitability::HabitatRange& range,
+                    QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A name typed in place: a rename on the history.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The range every row is evaluated for; each row anew when it differs.
+    void SetRange(const habitability::HabitatRange& range);
+    // The table in use changed: each row anew.
+    void TableChanged();
+
+    // Changes through the history, so that Undo takes them back.
+    void Keep(const Candidate& candidate);
+    void Remove(std::vector<int> rows);
+    void Rename(int row, const QString& name);
+    QUndoStack* History() const { return history; }
+
+    // Puts candidates in place of the list, with no history (at start-up).
+    void Restore(const std::vector<Candidate>& candidates);
+    std::vector<Candidate> Candidates() const;
+    const Candidate& At(int row) const { return rows[static_cast<std::size_t>(row)].Kept; }
+    const CandidateResult& ResultAt(int row) const {
+        return rows[static_cast<std::size_t>(row)].Result;
+    }
+
+    // The rows as text cells, a header row first: numbers with "." as the
+    // decimal mark whatever the locale.
+    std::vector<QStringList> Cells(const std::vector<int>& rowsWanted) const;
+
+signals:
+    // The list itself (names, planets, order) changed: to be remembered.
+    void CandidatesChanged();
+
+private:
+    struct Row {
+        Candidate Kept;
+        CandidateResult Result;
+        // Which of low, average and high no known planet gives; found when
+        // first shown, as it takes a scan record by record.
+        mutable std::optional<std::array<bool, 3>> Unbounded;
+    };
+    friend class CandidateChange;
+    void Insert(int at, const Candidate& candidate);
+    Candidate Take(int at);
+    void SetName(int at, const QString& name);
+    void Evaluate(Row& row) const;
+    const std::array<bool, 3>& UnboundedOf(const Row& row) const;
+    QString UnboundedText(const Row& row) const;
+    QString CellText(const Row& row, int column, bool shown) const;
+
+    const TableInUse& table;
+    habitability::HabitatRange range;
+    std::vector<Row> rows;
+    QUndoStack* history = nullptr;
+};

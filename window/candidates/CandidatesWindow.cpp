@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "candidates/CandidatesWindow.h"
+
+#include "candidates/CandidatesModel.h"
+#include "habitability/change/FileChange.h"
+#include "main/ErrorBox.h"
+#include "texts/ErrorTexts.h"
+#include "texts/ShownText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Undo or Redo, named after the change it takes back or makes again.
+QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
+    auto* action = new QAction(parent);
+    const auto name = [action, history, undo] {
+        const QString change = undo ? history->undoText() : history->redoText();
+        if (undo)
+            action->setText(change.isEmpty() ? CandidatesWindow::tr("Undo")
+                                             : CandidatesWindow::tr("Undo %1").arg(change));
+        else
+            action->setText(change.isEmpty() ? CandidatesWindow::tr("Redo")
+                                             : CandidatesWindow::tr("Redo %1").arg(change));
+    };
+    name();
+    action->setEnabled(undo ? history->canUndo() : history->canRedo());
+    QObject::connect(history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                     action, name);
+    QObject::connect(history, undo ? &QUndoStack::canUndoChanged : &QUndoStack::canRedoChanged,
+                     action, &QAction::setEnabled);
+    QObject::connect(action, &QAction::triggered, history,
+                     undo ? &QUndoStack::undo : &QUndoStack::redo);
+    return action;
+}
+
+// Writes bytes as the whole of the file at path, as a table's change is
+// written: the same file for everyone, the old one or the new one if cut
+// off, nothing when it may not be written.
+std::optional<habitability::LoadError> WriteWhole(const std::filesystem::path& path,
+                                                  const QByteArray& bytes) {
+    habitability::FileChange change;
+    if (auto error = change.Open(path)) {
+        if (error->Kind != habitability::LoadFailure::FileNotFound)
+            return error;
+        change.Create(path);
+    }
+    if (auto error =
+            change.Write(std::string_view(bytes.constData(), std::size_t(bytes.size())), 0))
+        return error;
+    return change.Commit();
+}
+
+} // namespace
+
+CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window), model(model) {
+    setObjectName(QStringLiteral("Candidates1"));
+    setWindowTitle(tr("Candidates"));
+
+    sorted = new QSortFilterProxyModel(this);
+    sorted->setSourceModel(&model);
+    sorted->setSortRole(CandidatesModel::SortRole);
+    sorted->setSortLocaleAware(true);
+    sorted->setDynamicSortFilter(true);
+
+    view = new QTableView;
+    view->setObjectName(QStringLiteral("CandidatesView"));
+    view->setModel(sorted);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    view->setSortingEnabled(true);
+    // The best estimate on top.
+    view->sortByColumn(CandidatesModel::EstimateColumn, Qt::DescendingOrder);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->setWordWrap(false);
+    view->installEventFilter(this);
+    connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        // A double-click on the name renames it.
+        if (index.column() != CandidatesModel::NameColumn)
+            emit PutOnSliders(this->model.At(sorted->mapToSource(index).row()).Planet);
+    });
+
+    auto* slidersButton = new QPushButton(tr("&Put on Sliders"));
+    slidersButton->setObjectName(QStringLiteral("PutOnSlidersButton"));
+    slidersButton->setToolTip(tr("Put the sliders to the selected candidate (Enter)"));
+    connect(slidersButton, &QPushButton::clicked, this, &CandidatesWindow::PutCurrentOnSliders);
+    auto* renameButton = new QPushButton(tr("Re&name"));
+    renameButton->setObjectName(QStringLiteral("RenameButton"));
+    renameButton->setToolTip(tr("Rename the selected candidate (F2)"));
+    connect(renameButton, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = view->currentIndex();
+        if (current.isValid())
+            view->edit(current.siblingAtColumn(CandidatesModel::NameColumn));
+    });
+    auto* removeButton = new QPushButton(tr("&Remove"));
+    removeButton->setObjectName(QStringLiteral("RemoveCandidateButton"));
+    removeButton->setToolTip(tr("Remove the selected candidates (Delete)"));
+    connect(removeButton, &QPushButton::clicked, this, &CandidatesWindow::RemoveSelected);
+    auto* remove = new QAction(this);
+    remove->setShortcuts(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    view->addAction(remove);
+    connect(remove, &QAction::triggered, this, &CandidatesWindow::RemoveSelected);
+
+    auto* undoButton = new QToolButton;
+    undoButton->setObjectName(QStringLiteral("CandidatesUndoButton"));
+    QAction* undo = HistoryAction(model.History(), true, this);
+    undo->setObjectName(QStringLiteral("CandidatesUndo1"));
+    undo->setShortcuts(QKeySequence::Undo);
+    addAction(undo);
+    undoButton->setDefaultAction(undo);
+    auto* redoButton = new QToolButton;
+    redoButton->setObjectName(QStringLiteral("CandidatesRedoButton"));
+    QAction* redo = HistoryAction(model.History(), false, this);
+    redo->setObjectName(QStringLiteral("CandidatesRedo1"));
+    redo->setShortcuts(QKeySequence::Redo);
+    addAction(redo);
+    redoButton->setDefaultAction(redo);
+
+    auto* copyButton = new QPushButton(tr("&Copy"));
+    copyButton->setObjectName(QStringLiteral("CopyCandidatesButton"));
+    copyButton->setToolTip(tr("Copy the selected rows as columns for a spreadsheet (Ctrl+C)"));
+    connect(copyButton, &QPushButton::clicked, this, &CandidatesWindow::CopySelected);
+    auto* copy = new QAction(this);
+    copy->setShortcuts(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    view->addAction(copy);
+    connect(copy, &QAction::triggered, this, &CandidatesWindow::CopySelected);
+    auto* exportButton = new QPushButton(tr("&Export CSV…"));
+    exportButton->setObjectName(QStringLiteral("ExportCsvButton"));
+    exportButton->setToolTip(tr("Save every candidate as a CSV file"));
+    connect(exportButton, &QPushButton::clicked, this, &CandidatesWindow::ExportCsv);
+
+    auto* count = new QLabel;
+    count->setObjectName(QStringLiteral("CandidatesSummary"));
+    count->setTextFormat(Qt::PlainText);
+    count->setWordWrap(true);
+
+    auto* edits = new QHBoxLayout;
+    edits->addWidget(slidersButton);
+    edits->addWidget(renameButton);
+    edits->addWidget(removeButton);
+    edits->addWidget(undoButton);
+    edits->addWidget(redoButton);
+    edits->addStretch(1);
+    edits->addWidget(copyButton);
+    edits->addWidget(exportButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view, 1);
+    layout->addLayout(edits);
+    layout->addWidget(count);
+
+    connect(&model, &QAbstractItemModel::rowsInserted, this, &CandidatesWindow::ShowCount);
+    // Wide enough for the names and numbers kept.
+    connect(&model, &QAbstractItemModel::rowsInserted, view, &QTableView::resizeColumnsToContents);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, &CandidatesWindow::ShowCount);
+    connect(&model, &QAbstractItemModel::modelReset, this, &CandidatesWindow::ShowCount);
+    ShowCount();
+    view->resizeColumnsToContents();
+    resize(720, 300);
+}
+
+void CandidatesWindow::SelectCandidate(int row) {
+    const QModelIndex index = sorted->mapFromSource(model.index(row, CandidatesModel::NameColumn));
+    if (!index.isValid())
+        return;
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+}
+
+bool CandidatesWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Enter puts the sliders to the candidate; while a name is typed, the
+    // editor has the keys.
+    if (watched == view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PutCurrentOnSliders();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::vector<int> CandidatesWindow::SelectedRows() const {
+    std::vector<std::pair<int, int>> shown; // row shown, row of the model
+    for (const QModelIndex& index : view->selectionModel()->selectedRows())
+        shown.emplace_back(index.row(), sorted->mapToSource(index).row());
+    // Nothing selected: the current row.
+    if (shown.empty() && view->currentIndex().isValid())
+        shown.emplace_back(view->currentIndex().row(),
+                           sorted->mapToSource(view->currentIndex()).row());
+    std::sort(shown.begin(), shown.end());
+    std::vector<int> rows;
+    for (const auto& [at, row] : shown)
+        rows.push_back(row);
+    return rows;
+}
+
+void CandidatesWindow::PutCurrentOnSliders() {
+    const QModelIndex current = sorted->mapToSource(view->currentIndex());
+    if (current.isValid())
+        emit PutOnSliders(model.At(current.row()).Planet);
+}
+
+void CandidatesWindow::RemoveSelected() {
+    model.Remove(SelectedRows());
+}
+
+void CandidatesWindow::CopySelected() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    QGuiApplication::clipboard()->setText(TabSeparated(model.Cells(rows)));
+}
+
+void CandidatesWindow::ExportCsv() {
+    auto* dialog = new QFileDialog(this, tr("Export Candidates"), QDir::homePath());
+    dialog->setObjectName(QStringLiteral("ExportDialog1"));
+    dialog->setFont(font());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setNameFilters({tr("CSV files (*.csv)"), tr("All files (*)")});
+    dialog->selectFile(tr("candidates.csv"));
+    // Queued: the dialog is closed before a failure shows its box.
+    connect(
+        dialog, &QFileDialog::fileSelected, this,
+        [this](const QString& file) {
+            std::vector<int> every(std::size_t(model.rowCount()));
+            for (int row = 0; row < model.rowCount(); ++row)
+                every[std::size_t(row)] = sorted->mapToSource(sorted->index(row, 0)).row();
+            const std::filesystem::path path = QFileInfo(file).filesystemAbsoluteFilePath();
+            if (const auto error = WriteWhole(path, CommaSeparated(model.Cells(every))))
+                platform::ShowErrorReport(tr("The candidates were not exported"),
+                                          tessomir::LoadErrorMessage(*error) +
+                                              QStringLiteral("\n") + tessomir::ShownPath(path));
+        },
+        Qt::QueuedConnection);
+    dialog->open();
+}
+
+void CandidatesWindow::ShowCount() {
+    const int count = model.rowCount();
+    auto* summary = findChild<QLabel*>(QStringLiteral("CandidatesSummary"));
+    summary->setText(count == 0 ? tr("No candidates yet: keep the planet shown with Keep as "
+                                     "Candidate (Ctrl+T) in the main window's menu.")
+                                : tr("%n candidates", nullptr, count));
+}
+
+void tessomir::AskToKeep(CandidatesModel& model, habitability::PlanetPosition planet,
+                         QWidget* parent, const std::function<void(int row)>& kept) {
+    auto* dialog = new QInputDialog(parent);
+    dialog->setObjectName(QStringLiteral("KeepDialog1"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFont(parent->font());
+    dialog->setWindowTitle(CandidatesWindow::tr("Keep as Candidate"));
+    dialog->setLabelText(CandidatesWindow::tr("Name of this candidate:"));
+    const QString readouts = CandidateName(planet);
+    dialog->setTextValue(readouts);
+    QObject::connect(dialog, &QInputDialog::textValueSelected, &model,
+                     [&model, planet, readouts, kept](const QString& typed) {
+                         const QString name = typed.trimmed();
+                         model.Keep({name.isEmpty() ? readouts : name, planet});
+                         kept(model.rowCount() - 1);
+                     });
+    dialog->open();
+}

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "main/Announcements.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QSlider>
+
+namespace tessomir {
+
+void Announcements::CaptionChanged(QLabel* label) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void Announcements::SliderReads(QSlider* slider, const QString& readout) {
+    slider->setAccessibleDescription(readout);
+}
+
+} // namespace tessomir

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "candidates/CandidatesModel.h"
+#include "main/Application.h"
+#include "main/Program.h"
+#include "main/Unit1.h"
+#include "settings/RememberedCandidates.h"
+#include "settings/RememberedRange.h"
+#include "settings/RememberedTable.h"
+#include "system/ProgramSystem.h"
+#include "table/TableInUse.h"
+#include "texts/Translations.h"
+
+#include <QLocale>
+#include <utility>
+
+// The system's side of the command line and the console.
+using tessomir::Arguments;
+using tessomir::ChooseFontEngine;
+using tessomir::Print;
+using tessomir::TablePath;
+
+int main(int argc, char* argv[]) {
+    // Read before QApplication exists, which needs a display: --help and
+    // --version do not.
+    const QStringList arguments = Arguments(argc, argv);
+    const tessomir::CommandLine command = tessomir::ParseCommandLine(arguments);
+    if (command.What != tessomir::CommandLine::Action::Run) {
+        Print(command.Output, command.What == tessomir::CommandLine::Action::Fail);
+        return command.ExitCode;
+    }
+    // Qt would abort, status 134, with advice to reinstall.
+    const QString noDisplay =
+        tessomir::NoDisplayMessage(command, QProcessEnvironment::systemEnvironment());
+    if (!noDisplay.isEmpty()) {
+        Print(noDisplay, true);
+        return 1;
+    }
+
+    // The table the user chooses is the one to start with next time. A large
+    // one's read goes on while the application connects to the display.
+    RememberedTable remembered;
+    StartupTableRead startupTable(
+        remembered.ForStartup(TablePath(command.TableFile, arguments, argv)));
+
+    ChooseFontEngine();
+    platform::Application application(argc, argv);
+    const tessomir::DesktopBusConnection bus;
+    // The same id as the installed .desktop file, so a desktop shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSOMIR_APP_ID));
+    QGuiApplication::setApplicationVersion(tessomir::ProgramVersion());
+    QGuiApplication::setWindowIcon(tessomir::ProgramIcon());
+    // The desktop's language, before any text is made; English looks for no
+    // translation at all.
+    const tessomir::Translation translation(
+        tessomir::TranslationFor(QLocale::system().uiLanguages()));
+
+    TableInUse table(std::move(startupTable));
+    remembered.Follow(table);
+    TForm1 Form1(table);
+    // The window opens with the range and planet it was closed with.
+    RememberedRange range;
+    if (const auto state = range.Get())
+        Form1.ShowRange(state->Range, state->Planet);
+    // The candidates kept, remembered each time they change.
+    RememberedCandidates candidates;
+    Form1.Candidates().Restore(candidates.Get());
+    candidates.Follow(Form1.Candidates());
+    Form1.show();
+    const int status = application.exec();
+    range.Set({Form1.Range(), Form1.Planet()});
+    return status;
+}

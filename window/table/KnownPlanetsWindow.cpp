@@ -1,0 +1,472 @@
+// SPDX-FileCopyrightText: The Tessomir developers
+// SPDX-License-Identifier: MIT
+
+#include "table/KnownPlanetsWindow.h"
+
+#include "main/ErrorBox.h"
+#include "table/ImportKnownPlanets.h"
+#include "table/KnownPlanetsDelegate.h"
+#include "table/KnownPlanetsModel.h"
+#include "table/TableInUse.h"
+#include "texts/ErrorTexts.h"
+#include "texts/ImportTexts.h"
+#include "texts/ShownText.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+namespace {
+
+// Undo or Redo with the name of the change it takes back or makes again, as
+// one text to translate, so that a language puts the name where it goes.
+QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
+    auto* action = new QAction(parent);
+    const auto name = [action, history, undo] {
+        const QString change = undo ? history->undoText() : history->redoText();
+        if (undo)
+            action->setText(change.isEmpty() ? KnownPlanetsWindow::tr("Undo")
+                                             : KnownPlanetsWindow::tr("Undo %1").arg(change));
+        else
+            action->setText(change.isEmpty() ? KnownPlanetsWindow::tr("Redo")
+                                             : KnownPlanetsWindow::tr("Redo %1").arg(change));
+    };
+    name();
+    action->setEnabled(undo ? history->canUndo() : history->canRedo());
+    QObject::connect(history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                     action, name);
+    QObject::connect(history, undo ? &QUndoStack::canUndoChanged : &QUndoStack::canRedoChanged,
+                     action, &QAction::setEnabled);
+    QObject::connect(action, &QAction::triggered, history,
+                     undo ? &QUndoStack::undo : &QUndoStack::redo);
+    return action;
+}
+
+// The column titles, measured for the header's height once. The view asks
+// each time it lays itself out, several times as the window opens, and Qt
+// measures every title again each time its own record was dropped. Measured
+// anew once the titles' count, font or style change.
+class ColumnHeader : public QHeaderView {
+public:
+    explicit ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        // As a table view's own header is.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        connect(this, &QHeaderView::sectionCountChanged, this, [this] { measured = {}; });
+    }
+
+    QSize sizeHint() const override {
+        if (!measured.isValid())
+            measured = QHeaderView::sizeHint();
+        return measured;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            measured = {};
+        QHeaderView::changeEvent(event);
+    }
+
+private:
+    mutable QSize measured;
+};
+
+} // namespace
+
+KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
+    : QWidget(parent, Qt::Window), table(table) {
+    setObjectName(QStringLiteral("KnownPlanets1"));
+    setWindowTitle(tr("Known Planets"));
+
+    model = new KnownPlanetsModel(table, this);
+    view = new QTableView;
+    view->setObjectName(QStringLiteral("KnownPlanetsView"));
+    view->setAccessibleName(tr("Known planets"));
+    view->setHorizontalHeader(new ColumnHeader(view));
+    // All set before the rows come, so that no section is measured or resized
+    // for each of them, the hidden row header measures none for its size, and
+    // the view lays itself out once.
+    view->horizontalHeader()->setDefaultSectionSize(view->fontMetrics().horizontalAdvance(
+        model->headerData(KnownPlanetsModel::Dev1Column, Qt::Horizontal).toString() + u'0'));
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setSortIndicator(KnownPlanetsModel::LineColumn, Qt::AscendingOrder);
+    view->setSortingEnabled(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Shift and Ctrl select several records, to remove as one change.
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab goes on to the next control, not through every cell of the table.
+    view->setTabKeyNavigation(false);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    view->setShowGrid(false); // the delegate draws it
+    auto* delegate = new KnownPlanetsDelegate(view);
+    view->setItemDelegate(delegate);
+    view->setModel(model);
+    view->installEventFilter(this);
+
+    findEdit = new QLineEdit;
+    findEdit->setObjectName(QStringLiteral("FindValueEdit"));
+    findEdit->setValidator(new QIntValidator(std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max(), findEdit));
+    findEdit->setPlaceholderText(tr("Value"));
+    findEdit->setClearButtonEnabled(true);
+    for (QToolButton* clear : findEdit->findChildren<QToolButton*>())
+        clear->setAccessibleName(tr("Clear the value to find"));
+    findEdit->installEventFilter(this);
+    auto* findLabel = new QLabel(tr("&Find value:"));
+    findLabel->setBuddy(findEdit);
+    findButton = new QPushButton(tr("Find &Next"));
+    findButton->setObjectName(QStringLiteral("FindNextButton"));
+    nearestButton = new QPushButton(tr("&Go to Nearest"));
+    nearestButton->setObjectName(QStringLiteral("GoToNearestButton"));
+    nearestButton->setToolTip(tr("The known planet nearest in deviations to the planet shown"));
+    removeButton = new QPushButton(tr("&Remove"));
+    removeButton->setObjectName(QStringLiteral("RemoveButton"));
+    removeButton->setToolTip(tr("Remove the selected known planets from the table file (Delete)"));
+    auto* undoButton = new QToolButton;
+    undoButton->setObjectName(QStringLiteral("UndoButton"));
+    undo = HistoryAction(table.History(), true, this);
+    undo->setObjectName(QStringLiteral("Undo1"));
+    undo->setShortcuts(QKeySequence::Undo);
+    addAction(undo);
+    undoButton->setDefaultAction(undo);
+    auto* redoButton = new QToolButton;
+    redoButton->setObjectName(QStringLiteral("RedoButton"));
+    redo = HistoryAction(table.History(), false, this);
+    redo->setObjectName(QStringLiteral("Redo1"));
+    // Ctrl+Y as well, wherever the platform's own keys lack it.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    redo->setShortcuts(redoKeys);
+    addAction(redo);
+    redoButton->setDefaultAction(redo);
+    // The platform's key that closes a window's document (Ctrl+W), and Esc
+    // (keyPressEvent), as a tool window closes.
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("Close1"));
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        closeKeys << QKeySequence(Qt::CTRL | Qt::Key_W);
+    close->setShortcuts(closeKeys);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    auto* remove = new QAction(this);
+    remove->setShortcuts(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    view->addAction(remove);
+    connect(remove, &QAction::triggered, this, &KnownPlanetsWindow::RemoveSelected);
+    connect(removeButton, &QPushButton::clicked, this, &KnownPlanetsWindow::RemoveSelected);
+    connect(model, &KnownPlanetsModel::Edited, this, &KnownPlanetsWindow::ChangeRecord,
+            Qt::QueuedConnection);
+    // After the editor has closed.
+    connect(model, &KnownPlanetsModel::Refused, this, &KnownPlanetsWindow::RefuseTyped,
+            Qt::QueuedConnection);
+    connect(delegate, &KnownPlanetsDelegate::EditorOpened, this, [this](const QModelIndex& index) {
+        const std::int32_t record = model->RecordAt(index.row());
+        editing = Editing{record, index.column(),
+                          this->table.Table().Records[static_cast<std::size_t>(record)]};
+    });
+    const QString notANumber =
+        tr("Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.")
+            .arg(std::numeric_limits<std::int32_t>::min())
+            .arg(std::numeric_limits<std::int32_t>::max());
+    connect(delegate, &KnownPlanetsDelegate::Typed, this, [this, notANumber](bool acceptable) {
+        if (!acceptable)
+            Notice(notANumber);
+        else if (notice == notANumber)
+            Notice({});
+    });
+    // Said while typing only.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this, notANumber] {
+        if (notice == notANumber)
+            Notice({});
+    });
+    auto* importButton = new QPushButton(tessomir::ImportButtonText());
+    importButton->setObjectName(QStringLiteral("ImportButton"));
+    importButton->setToolTip(tessomir::ImportButtonTip());
+    connect(importButton, &QPushButton::clicked, this,
+            [this] { tessomir::ChooseTableToImport(this->table, this); });
+    // Not selectable: a selectable label lays its text out as a rich-text
+    // document, several times over as the window opens.
+    summary = new QLabel;
+    summary->setObjectName(QStringLiteral("KnownPlanetsSummary"));
+    summary->setTextFormat(Qt::PlainText);
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(findLabel);
+    tools->addWidget(findEdit, 1);
+    tools->addWidget(findButton);
+    tools->addSpacing(12);
+    tools->addWidget(nearestButton);
+    auto* edits = new QHBoxLayout;
+    edits->addWidget(removeButton);
+    edits->addWidget(undoButton);
+    edits->addWidget(redoButton);
+    edits->addStretch(1);
+    edits->addWidget(importButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addWidget(view, 1);
+    layout->addLayout(edits);
+    layout->addWidget(summary);
+
+    connect(findEdit, &QLineEdit::returnPressed, this, &KnownPlanetsWindow::FindNext);
+    connect(findButton, &QPushButton::clicked, this, &KnownPlanetsWindow::FindNext);
+    connect(nearestButton, &QPushButton::clicked, this, &KnownPlanetsWindow::GoToNearest);
+
+    // The table in use, followed here rather than through the main window.
+    connect(&table, &TableInUse::Replaced, this, [this] {
+        notice.clear();
+        TableReplaced();
+    });
+    connect(&table, &TableInUse::FileGone, this, &KnownPlanetsWindow::ShowSummary);
+    connect(&table, &TableInUse::HistoryDropped, this, [this] {
+        // After what the same reading said of a value being typed.
+        const QString dropped =
+            tr("The file was read again: the changes made before can no longer be undone.");
+        Notice(notice.isEmpty() ? dropped : notice + u'\n' + dropped);
+    });
+    connect(&table, &TableInUse::EditFailed, this,
+            [this](const habitability::ChangeError& error, const QString& what) {
+                ShowSummary();
+                platform::ShowErrorReport(what,
+                                          tessomir::HistoryErrorDetails(error, this->table.File()));
+            });
+
+    resize(560, 480);
+    FitColumns();
+    ShowSummary();
+    ShowSources(std::nullopt);
+}
+
+void KnownPlanetsWindow::ShowSources(const std::optional<habitability::BracketSources>& sources) {
+    model->MarkSources(sources);
+    nearestButton->setEnabled(sources && sources->Nearest >= 0);
+}
+
+void KnownPlanetsWindow::TableReplaced() {
+    // A value being typed outlives the reading only in the record it was
+    // typed for, as that record was.
+    QString typed;
+    const std::optional<Editing> was = std::exchange(editing, std::nullopt);
+    if (auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
+        editor != nullptr && was)
+        typed = editor->text();
+    const Qt::SortOrder direction = view->horizontalHeader()->sortIndicatorOrder();
+    const int column = view->horizontalHeader()->sortIndicatorSection();
+    model->TableReplaced();
+    // Sorted again as the user left it.
+    model->sort(column, direction);
+    ShowSummary();
+    if (typed.isNull())
+        return;
+    const bool same = was->Record < model->Records() &&
+                      table.Table().Records[static_cast<std::size_t>(was->Record)] == was->Before;
+    if (!same) {
+        Notice(tr("The file changed on disk while you typed: its record is no longer as it was, "
+                  "so \"%1\" was not written.")
+                   .arg(typed));
+        return;
+    }
+    const QModelIndex index = model->index(model->RowOf(was->Record), was->Column);
+    if (model->RowOf(was->Record) >= model->rowCount())
+        model->FetchAll();
+    view->setCurrentIndex(index);
+    view->edit(index);
+    if (auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index)))
+        editor->setText(typed);
+}
+
+bool KnownPlanetsWindow::IsHistoryKey(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    return undo->shortcuts().contains(pressed) || redo->shortcuts().contains(pressed);
+}
+
+bool KnownPlanetsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+End goes to the table's last record, not to the last row the view
+    // has been given so far.
+    if (watched == view && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_End && key->modifiers().testFlag(Qt::ControlModifier))
+            model->FetchAll();
+    }
+    // The find field leaves the table's Undo and Redo keys to the window: a
+    // value to find is typed again sooner than a record is lost.
+    if (watched == findEdit && event->type() == QEvent::ShortcutOverride &&
+        IsHistoryKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KnownPlanetsWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc that no control used closes the window, as it closes a dialog; an
+    // open cell's editor takes its own Esc.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void KnownPlanetsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+        FitColumns();
+}
+
+void KnownPlanetsWindow::FitColumns() {
+    QHeaderView* header = view->horizontalHeader();
+    int columns = 0;
+    for (int column = 0; column < KnownPlanetsModel::Columns; ++column) {
+        const int wide = std::max(header->defaultSectionSize(), header->sectionSizeHint(column));
+        if (column + 1 < KnownPlanetsModel::Columns)
+            header->resizeSection(column, wide);
+        columns += wide;
+    }
+    // The list's frame and scroll bar, and the window's margins around it.
+    const int frame = 2 * view->frameWidth() +
+                      view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = columns + frame + margins.left() + margins.right();
+    if (width() < needed)
+        resize(needed, height());
+}
+
+void KnownPlanetsWindow::FindNext() {
+    bool number = false;
+    const int value = findEdit->text().toInt(&number);
+    if (!number)
+        return;
+    const QModelIndex current = view->currentIndex();
+    const int row = model->FindValue(value, current.isValid() ? current.row() : -1);
+    if (row < 0) {
+        summary->setText(tr("No known planet has the value %1.").arg(value));
+        return;
+    }
+    ShowSummary();
+    SelectRow(row);
+}
+
+void KnownPlanetsWindow::RemoveSelected() {
+    std::vector<std::int32_t> records;
+    for (const QModelIndex& row : view->selectionModel()->selectedRows())
+        records.push_back(model->RecordAt(row.row()));
+    if (records.empty() && view->currentIndex().isValid())
+        records.push_back(model->RecordAt(view->currentIndex().row()));
+    if (records.empty())
+        return;
+    // The last first, so that each index still names its record.
+    std::sort(records.begin(), records.end(), std::greater<>());
+    std::vector<habitability::RecordChange> changes;
+    for (const std::int32_t record : records)
+        changes.emplace_back(habitability::RemoveRecordAt{record});
+    const int count = static_cast<int>(records.size());
+    const std::int32_t before = model->Records();
+    Notice({});
+    if (const auto error =
+            table.Change(changes, count == 1 ? tr("Remove Known Planet")
+                                             : tr("Remove %n Known Planets", nullptr, count))) {
+        const std::int32_t removed = before - model->Records();
+        QString details = tessomir::ChangeErrorDetails(*error, table.File());
+        if (removed > 0 && error->Kind != habitability::ChangeFailure::ChangedSinceRead)
+            details += tr("\n\n%1 of the %2 planets were removed before; Undo puts them back.")
+                           .arg(removed)
+                           .arg(count);
+        platform::ShowErrorReport(count == 1 ? tr("The planet was not removed")
+                                             : tr("The planets were not removed"),
+                                  details);
+        return;
+    }
+    SelectRecordLater(records.back());
+}
+
+void KnownPlanetsWindow::ChangeRecord(std::int32_t record,
+                                      const habitability::ReferenceRecord& changed) {
+    // A cell of the same record being edited already (Tab moved on) counts
+    // from the record as this change leaves it.
+    if (editing && editing->Record == record)
+        editing->Before = changed;
+    Notice({});
+    if (const auto error = table.Change(habitability::ReplaceRecordAt{record, changed},
+                                        tr("Change Known Planet"))) {
+        platform::ShowErrorReport(tr("The planet was not changed"),
+                                  tessomir::ChangeErrorDetails(*error, table.File()));
+        return;
+    }
+    // Not while Tab has opened the next cell's editor.
+    if (view->indexWidget(view->currentIndex()) == nullptr)
+        SelectRecordLater(record);
+}
+
+void KnownPlanetsWindow::RefuseTyped(const QString& typed) {
+    Notice({});
+    const QString why = typed.trimmed().isEmpty()
+                            ? tr("An empty cell holds no number.")
+                            : tr("\"%1\" is not a number a table holds.").arg(typed.left(64));
+    platform::ShowErrorReport(
+        tr("The planet was not changed"),
+        tr("%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or "
+           "0x ($1F, 0x1F), as the table's file holds them.\n\nThe file is as it was.")
+            .arg(why)
+            .arg(std::numeric_limits<std::int32_t>::min())
+            .arg(std::numeric_limits<std::int32_t>::max()));
+}
+
+void KnownPlanetsWindow::SelectRecordLater(std::int32_t record) {
+    const int row = model->RowOf(std::min(record, model->Records() - 1));
+    if (row >= 0)
+        SelectRow(row);
+}
+
+void KnownPlanetsWindow::GoToNearest() {
+    const auto& sources = model->Sources();
+    if (sources && sources->Nearest >= 0)
+        SelectRow(model->RowOf(sources->Nearest));
+}
+
+void KnownPlanetsWindow::SelectRow(int row) {
+    if (row >= model->rowCount())
+        model->FetchAll();
+    const QModelIndex index = model->index(row, KnownPlanetsModel::ValueColumn);
+    view->setCurrentIndex(index);
+    view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void KnownPlanetsWindow::Notice(const QString& text) {
+    notice = text;
+    ShowSummary();
+}
+
+void KnownPlanetsWindow::ShowSummary() {
+    const int count = model->Records();
+    QString text = (count == 1 ? tr("1 record") : tr("%n records", nullptr, count)) +
+                   QStringLiteral(" \u2014 ") + tessomir::ShownPath(table.File());
+    // The records stay as last read; the file they came from is gone.
+    if (!table.FileExists())
+        text += tr(" (no file there now)");
+    if (!notice.isEmpty())
+        text += u'\n' + notice;
+    summary->setText(text);
+}
