@@ -11,9 +11,9 @@
 #include "Ratios.h"
 #include "candidates/CandidatesModel.h"
 #include "main/Application.h"
-#include "main/ErrorBox.h"
 #include "main/Unit1.h"
 #include "table/TableInUse.h"
+#include "texts/ErrorBox.h"
 
 #include <QAction>
 #include <QCoreApplication>

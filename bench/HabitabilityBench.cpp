@@ -8,14 +8,14 @@
 
 #include "KnownPlanets.h"
 #include "Ratios.h"
-#include "habitability/change/TableChange.h"
 #include "habitability/evaluation/PlanetEvaluation.h"
 #include "habitability/evaluation/ReferenceScan.h"
+#include "habitability/file/ReferenceTableFile.h"
+#include "habitability/file/TableChange.h"
 #include "habitability/numbers/NumberText.h"
 #include "habitability/numbers/ParameterScales.h"
 #include "habitability/system/SystemFile.h"
 #include "habitability/table/ReferenceTable.h"
-#include "habitability/table/ReferenceTableFile.h"
 
 #include <algorithm>
 #include <array>

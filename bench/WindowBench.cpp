@@ -9,12 +9,12 @@
 
 #include "KnownPlanets.h"
 #include "Ratios.h"
-#include "habitability/table/ReferenceTableFile.h"
+#include "habitability/file/ReferenceTableFile.h"
 #include "main/Application.h"
-#include "main/ErrorBox.h"
 #include "main/Unit1.h"
 #include "table/KnownPlanetsWindow.h"
 #include "table/TableInUse.h"
+#include "texts/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -14,9 +14,9 @@
 // leading separators, zero bytes or zero code units, change no record. Rarely
 // chosen: scanning them is slow.
 #include "FuzzCheck.h"
+#include "habitability/file/ReferenceTableFile.h"
 #include "habitability/numbers/NumberText.h"
 #include "habitability/table/ReferenceTable.h"
-#include "habitability/table/ReferenceTableFile.h"
 
 #include <algorithm>
 #include <array>

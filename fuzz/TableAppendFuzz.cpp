@@ -10,8 +10,8 @@
 // Input: the record as four little-endian int32 (missing bytes read as zero),
 // then the table's bytes.
 #include "FuzzCheck.h"
-#include "habitability/change/TableChange.h"
-#include "habitability/table/TableLayout.h"
+#include "habitability/file/TableChange.h"
+#include "habitability/file/TableLayout.h"
 #include "habitability/table/TableText.h"
 
 #include <cstddef>

@@ -15,8 +15,8 @@
 // lie across the loader's 64 KiB reads are the tests' (TableChangeTest): a
 // padded input here costs a hundred small ones.
 #include "FuzzCheck.h"
-#include "habitability/change/TableChange.h"
-#include "habitability/table/TableLayout.h"
+#include "habitability/file/TableChange.h"
+#include "habitability/file/TableLayout.h"
 #include "habitability/table/TableText.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 // up stands for an extreme int32. After the records, bytes whose bits say
 // which conflicts are kept, one bit each, taken from the input's end.
 #include "FuzzCheck.h"
-#include "habitability/change/TableImport.h"
+#include "habitability/file/TableImport.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -12,6 +12,21 @@
 #include <string>
 #include <string_view>
 
+namespace habitability {
+
+// The start of the names of the files that replace filename while they are
+// written beside it ("." filename ".tessomir-"). Only a change that holds the
+// table's lock ever makes one, so one found by another such change is left
+// over from a write that was stopped, and may go.
+inline std::filesystem::path ReplacementPrefix(const std::filesystem::path& filename) {
+    std::filesystem::path prefix(".");
+    prefix += filename;
+    prefix += ".tessomir-";
+    return prefix;
+}
+
+} // namespace habitability
+
 // What changing a table's file needs from the operating system: the small
 // calls that FileChange.cpp, the one strategy of a change, is made of. One
 // implementation a system (SystemFilePosix.cpp, SystemFileWin32.cpp), beside

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 // The table's file on POSIX systems: the only place that calls them.
-#include "habitability/change/FileChange.h"
 #include "habitability/system/SystemFileChange.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 // The table's file on Windows: the only place that calls it. Paths are wide
 // (std::filesystem::path keeps UTF-16 here), so every name reaches the system
 // exactly as the user gave it.
-#include "habitability/change/FileChange.h"
 #include "habitability/system/SystemFileChange.h"
 
 #include <algorithm>

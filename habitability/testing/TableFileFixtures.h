@@ -6,7 +6,7 @@
 // What the table loader's tests share beyond the cases of a text: a fixture
 // that loads files from a throwaway folder into a guarded table, and the
 // helpers for files changed while they are read and loads that must not hang.
-#include "habitability/table/ReferenceTableFile.h"
+#include "habitability/file/ReferenceTableFile.h"
 #include "habitability/testing/ChildProcess.h"
 #include "habitability/testing/TableCases.h"
 

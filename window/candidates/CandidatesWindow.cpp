@@ -4,8 +4,8 @@
 #include "candidates/CandidatesWindow.h"
 
 #include "candidates/CandidatesModel.h"
-#include "habitability/change/FileChange.h"
-#include "main/ErrorBox.h"
+#include "habitability/file/FileChange.h"
+#include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
 #include "texts/ShownText.h"
 

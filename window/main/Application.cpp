@@ -4,7 +4,7 @@
 #include "main/Application.h"
 
 #include "main/DesignFonts.h"
-#include "main/ErrorBox.h"
+#include "texts/ErrorBox.h"
 
 namespace platform {
 

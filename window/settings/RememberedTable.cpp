@@ -3,7 +3,7 @@
 
 #include "settings/RememberedTable.h"
 
-#include "habitability/table/ReferenceTableFile.h"
+#include "habitability/file/ReferenceTableFile.h"
 #include "table/TableInUse.h"
 
 #include <system_error>

@@ -3,8 +3,8 @@
 
 #include "table/ImportKnownPlanets.h"
 
-#include "main/ErrorBox.h"
 #include "table/TableInUse.h"
+#include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
 #include "texts/ImportTexts.h"
 

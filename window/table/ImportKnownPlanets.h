@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "habitability/change/TableImport.h"
+#include "habitability/file/TableImport.h"
 
 #include <QDialog>
 #include <filesystem>

@@ -3,11 +3,11 @@
 
 #include "table/KnownPlanetsWindow.h"
 
-#include "main/ErrorBox.h"
 #include "table/ImportKnownPlanets.h"
 #include "table/KnownPlanetsDelegate.h"
 #include "table/KnownPlanetsModel.h"
 #include "table/TableInUse.h"
+#include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
 #include "texts/ImportTexts.h"
 #include "texts/ShownText.h"

@@ -3,9 +3,9 @@
 
 #include "table/TableInUse.h"
 
-#include "habitability/change/FileChange.h"
-#include "habitability/table/ReferenceTableFile.h"
-#include "habitability/table/TableLayout.h"
+#include "habitability/file/FileChange.h"
+#include "habitability/file/ReferenceTableFile.h"
+#include "habitability/file/TableLayout.h"
 #include "system/ProgramSystem.h"
 #include "texts/ShownText.h"
 

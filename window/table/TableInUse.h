@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "habitability/change/TableChange.h"
+#include "habitability/file/TableChange.h"
 #include "habitability/system/SystemFile.h"
 #include "habitability/table/LoadError.h"
 #include "habitability/table/ReferenceTable.h"

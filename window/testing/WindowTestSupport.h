@@ -7,10 +7,10 @@
 // window, finding its controls, reading its tooltips, and the window itself
 // with its table, its folder and its reports.
 
-#include "main/ErrorBox.h"
 #include "main/Unit1.h"
 #include "settings/RememberedTable.h"
 #include "table/TableInUse.h"
+#include "texts/ErrorBox.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "habitability/change/TableChange.h"
+#include "habitability/file/TableChange.h"
 
 #include <QString>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // file itself), that a change not committed leaves the file and its folder
 // as they were, which files are refused, and that a change shuts out other
 // changes and loads while it lasts.
-#include "habitability/change/FileChange.h"
+#include "habitability/file/FileChange.h"
 #include "habitability/system/SystemFile.h"
 #include "habitability/testing/TableFileFixtures.h"
 

@@ -10,11 +10,11 @@
 
 #include "KnownPlanets.h"
 #include "candidates/CandidatesWindow.h"
-#include "main/ErrorBox.h"
 #include "main/Unit1.h"
 #include "settings/RememberedCandidates.h"
 #include "table/TableInUse.h"
 #include "testing/WindowTestSupport.h"
+#include "texts/ErrorBox.h"
 #include "texts/Translations.h"
 
 #include <QAbstractButton>

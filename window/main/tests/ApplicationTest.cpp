@@ -3,7 +3,7 @@
 
 #include "main/Application.h"
 
-#include "main/ErrorBox.h"
+#include "texts/ErrorBox.h"
 
 #include <QTest>
 #include <stdexcept>

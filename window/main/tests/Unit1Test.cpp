@@ -6,10 +6,10 @@
 #include "main/Application.h"
 #include "main/CaptionColours.h"
 #include "main/DesignFonts.h"
-#include "main/ErrorBox.h"
 #include "table/TableInUse.h"
 #include "testing/Palettes.h"
 #include "testing/WindowTestSupport.h"
+#include "texts/ErrorBox.h"
 #include "texts/Translations.h"
 
 #include <QAccessible>

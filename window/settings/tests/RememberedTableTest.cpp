@@ -6,10 +6,10 @@
 #include "settings/RememberedTable.h"
 
 #include "habitability/testing/ChildProcess.h"
-#include "main/ErrorBox.h"
 #include "main/Unit1.h"
 #include "table/TableInUse.h"
 #include "testing/WindowTestSupport.h"
+#include "texts/ErrorBox.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -3,11 +3,11 @@
 
 // Growing the table from the window: Add Known Planet, the tooltips that say
 // where each result comes from, and the table remembered for the next start.
-#include "main/ErrorBox.h"
 #include "main/Unit1.h"
 #include "settings/RememberedTable.h"
 #include "table/TableInUse.h"
 #include "testing/WindowTestSupport.h"
+#include "texts/ErrorBox.h"
 
 #include <QAction>
 #include <QDialog>

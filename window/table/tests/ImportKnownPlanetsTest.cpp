@@ -7,10 +7,10 @@
 // or pass over; a full table and an unreadable file leave it as it was.
 #include "table/ImportKnownPlanets.h"
 
-#include "main/ErrorBox.h"
 #include "main/Unit1.h"
 #include "table/TableInUse.h"
 #include "testing/WindowTestSupport.h"
+#include "texts/ErrorBox.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -6,12 +6,12 @@
 
 #include "table/KnownPlanetsModel.h"
 
-#include "main/ErrorBox.h"
 #include "main/Unit1.h"
 #include "table/KnownPlanetsDelegate.h"
 #include "table/KnownPlanetsWindow.h"
 #include "table/TableInUse.h"
 #include "testing/WindowTestSupport.h"
+#include "texts/ErrorBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "table/KnownPlanetsPicture.h"
 
 #include "KnownPlanets.h"
-#include "habitability/table/ReferenceTableFile.h"
+#include "habitability/file/ReferenceTableFile.h"
 #include "main/CaptionColours.h"
 #include "main/Unit1.h"
 #include "table/TableInUse.h"

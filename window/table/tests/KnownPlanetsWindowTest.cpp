@@ -7,11 +7,11 @@
 // words in every language, and what a screen reader hears.
 #include "table/KnownPlanetsWindow.h"
 
-#include "main/ErrorBox.h"
 #include "main/Unit1.h"
 #include "table/KnownPlanetsModel.h"
 #include "table/TableInUse.h"
 #include "testing/WindowTestSupport.h"
+#include "texts/ErrorBox.h"
 #include "texts/Translations.h"
 
 #include <QAbstractButton>

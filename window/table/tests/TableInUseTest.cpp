@@ -5,7 +5,7 @@
 // succeed or fail, and following the file once it was named.
 #include "table/TableInUse.h"
 
-#include "habitability/change/FileChange.h"
+#include "habitability/file/FileChange.h"
 #include "testing/WindowTestSupport.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "texts/Translations.h"
 
 #include "habitability/table/LoadError.h"
-#include "main/ErrorBox.h"
 #include "table/AddPlanetDialog.h"
+#include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
 #include "texts/ResultExplanations.h"
 

@@ -5,9 +5,9 @@
 // record in every form a file comes in, refusals that leave the file as it
 // was, failures of the disk and the folder that must not lose or half-write
 // it, and a change cut off at any of its steps.
-#include "habitability/change/FileChange.h"
+#include "habitability/file/FileChange.h"
 
-#include "habitability/change/TableChange.h"
+#include "habitability/file/TableChange.h"
 #include "habitability/table/TableText.h"
 #include "habitability/testing/ChildProcess.h"
 #include "habitability/testing/TableFileFixtures.h"

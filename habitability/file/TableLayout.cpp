@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-#include "habitability/table/TableLayout.h"
+#include "habitability/file/TableLayout.h"
 
 #include "habitability/system/SystemFile.h"
 #include "habitability/table/TableReader.h"

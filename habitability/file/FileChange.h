@@ -20,17 +20,6 @@
 // (SystemFileChange.h).
 namespace habitability {
 
-// The start of the names of the files that replace filename while they are
-// written beside it ("." filename ".tessomir-"). Only a change that holds the
-// table's lock ever makes one, so one found by another such change is left
-// over from a write that was stopped, and may go.
-inline std::filesystem::path ReplacementPrefix(const std::filesystem::path& filename) {
-    std::filesystem::path prefix(".");
-    prefix += filename;
-    prefix += ".tessomir-";
-    return prefix;
-}
-
 // One change of a table file, made as a careful editor makes it.
 //
 // The file is opened for reading and writing and taken for this change:

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-#include "habitability/table/ReferenceTableFile.h"
+#include "habitability/file/ReferenceTableFile.h"
 
-#include "habitability/change/FileChange.h"
+#include "habitability/file/FileChange.h"
 #include "habitability/system/SystemFile.h"
 #include "habitability/table/TableText.h"
 

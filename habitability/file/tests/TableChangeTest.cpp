@@ -5,7 +5,7 @@
 // form a text comes in, with every kind of line end and record layout, only
 // the changed record's bytes change and the text reads as the old records
 // with exactly that change; a refusal leaves the file as it was.
-#include "habitability/change/TableChange.h"
+#include "habitability/file/TableChange.h"
 
 #include "habitability/table/TableText.h"
 #include "habitability/testing/TableFileFixtures.h"

@@ -10,7 +10,7 @@
 // how another program holds a file, how a file changes while it is read) are
 // rows of the tables below, each system's rows in one place
 // (SystemTableRows.h); the tests themselves name no system.
-#include "habitability/table/ReferenceTableFile.h"
+#include "habitability/file/ReferenceTableFile.h"
 
 #include "habitability/testing/SystemTableRows.h"
 #include "habitability/testing/TableFileFixtures.h"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-#include "habitability/change/TableImport.h"
+#include "habitability/file/TableImport.h"
 
-#include "habitability/table/ReferenceTableFile.h"
-#include "habitability/table/TableLayout.h"
+#include "habitability/file/ReferenceTableFile.h"
+#include "habitability/file/TableLayout.h"
 #include "habitability/table/TableText.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // takes, the journal that keeps what a write in place overwrites, putting it
 // back, and recovering from a change that a crash cut off. The system's own
 // calls are in SystemFilePosix.cpp and SystemFileWin32.cpp.
-#include "habitability/change/FileChange.h"
+#include "habitability/file/FileChange.h"
 
 #include "habitability/system/SystemFileChange.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-#include "main/ErrorBox.h"
+#include "texts/ErrorBox.h"
 
 #include <QApplication>
 #include <QLabel>

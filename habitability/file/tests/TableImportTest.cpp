@@ -4,7 +4,7 @@
 // Importing another table: each imported record is already known, new, or
 // gives known deviations another value, counted once however often the
 // imported file repeats it; the records to add keep the imported order.
-#include "habitability/change/TableImport.h"
+#include "habitability/file/TableImport.h"
 
 #include "habitability/testing/TableFileFixtures.h"
 

@@ -3,7 +3,7 @@
 
 // Where a table's records start, as a person counts lines in an editor, under
 // every reading rule; and the same line in a load error for a bad token there.
-#include "habitability/table/TableLayout.h"
+#include "habitability/file/TableLayout.h"
 
 #include "habitability/table/TableText.h"
 #include "habitability/testing/TableFileFixtures.h"

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-#include "habitability/change/TableChange.h"
+#include "habitability/file/TableChange.h"
 
-#include "habitability/change/FileChange.h"
+#include "habitability/file/FileChange.h"
+#include "habitability/file/TableLayout.h"
 #include "habitability/numbers/NumberText.h"
-#include "habitability/table/TableLayout.h"
+#include "habitability/system/SystemFileChange.h"
 #include "habitability/table/TableText.h"
 
 #include <algorithm>
