@@ -7,6 +7,7 @@
 #include "habitability/file/FileChange.h"
 #include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
+#include "texts/HistoryActions.h"
 #include "texts/ShownText.h"
 
 #include <QAction>
@@ -30,29 +31,6 @@
 #include <string>
 
 namespace {
-
-// Undo or Redo, named after the change it takes back or makes again.
-QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
-    auto* action = new QAction(parent);
-    const auto name = [action, history, undo] {
-        const QString change = undo ? history->undoText() : history->redoText();
-        if (undo)
-            action->setText(change.isEmpty() ? CandidatesWindow::tr("Undo")
-                                             : CandidatesWindow::tr("Undo %1").arg(change));
-        else
-            action->setText(change.isEmpty() ? CandidatesWindow::tr("Redo")
-                                             : CandidatesWindow::tr("Redo %1").arg(change));
-    };
-    name();
-    action->setEnabled(undo ? history->canUndo() : history->canRedo());
-    QObject::connect(history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
-                     action, name);
-    QObject::connect(history, undo ? &QUndoStack::canUndoChanged : &QUndoStack::canRedoChanged,
-                     action, &QAction::setEnabled);
-    QObject::connect(action, &QAction::triggered, history,
-                     undo ? &QUndoStack::undo : &QUndoStack::redo);
-    return action;
-}
 
 // Writes bytes as the whole of the file at path, as a table's change is
 // written: the same file for everyone, the old one or the new one if cut
@@ -130,14 +108,14 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
 
     auto* undoButton = new QToolButton;
     undoButton->setObjectName(QStringLiteral("CandidatesUndoButton"));
-    QAction* undo = HistoryAction(model.History(), true, this);
+    QAction* undo = tessomir::HistoryAction(model.History(), true, this);
     undo->setObjectName(QStringLiteral("CandidatesUndo1"));
     undo->setShortcuts(QKeySequence::Undo);
     addAction(undo);
     undoButton->setDefaultAction(undo);
     auto* redoButton = new QToolButton;
     redoButton->setObjectName(QStringLiteral("CandidatesRedoButton"));
-    QAction* redo = HistoryAction(model.History(), false, this);
+    QAction* redo = tessomir::HistoryAction(model.History(), false, this);
     redo->setObjectName(QStringLiteral("CandidatesRedo1"));
     redo->setShortcuts(QKeySequence::Redo);
     addAction(redo);

@@ -9,6 +9,7 @@
 #include "table/TableInUse.h"
 #include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
+#include "texts/HistoryActions.h"
 #include "texts/ImportTexts.h"
 #include "texts/ShownText.h"
 
@@ -31,30 +32,6 @@
 #include <limits>
 
 namespace {
-
-// Undo or Redo with the name of the change it takes back or makes again, as
-// one text to translate, so that a language puts the name where it goes.
-QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
-    auto* action = new QAction(parent);
-    const auto name = [action, history, undo] {
-        const QString change = undo ? history->undoText() : history->redoText();
-        if (undo)
-            action->setText(change.isEmpty() ? KnownPlanetsWindow::tr("Undo")
-                                             : KnownPlanetsWindow::tr("Undo %1").arg(change));
-        else
-            action->setText(change.isEmpty() ? KnownPlanetsWindow::tr("Redo")
-                                             : KnownPlanetsWindow::tr("Redo %1").arg(change));
-    };
-    name();
-    action->setEnabled(undo ? history->canUndo() : history->canRedo());
-    QObject::connect(history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
-                     action, name);
-    QObject::connect(history, undo ? &QUndoStack::canUndoChanged : &QUndoStack::canRedoChanged,
-                     action, &QAction::setEnabled);
-    QObject::connect(action, &QAction::triggered, history,
-                     undo ? &QUndoStack::undo : &QUndoStack::redo);
-    return action;
-}
 
 // The column titles, measured for the header's height once. The view asks
 // each time it lays itself out, several times as the window opens, and Qt
@@ -144,14 +121,14 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     removeButton->setToolTip(tr("Remove the selected known planets from the table file (Delete)"));
     auto* undoButton = new QToolButton;
     undoButton->setObjectName(QStringLiteral("UndoButton"));
-    undo = HistoryAction(table.History(), true, this);
+    undo = tessomir::HistoryAction(table.History(), true, this);
     undo->setObjectName(QStringLiteral("Undo1"));
     undo->setShortcuts(QKeySequence::Undo);
     addAction(undo);
     undoButton->setDefaultAction(undo);
     auto* redoButton = new QToolButton;
     redoButton->setObjectName(QStringLiteral("RedoButton"));
-    redo = HistoryAction(table.History(), false, this);
+    redo = tessomir::HistoryAction(table.History(), false, this);
     redo->setObjectName(QStringLiteral("Redo1"));
     // Ctrl+Y as well, wherever the platform's own keys lack it.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
