@@ -120,22 +120,6 @@
 <context>
     <name>CandidatesWindow</name>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Deshacer: %1</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Rehacer: %1</translation>
-    </message>
-    <message>
         <source>Candidates</source>
         <translation>Candidatos</translation>
     </message>
@@ -554,6 +538,25 @@ Se ha vaciado el historial de cambios: los cambios hechos antes ya no se pueden 
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportTexts</name>
     <message>
         <source>Import Known Planets…</source>
@@ -745,14 +748,6 @@ Se ha vaciado el historial de cambios: los cambios hechos antes ya no se pueden 
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
         <source>No known planet has the value %1.</source>
         <translation>Ningún planeta conocido tiene el valor %1.</translation>
     </message>
@@ -782,14 +777,6 @@ Se ha vaciado el historial de cambios: los cambios hechos antes ya no se pueden 
             <numerusform>%n registro</numerusform>
             <numerusform>%n registros</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Deshacer: %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Rehacer: %1</translation>
     </message>
     <message>
         <source>Known planets</source>

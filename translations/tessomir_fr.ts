@@ -120,22 +120,6 @@
 <context>
     <name>CandidatesWindow</name>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Annuler %1</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Rétablir %1</translation>
-    </message>
-    <message>
         <source>Candidates</source>
         <translation>Planètes candidates</translation>
     </message>
@@ -554,6 +538,25 @@ L’historique des modifications a été vidé&#xa0;: les modifications faites a
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportTexts</name>
     <message>
         <source>Import Known Planets…</source>
@@ -745,14 +748,6 @@ L’historique des modifications a été vidé&#xa0;: les modifications faites a
         <translation>&amp;Retirer</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
         <source>No known planet has the value %1.</source>
         <translation>Aucune planète connue n’a la valeur %1.</translation>
     </message>
@@ -782,14 +777,6 @@ L’historique des modifications a été vidé&#xa0;: les modifications faites a
             <numerusform>%n enregistrement</numerusform>
             <numerusform>%n enregistrements</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Annuler %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Rétablir %1</translation>
     </message>
     <message>
         <source>Known planets</source>

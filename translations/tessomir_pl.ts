@@ -121,22 +121,6 @@
 <context>
     <name>CandidatesWindow</name>
     <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Cofnij: %1</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ponów</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Ponów: %1</translation>
-    </message>
-    <message>
         <source>Candidates</source>
         <translation>Kandydatki</translation>
     </message>
@@ -557,6 +541,25 @@ Historia zmian została wyczyszczona: wcześniejszych zmian nie można już cofn
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportTexts</name>
     <message>
         <source>Import Known Planets…</source>
@@ -748,14 +751,6 @@ Historia zmian została wyczyszczona: wcześniejszych zmian nie można już cofn
         <translation>&amp;Usuń</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ponów</translation>
-    </message>
-    <message>
         <source>No known planet has the value %1.</source>
         <translation>Żadna znana planeta nie ma wartości %1.</translation>
     </message>
@@ -786,14 +781,6 @@ Historia zmian została wyczyszczona: wcześniejszych zmian nie można już cofn
             <numerusform>%n rekordy</numerusform>
             <numerusform>%n rekordów</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Cofnij: %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Ponów: %1</translation>
     </message>
     <message>
         <source>Known planets</source>

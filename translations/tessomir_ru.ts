@@ -121,22 +121,6 @@
 <context>
     <name>CandidatesWindow</name>
     <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Отменить: %1</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Повторить: %1</translation>
-    </message>
-    <message>
         <source>Candidates</source>
         <translation>Кандидаты</translation>
     </message>
@@ -557,6 +541,25 @@ The history of changes was cleared: the changes made before can no longer be und
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportTexts</name>
     <message>
         <source>Import Known Planets…</source>
@@ -748,14 +751,6 @@ The history of changes was cleared: the changes made before can no longer be und
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
         <source>No known planet has the value %1.</source>
         <translation>Ни у одной известной планеты нет значения %1.</translation>
     </message>
@@ -786,14 +781,6 @@ The history of changes was cleared: the changes made before can no longer be und
             <numerusform>%n записи</numerusform>
             <numerusform>%n записей</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Отменить: %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Повторить: %1</translation>
     </message>
     <message>
         <source>Known planets</source>
