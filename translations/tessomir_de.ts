@@ -202,6 +202,10 @@
         <source>Name of this candidate:</source>
         <translation>Name dieses Kandidaten:</translation>
     </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 Kandidat</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

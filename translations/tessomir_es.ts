@@ -202,6 +202,10 @@
         <source>Name of this candidate:</source>
         <translation>Nombre de este candidato:</translation>
     </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 candidato</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

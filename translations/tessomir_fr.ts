@@ -202,6 +202,10 @@
         <source>Name of this candidate:</source>
         <translation>Nom de cette candidate :</translation>
     </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 candidat</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

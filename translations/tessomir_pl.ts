@@ -204,6 +204,10 @@
         <source>Name of this candidate:</source>
         <translation>Nazwa tej kandydatki:</translation>
     </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 kandydat</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -204,6 +204,10 @@
         <source>Name of this candidate:</source>
         <translation>Имя этого кандидата:</translation>
     </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 кандидат</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -246,9 +246,10 @@ void CandidatesWindow::ExportCsv() {
 void CandidatesWindow::ShowCount() {
     const int count = model.rowCount();
     auto* summary = findChild<QLabel*>(QStringLiteral("CandidatesSummary"));
-    summary->setText(count == 0 ? tr("No candidates yet: keep the planet shown with Keep as "
-                                     "Candidate (Ctrl+T) in the main window's menu.")
-                                : tr("%n candidates", nullptr, count));
+    summary->setText(count == 0   ? tr("No candidates yet: keep the planet shown with Keep as "
+                                         "Candidate (Ctrl+T) in the main window's menu.")
+                     : count == 1 ? tr("1 candidate")
+                                  : tr("%n candidates", nullptr, count));
 }
 
 void tessomir::AskToKeep(CandidatesModel& model, habitability::PlanetPosition planet,
