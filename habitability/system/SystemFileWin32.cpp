@@ -461,6 +461,23 @@ bool MayLeaveItsName(const std::filesystem::path& path) {
     return true;
 }
 
+// GetFinalPathNameByHandleW answers in the \\?\ form; a path that fits
+// without it is kept in the form the user reads (C:\tables\planets.dta,
+// \\server\share\planets.dta), so that what the user is told, and the names
+// made beside it, read as the user's own.
+std::wstring WithoutLongPrefix(const std::wstring& path) {
+    if (path.size() >= MAX_PATH) {
+        return path;
+    }
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+        return L"\\\\" + path.substr(8);
+    }
+    if (path.rfind(L"\\\\?\\", 0) == 0 && path.size() > 6 && path[5] == L':') {
+        return path.substr(4);
+    }
+    return path;
+}
+
 } // namespace
 
 namespace system {
@@ -533,7 +550,7 @@ std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
         }
         if (length < found.size()) {
             found.resize(length);
-            taken.Path = found;
+            taken.Path = WithoutLongPrefix(found);
             break;
         }
         found.assign(length, L'\0');
