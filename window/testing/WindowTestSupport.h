@@ -40,6 +40,16 @@ inline QString WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // The file's bytes as they are on disk.
+// UTF-16LE with its mark, as Notepad saves "Unicode".
+inline QByteArray Utf16WithMark(const QString& text) {
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
 inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");

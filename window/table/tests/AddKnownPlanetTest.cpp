@@ -42,16 +42,6 @@ const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
 using windowtest::FileBytes;
 using windowtest::PlainText;
 
-// UTF-16LE with its mark, as Notepad saves "Unicode".
-QByteArray Utf16WithMark(const QString& text) {
-    QByteArray bytes("\xFF\xFE");
-    for (const QChar c : text) {
-        bytes += char(c.unicode() & 0xFF);
-        bytes += char(c.unicode() >> 8);
-    }
-    return bytes;
-}
-
 } // namespace
 
 class AddKnownPlanetTest : public QObject, windowtest::WindowFixture {
@@ -353,7 +343,7 @@ void AddKnownPlanetTest::boundsTooltipNamesTheKnownPlanets_data() {
                        "Avg 60: the nearest known planet is at line 6: 60 20 30 40",
                        "High 90 from the known planet at line 3: 90 5 10 20"};
     QTest::newRow("UTF-16, CR line ends")
-        << Utf16WithMark("95 1 1 1\r\r99 99 99 99\r")
+        << windowtest::Utf16WithMark("95 1 1 1\r\r99 99 99 99\r")
         << QStringList{
                "Low 99 from the known planet at line 3: 99 99 99 99",
                "Avg 99: the nearest known planet is at line 1: 95 1 1 1, kept up to the low",

@@ -34,15 +34,6 @@ using windowtest::FileBytes;
 const QByteArray TwoPlanets = "\xEF\xBB\xBF"
                               "90 5 10 20\n60 20 30 40\n";
 
-QByteArray Utf16WithMark(const QString& text) {
-    QByteArray bytes("\xFF\xFE");
-    for (const QChar c : text) {
-        bytes += char(c.unicode() & 0xFF);
-        bytes += char(c.unicode() >> 8);
-    }
-    return bytes;
-}
-
 } // namespace
 
 class ImportKnownPlanetsTest : public QObject, windowtest::WindowFixture {
@@ -129,7 +120,7 @@ void ImportKnownPlanetsTest::addsWhatIsNewAsOneChange_data() {
     QTest::addColumn<QByteArray>("imported");
     // Known, new, known, a repeat, new; no line end at the end.
     const QString records = "60 20 30 40\r70 1 2 3\r90 5 10 20\r70 1 2 3\r-5 0 0 $64";
-    QTest::newRow("UTF-16 with CR line ends") << Utf16WithMark(records);
+    QTest::newRow("UTF-16 with CR line ends") << windowtest::Utf16WithMark(records);
     QTest::newRow("Latin-1 with CR LF and notes")
         << QString(records).replace("\r", " caf\u00E9\r\n").toLatin1();
 }
