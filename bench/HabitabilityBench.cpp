@@ -149,6 +149,12 @@ public:
         std::filesystem::copy_file(path_, Copy(), std::filesystem::copy_options::skip_existing);
         std::filesystem::copy_file(Copy(), path_,
                                    std::filesystem::copy_options::overwrite_existing);
+        // On the disk before the change is timed, as a table at rest is: a
+        // change's flush then writes only what the change wrote.
+        if (const int file = ::open(path_.c_str(), O_RDONLY); file >= 0) {
+            ::fsync(file);
+            ::close(file);
+        }
         return SignatureOf(path_);
     }
 

@@ -38,25 +38,61 @@ void Tell(TableRecovery recovery) {
 // A checksum eight bytes at a time: a megabyte in a fraction of a
 // millisecond. It tells a torn or altered journal, and a block of the table
 // that is not what the change wrote, from the real thing; it guards against
-// accidents, not against someone who means harm.
+// accidents, not against someone who means harm. Fed in pieces, so that a
+// journal's old bytes are summed where they are rather than copied first.
+class Checksummer {
+public:
+    // size: of all the pieces together.
+    explicit Checksummer(std::uint64_t size) : hash_(0x243F6A8885A308D3ULL ^ size) {}
+
+    void Add(std::string_view bytes) {
+        while (!bytes.empty() && pending_ != 0) {
+            Take(bytes);
+        }
+        for (; bytes.size() >= 8; bytes.remove_prefix(8)) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data(), 8);
+            Mix(word);
+        }
+        while (!bytes.empty()) {
+            Take(bytes);
+        }
+    }
+
+    // The last word, zero-filled, is always mixed in.
+    std::uint64_t Sum() {
+        std::uint64_t last = 0;
+        std::memcpy(&last, word_.data(), pending_);
+        Mix(last);
+        return hash_;
+    }
+
+private:
+    void Mix(std::uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ULL;
+        hash_ ^= hash_ >> 31;
+    }
+
+    void Take(std::string_view& bytes) {
+        word_[pending_++] = bytes.front();
+        bytes.remove_prefix(1);
+        if (pending_ == 8) {
+            std::uint64_t word;
+            std::memcpy(&word, word_.data(), 8);
+            Mix(word);
+            pending_ = 0;
+        }
+    }
+
+    std::uint64_t hash_;
+    std::array<char, 8> word_{};
+    std::size_t pending_ = 0;
+};
+
 std::uint64_t Checksum(std::string_view bytes) {
-    std::uint64_t hash = 0x243F6A8885A308D3ULL ^ bytes.size();
-    const auto mix = [&hash](std::uint64_t word) {
-        hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
-        hash ^= hash >> 31;
-    };
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        mix(word);
-    }
-    std::uint64_t last = 0;
-    if (at < bytes.size()) {
-        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
-    }
-    mix(last);
-    return hash;
+    Checksummer sum(bytes.size());
+    sum.Add(bytes);
+    return sum.Sum();
 }
 
 // The journal's first bytes, written last: a journal without them was never
@@ -72,7 +108,9 @@ struct Journal {
     FileSignature Table; // before the change
     std::uint64_t Kept = 0;
     std::uint64_t NewSize = 0;
-    std::string OldTail; // the old bytes from Kept to the old end
+    // The old bytes from Kept to the old end: the change's own copy when it
+    // writes the journal, the journal's bytes when one is read.
+    std::string_view OldTail;
     // The checksums of the new bytes of each block the change overwrites:
     // from Kept to the smaller of the two sizes, in blocks at multiples of
     // BlockSize.
@@ -109,26 +147,34 @@ bool Get(std::string_view& in, std::uint64_t& value) {
     return true;
 }
 
-// The journal's bytes, its mark left zero, and the checksum of all the rest
-// at the end.
-std::string Encode(const Journal& journal) {
-    std::string out(JournalMark.size(), '\0');
-    out.reserve(128 + journal.OldTail.size() + 8 * journal.NewBlocks.size());
+// The journal's bytes around its old bytes: before them its mark, left
+// zero, and what it says of the change; after them the blocks' checksums and
+// the checksum of all but the mark.
+struct Encoded {
+    std::string Head;
+    std::string Tail;
+};
+
+Encoded Encode(const Journal& journal) {
+    Encoded out;
+    out.Head.assign(JournalMark.size(), '\0');
     for (const std::uint64_t value :
          {journal.Table.Device, journal.Table.Identity, journal.Table.Size,
           static_cast<std::uint64_t>(journal.Table.Modified),
           static_cast<std::uint64_t>(journal.Table.Changed), journal.Kept, journal.NewSize,
           static_cast<std::uint64_t>(journal.OldTail.size()),
           static_cast<std::uint64_t>(journal.NewBlocks.size())}) {
-        Put(out, value);
+        Put(out.Head, value);
     }
-    out += journal.OldTail;
     for (const std::uint64_t block : journal.NewBlocks) {
-        Put(out, block);
+        Put(out.Tail, block);
     }
-    std::string_view checked(out);
-    checked.remove_prefix(JournalMark.size());
-    Put(out, Checksum(checked));
+    const std::string_view head = std::string_view(out.Head).substr(JournalMark.size());
+    Checksummer sum(head.size() + journal.OldTail.size() + out.Tail.size());
+    sum.Add(head);
+    sum.Add(journal.OldTail);
+    sum.Add(out.Tail);
+    Put(out.Tail, sum.Sum());
     return out;
 }
 
@@ -159,7 +205,7 @@ Found Decode(std::string_view bytes, Journal& journal) {
     }
     journal.Table.Modified = static_cast<std::int64_t>(modified);
     journal.Table.Changed = static_cast<std::int64_t>(changed);
-    journal.OldTail.assign(checked.substr(0, tail));
+    journal.OldTail = checked.substr(0, tail);
     checked.remove_prefix(tail);
     journal.NewBlocks.resize(blocks);
     for (std::uint64_t& block : journal.NewBlocks) {
@@ -207,7 +253,8 @@ std::filesystem::path SetAsideName(const std::filesystem::path& table,
         std::filesystem::path name = table.filename();
         name += ".journal-not-applied";
         if (n > 1) {
-            name += "-" + std::to_string(n);
+            name += "-";
+            name += std::to_string(n);
         }
         const std::filesystem::path candidate = Folder(journal) / name;
         if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error)) ||
@@ -235,7 +282,13 @@ struct FileChange::State {
     // change is committed, and the journal that keeps it meanwhile.
     std::uint64_t oldSize = 0;
     std::uint64_t kept = 0;
-    std::string oldTail;
+    // Part of the bytes Read found when the file is still as it was then,
+    // else its own copy in oldTailRead.
+    std::string_view oldTail;
+    std::string oldTailRead;
+    // The file's bytes as Read found them, and what the file was then.
+    std::string read;
+    std::optional<FileSignature> readAt;
     bool touched = false;
     std::filesystem::path journal;
 
@@ -311,7 +364,7 @@ struct FileChange::State {
         ForEachBlock(entry.Kept, entry.Overwritten(), [&](std::uint64_t start, std::uint64_t end) {
             entry.NewBlocks.push_back(Checksum(content.substr(start, end - start)));
         });
-        const std::string bytes = Encode(entry);
+        const Encoded around = Encode(entry);
 
         Handle file = NoHandle;
         std::filesystem::path at = JournalBeside(taken.Path, entry.Table);
@@ -332,7 +385,14 @@ struct FileChange::State {
         // The mark last: a journal cut off before it is unfinished, and the
         // table untouched. One flush makes both last; a power failure before
         // it ends leaves at worst a journal that does not fit, set aside.
-        err = Do("write journal", [&] { return system::WriteAt(file, bytes, 0); });
+        err = Do("write journal", [&] {
+            const std::uint64_t tailAt = around.Head.size() + oldTail.size();
+            Error written = system::WriteAt(file, around.Head, 0);
+            if (written == 0) {
+                written = system::WriteAt(file, oldTail, around.Head.size());
+            }
+            return written != 0 ? written : system::WriteAt(file, around.Tail, tailAt);
+        });
         if (err == 0) {
             err = Do("mark journal", [&] {
                 return system::WriteAt(file, std::string_view(JournalMark.data(), 8), 0);
@@ -384,9 +444,16 @@ struct FileChange::State {
         oldSize = now.Size;
         const std::uint64_t size = content.size();
         kept = std::min<std::uint64_t>({keep, oldSize, size});
-        if (const Error err =
-                Do("read", [&] { return system::ReadFrom(taken.File, kept, oldTail); })) {
-            return err;
+        // The bytes Read found serve while the file is as it was then: a
+        // megabyte read again is a megabyte of fresh memory.
+        if (readAt == now && read.size() == oldSize) {
+            oldTail = std::string_view(read).substr(kept);
+        } else {
+            if (const Error err =
+                    Do("read", [&] { return system::ReadFrom(taken.File, kept, oldTailRead); })) {
+                return err;
+            }
+            oldTail = oldTailRead;
         }
         oldSize = kept + oldTail.size();
         if (const Error err = WriteJournal(content)) {
@@ -509,7 +576,8 @@ struct FileChange::State {
             }
             oldSize = found.OldSize();
             kept = found.Kept;
-            oldTail = std::move(found.OldTail);
+            oldTailRead.assign(found.OldTail);
+            oldTail = oldTailRead;
             touched = true;
             journal = at;
             Restore();
@@ -519,7 +587,8 @@ struct FileChange::State {
                 }
                 Tell({opened, true, {}});
             }
-            oldTail.clear();
+            oldTail = {};
+            oldTailRead.clear();
             touched = false;
             journal.clear();
             Do("signature", [&] { return system::SignatureOf(taken.File, table); });
@@ -562,17 +631,35 @@ void FileChange::Create(const std::filesystem::path& path) {
     state_->path = path;
 }
 
-std::optional<LoadError> FileChange::Read(std::string& bytes) {
+std::optional<LoadError> FileChange::Read() {
     State& state = *state_;
-    bytes.clear();
+    // The old bytes of a write in place may be part of the last read.
+    if (!state.oldTail.empty() && state.oldTail.data() != state.oldTailRead.data()) {
+        state.oldTailRead.assign(state.oldTail);
+        state.oldTail = state.oldTailRead;
+    }
+    state.read.clear();
+    state.readAt.reset();
     if (state.taken.File == NoHandle) {
         return std::nullopt;
     }
-    if (const Error err =
-            state.Do("read", [&] { return system::ReadFrom(state.taken.File, 0, bytes); })) {
+    FileSignature at;
+    if (const Error err = state.Do("read", [&] {
+            const Error signed_ = system::SignatureOf(state.taken.File, at);
+            return signed_ != 0 ? signed_ : system::ReadFrom(state.taken.File, 0, state.read);
+        })) {
+        state.read.clear();
         return system::Failure(err);
     }
+    // A file that changed size while it was read is not what was read.
+    if (at.Size == state.read.size()) {
+        state.readAt = at;
+    }
     return std::nullopt;
+}
+
+const std::string& FileChange::Bytes() const {
+    return state_->read;
 }
 
 std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t kept) {
@@ -625,11 +712,32 @@ std::optional<LoadError> FileChange::Write(std::string_view content, std::size_t
     return std::nullopt;
 }
 
-std::optional<LoadError> FileChange::ReadBack(std::string& bytes) {
+std::optional<LoadError> FileChange::CheckBack(std::string_view content, bool& same) {
     State& state = *state_;
     const Handle file =
         state.replacement.File != NoHandle ? state.replacement.File : state.taken.File;
-    if (const Error err = state.Do("read back", [&] { return system::ReadFrom(file, 0, bytes); })) {
+    same = false;
+    // A piece at a time in one small buffer: a whole copy would be a
+    // megabyte of fresh memory.
+    std::string piece(std::size_t{1} << 16, '\0');
+    const Error err = state.Do("read back", [&] {
+        for (std::uint64_t at = 0;; at += piece.size()) {
+            std::size_t got = 0;
+            if (const Error failed = system::ReadAt(file, at, piece.data(), piece.size(), got)) {
+                return failed;
+            }
+            const std::string_view expected =
+                content.substr(std::min<std::uint64_t>(at, content.size()));
+            if (std::string_view(piece.data(), got) != expected.substr(0, piece.size())) {
+                return 0;
+            }
+            if (got < piece.size()) {
+                same = true;
+                return 0;
+            }
+        }
+    });
+    if (err != 0) {
         return system::Failure(err);
     }
     return std::nullopt;

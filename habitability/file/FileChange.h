@@ -48,12 +48,16 @@ public:
     // has taken that name meanwhile.
     void Create(const std::filesystem::path& path);
 
-    // The opened file's bytes.
-    std::optional<LoadError> Read(std::string& bytes);
+    // Reads the opened file's bytes, which Bytes then gives until the change
+    // ends.
+    std::optional<LoadError> Read();
+    // What Read found; empty before it, or without a file.
+    const std::string& Bytes() const;
     // The new content, whose first kept bytes are the file's own.
     std::optional<LoadError> Write(std::string_view content, std::size_t kept);
-    // The written content, read back from the disk's copy.
-    std::optional<LoadError> ReadBack(std::string& bytes);
+    // Whether the disk's copy of what was written is content, read back a
+    // piece at a time; an error when it cannot be read.
+    std::optional<LoadError> CheckBack(std::string_view content, bool& same);
     std::optional<LoadError> Commit();
 
     // Whether the last Write went into the file itself.

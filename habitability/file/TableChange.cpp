@@ -307,9 +307,9 @@ ChangeFile(const std::filesystem::path& file, const std::optional<FileSignature>
     if (changed()) {
         return ChangeError{ChangeFailure::ChangedSinceRead};
     }
-    std::string bytes;
+    const std::string& bytes = fileChange.Bytes();
     if (exists) {
-        if (auto error = fileChange.Read(bytes)) {
+        if (auto error = fileChange.Read()) {
             return ChangeError{ChangeFailure::NotLoaded, std::move(error)};
         }
         RemoveLeftovers(target);
@@ -328,15 +328,16 @@ ChangeFile(const std::filesystem::path& file, const std::optional<FileSignature>
     if (auto error = fileChange.Write(text.Bytes, text.Kept)) {
         return ChangeError{ChangeFailure::WriteFailed, std::move(error)};
     }
-    std::string back;
-    if (auto error = fileChange.ReadBack(back)) {
+    bool same = false;
+    if (auto error = fileChange.CheckBack(text.Bytes, same)) {
         return ChangeError{ChangeFailure::CheckFailed, std::move(error)};
     }
     result.LastIndex = 0;
-    if (back != text.Bytes) {
+    if (!same) {
         return ChangeError{ChangeFailure::CheckFailed};
     }
-    if (auto error = ReadTableText(result, back)) {
+    // The disk's copy is these very bytes.
+    if (auto error = ReadTableText(result, text.Bytes)) {
         return ChangeError{ChangeFailure::CheckFailed, std::move(error)};
     }
     if (!holds(text)) {

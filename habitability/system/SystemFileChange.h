@@ -6,6 +6,7 @@
 #include "habitability/system/SystemFile.h"
 #include "habitability/table/LoadError.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -69,6 +70,9 @@ std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken);
 Error SignatureOf(Handle file, FileSignature& signature);
 // Its bytes from offset to its end as it is now.
 Error ReadFrom(Handle file, std::uint64_t offset, std::string& bytes);
+// As many of its bytes from offset as fit in into (size of them); fewer, as
+// got says, only at its end.
+Error ReadAt(Handle file, std::uint64_t offset, char* into, std::size_t size, std::size_t& got);
 // The whole of bytes at offset, however the system splits the write.
 Error WriteAt(Handle file, std::string_view bytes, std::uint64_t offset);
 Error SetSize(Handle file, std::uint64_t size);

@@ -201,30 +201,43 @@ int WriteAt(int fd, std::string_view bytes, off_t offset) {
     return 0;
 }
 
+// As many of the file's bytes from offset as fit in into, fewer only at its
+// end.
+int ReadAt(int fd, off_t offset, char* into, std::size_t size, std::size_t& got) {
+    got = 0;
+    while (got < size) {
+        const ssize_t read = ::pread(fd, into + got, size - got, offset + static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            return errno;
+        }
+        if (read == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    return 0;
+}
+
 // The file's bytes from offset to its end as it is now.
 int ReadFrom(int fd, off_t offset, std::string& bytes) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         return errno;
     }
-    bytes.assign(static_cast<std::size_t>(std::max<off_t>(status.st_size - offset, 0)), '\0');
+    const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size - offset, 0));
+    // A megabyte of fresh memory takes its pages in one call rather than a
+    // fault for each.
+    bytes.clear();
+    bytes.reserve(size);
+    PrepareForWriting(bytes.data(), size);
+    bytes.resize(size);
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done,
-                                    offset + static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return errno;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
+    const int err = ReadAt(fd, offset, bytes.data(), size, done);
     bytes.resize(done);
-    return 0;
+    return err;
 }
 
 int Sync(int fd) {
@@ -480,6 +493,10 @@ Error SignatureOf(Handle file, FileSignature& signature) {
 
 Error ReadFrom(Handle file, std::uint64_t offset, std::string& bytes) {
     return habitability::ReadFrom(Descriptor(file), static_cast<off_t>(offset), bytes);
+}
+
+Error ReadAt(Handle file, std::uint64_t offset, char* into, std::size_t size, std::size_t& got) {
+    return habitability::ReadAt(Descriptor(file), static_cast<off_t>(offset), into, size, got);
 }
 
 Error WriteAt(Handle file, std::string_view bytes, std::uint64_t offset) {

@@ -319,6 +319,33 @@ DWORD WriteAt(HANDLE file, std::string_view bytes, std::uint64_t offset) {
     return 0;
 }
 
+// As many of the file's bytes from offset as fit in into, fewer only at its
+// end.
+DWORD ReadAt(HANDLE file, std::uint64_t offset, char* into, std::size_t size, std::size_t& got) {
+    got = 0;
+    while (got < size) {
+        OVERLAPPED at{};
+        const std::uint64_t from = offset + got;
+        at.Offset = static_cast<DWORD>(from);
+        at.OffsetHigh = static_cast<DWORD>(from >> 32);
+        const DWORD wanted =
+            static_cast<DWORD>(std::min<std::size_t>(size - got, std::size_t{1} << 30));
+        DWORD read = 0;
+        if (!::ReadFile(file, into + got, wanted, &read, &at)) {
+            const DWORD err = ::GetLastError();
+            if (err == ERROR_HANDLE_EOF) {
+                break;
+            }
+            return err;
+        }
+        if (read == 0) {
+            break;
+        }
+        got += read;
+    }
+    return 0;
+}
+
 // The file's bytes from offset to its end as it is now.
 DWORD ReadFrom(HANDLE file, std::uint64_t offset, std::string& bytes) {
     LARGE_INTEGER size{};
@@ -328,28 +355,9 @@ DWORD ReadFrom(HANDLE file, std::uint64_t offset, std::string& bytes) {
     const auto end = static_cast<std::uint64_t>(std::max<LONGLONG>(size.QuadPart, 0));
     bytes.assign(static_cast<std::size_t>(end > offset ? end - offset : 0), '\0');
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        OVERLAPPED at{};
-        const std::uint64_t from = offset + done;
-        at.Offset = static_cast<DWORD>(from);
-        at.OffsetHigh = static_cast<DWORD>(from >> 32);
-        const DWORD wanted =
-            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, std::size_t{1} << 30));
-        DWORD got = 0;
-        if (!::ReadFile(file, bytes.data() + done, wanted, &got, &at)) {
-            const DWORD err = ::GetLastError();
-            if (err == ERROR_HANDLE_EOF) {
-                break;
-            }
-            return err;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += got;
-    }
+    const DWORD err = ReadAt(file, offset, bytes.data(), bytes.size(), done);
     bytes.resize(done);
-    return 0;
+    return err;
 }
 
 DWORD SetSize(HANDLE file, std::uint64_t size) {
@@ -565,6 +573,10 @@ Error SignatureOf(Handle file, FileSignature& signature) {
 
 Error ReadFrom(Handle file, std::uint64_t offset, std::string& bytes) {
     return habitability::ReadFrom(habitability::Handle(file), offset, bytes);
+}
+
+Error ReadAt(Handle file, std::uint64_t offset, char* into, std::size_t size, std::size_t& got) {
+    return habitability::ReadAt(habitability::Handle(file), offset, into, size, got);
 }
 
 Error WriteAt(Handle file, std::string_view bytes, std::uint64_t offset) {

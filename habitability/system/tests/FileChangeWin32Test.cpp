@@ -169,14 +169,14 @@ TEST_P(FileChangeWin32Test, LeavesTheNewContentOrTheOldBytesAndNoOtherFile) {
     {
         FileChange change;
         ASSERT_EQ(change.Open(table), std::nullopt);
-        std::string bytes;
-        ASSERT_EQ(change.Read(bytes), std::nullopt);
-        EXPECT_EQ(bytes, Old);
+        ASSERT_EQ(change.Read(), std::nullopt);
+        EXPECT_EQ(change.Bytes(), Old);
         const auto written = change.Write(c.Content, Kept(c.Content));
         ASSERT_EQ(written, std::nullopt) << Show(written);
         EXPECT_EQ(change.InPlace(), c.InPlace);
-        ASSERT_EQ(change.ReadBack(bytes), std::nullopt);
-        EXPECT_EQ(bytes, c.Content);
+        bool same = false;
+        ASSERT_EQ(change.CheckBack(c.Content, same), std::nullopt);
+        EXPECT_TRUE(same);
         if (c.Commit) {
             const auto committed = change.Commit();
             ASSERT_EQ(committed, std::nullopt) << Show(committed);
@@ -315,10 +315,9 @@ TEST(FileChangeWin32, LoaderAndChangeWaitForAChangeThatEnds) {
     loader.Close();
     FileChange next;
     EXPECT_EQ(next.Open(table), std::nullopt);
-    std::string bytes;
-    EXPECT_EQ(next.Read(bytes), std::nullopt);
+    EXPECT_EQ(next.Read(), std::nullopt);
     EXPECT_EQ(changed.get(), std::nullopt);
-    EXPECT_EQ(bytes, Appended);
+    EXPECT_EQ(next.Bytes(), Appended);
 }
 
 // A new file takes its name only while no other file has it.
@@ -332,9 +331,9 @@ TEST(FileChangeWin32, CreatedFileNeverReplacesOneMadeMeanwhile) {
             FileChange change;
             change.Create(table);
             ASSERT_EQ(change.Write(Shorter, 0), std::nullopt);
-            std::string bytes;
-            ASSERT_EQ(change.ReadBack(bytes), std::nullopt);
-            EXPECT_EQ(bytes, Shorter);
+            bool same = false;
+            ASSERT_EQ(change.CheckBack(Shorter, same), std::nullopt);
+            EXPECT_TRUE(same);
             if (madeMeanwhile) {
                 Put(table, Old);
             }
