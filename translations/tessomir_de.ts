@@ -1216,5 +1216,13 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Eine Änderung an %1 wurde abgebrochen, und was zu ihrem Rückgängigmachen aufbewahrt wurde, passte nicht zur Tabelle; es wurde daher nicht angewendet, sondern als %2 beiseitegelegt.</translation>
     </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as it was before that change, and is undone on the disk when someone who may write it opens it here.</source>
+        <translation>Eine Änderung an %1 wurde abgebrochen, und Sie dürfen die Tabelle nicht schreiben, um sie rückgängig zu machen: Sie wird so gezeigt, wie sie vor dieser Änderung war, und auf der Festplatte wiederhergestellt, sobald jemand, der sie schreiben darf, sie hier öffnet.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as that change left it, until someone who may write it opens it here.</source>
+        <translation>Eine Änderung an %1 wurde abgebrochen, und Sie dürfen die Tabelle nicht schreiben, um sie rückgängig zu machen: Sie wird so gezeigt, wie diese Änderung sie hinterlassen hat, bis jemand, der sie schreiben darf, sie hier öffnet.</translation>
+    </message>
 </context>
 </TS>

@@ -1216,5 +1216,13 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Un cambio de %1 quedó interrumpido, y lo que guardó para deshacerlo no correspondía a la tabla, así que no se aplicó; se apartó como %2.</translation>
     </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as it was before that change, and is undone on the disk when someone who may write it opens it here.</source>
+        <translation>Un cambio de %1 quedó interrumpido y no tiene permiso para escribir la tabla y deshacerlo: se muestra como estaba antes de ese cambio, y se restaura en el disco cuando alguien con permiso de escritura la abra aquí.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as that change left it, until someone who may write it opens it here.</source>
+        <translation>Un cambio de %1 quedó interrumpido y no tiene permiso para escribir la tabla y deshacerlo: se muestra tal como la dejó ese cambio, hasta que alguien con permiso de escritura la abra aquí.</translation>
+    </message>
 </context>
 </TS>

@@ -1216,5 +1216,13 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Une modification de %1 a été interrompue, et ce qui avait été conservé pour l’annuler ne correspondait pas à la table ; cela n’a donc pas été appliqué et a été mis de côté sous %2.</translation>
     </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as it was before that change, and is undone on the disk when someone who may write it opens it here.</source>
+        <translation>Une modification de %1 a été interrompue, et vous ne pouvez pas écrire la table pour l’annuler : elle est affichée telle qu’elle était avant cette modification, et sera rétablie sur le disque quand quelqu’un qui peut l’écrire l’ouvrira ici.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as that change left it, until someone who may write it opens it here.</source>
+        <translation>Une modification de %1 a été interrompue, et vous ne pouvez pas écrire la table pour l’annuler : elle est affichée telle que cette modification l’a laissée, jusqu’à ce que quelqu’un qui peut l’écrire l’ouvre ici.</translation>
+    </message>
 </context>
 </TS>

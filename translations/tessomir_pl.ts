@@ -1222,5 +1222,13 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Zmiana pliku %1 została przerwana, a to, co zachowano do jej cofnięcia, nie pasuje do tabeli, więc nie zostało zastosowane; odłożono to jako %2.</translation>
     </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as it was before that change, and is undone on the disk when someone who may write it opens it here.</source>
+        <translation>Zmiana pliku %1 została przerwana, a nie masz prawa zapisu tabeli, by ją cofnąć: tabela jest pokazana taka, jaka była przed tą zmianą, a na dysku zostanie przywrócona, gdy otworzy ją tutaj ktoś, kto może ją zapisywać.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as that change left it, until someone who may write it opens it here.</source>
+        <translation>Zmiana pliku %1 została przerwana, a nie masz prawa zapisu tabeli, by ją cofnąć: tabela jest pokazana taka, jaką zostawiła ją ta zmiana, dopóki nie otworzy jej tutaj ktoś, kto może ją zapisywać.</translation>
+    </message>
 </context>
 </TS>

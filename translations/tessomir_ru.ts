@@ -1222,5 +1222,13 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Изменение %1 было прервано, а сохранённое для его отмены не соответствует таблице, поэтому не применено; оно отложено как %2.</translation>
     </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as it was before that change, and is undone on the disk when someone who may write it opens it here.</source>
+        <translation>Изменение %1 было прервано, а у вас нет права записи в таблицу, чтобы его отменить: она показана такой, какой была до этого изменения, и будет восстановлена на диске, когда её откроет здесь тот, кто может в неё записывать.</translation>
+    </message>
+    <message>
+        <source>A change of %1 was cut off, and you may not write the table to undo it: it is shown as that change left it, until someone who may write it opens it here.</source>
+        <translation>Изменение %1 было прервано, а у вас нет права записи в таблицу, чтобы его отменить: она показана такой, какой её оставило это изменение, пока её не откроет здесь тот, кто может в неё записывать.</translation>
+    </message>
 </context>
 </TS>

@@ -264,6 +264,36 @@ std::filesystem::path SetAsideName(const std::filesystem::path& table,
     }
 }
 
+// Whether a file whose bytes from the journal's Kept on are have holds only
+// what the journal's change could have left of it: each block it overwrites
+// old or new, the old bytes past the new end until they are cut, and a size
+// between the two.
+bool LeftByChange(const Journal& found, std::string_view have) {
+    const std::uint64_t low = std::min(found.OldSize(), found.NewSize);
+    const std::uint64_t high = std::max(found.OldSize(), found.NewSize);
+    const std::uint64_t size = found.Kept + have.size();
+    if (size < low || size > high || found.Kept > low) {
+        return false;
+    }
+    std::size_t blocks = 0;
+    ForEachBlock(found.Kept, low, [&blocks](std::uint64_t, std::uint64_t) { ++blocks; });
+    if (blocks != found.NewBlocks.size()) {
+        return false;
+    }
+    const std::string_view old(found.OldTail);
+    std::size_t block = 0;
+    bool left = true;
+    ForEachBlock(found.Kept, low, [&](std::uint64_t start, std::uint64_t end) {
+        const std::string_view part = have.substr(start - found.Kept, end - start);
+        left = left && (part == old.substr(start - found.Kept, end - start) ||
+                        Checksum(part) == found.NewBlocks[block]);
+        ++block;
+    });
+    const std::uint64_t oldUntil = std::min(size, found.OldSize());
+    return left && (oldUntil <= low || have.substr(low - found.Kept, oldUntil - low) ==
+                                           old.substr(low - found.Kept, oldUntil - low));
+}
+
 } // namespace
 
 struct FileChange::State {
@@ -366,17 +396,30 @@ struct FileChange::State {
         });
         const Encoded around = Encode(entry);
 
+        // Beside the table, for whoever takes it next; a table of several
+        // names is found through any of them only by its identity, in the
+        // state folder.
+        std::filesystem::path places[] = {JournalBeside(taken.Path, entry.Table),
+                                          JournalInStateFolder(entry.Table)};
+        if (!taken.OneName && !places[1].empty()) {
+            std::swap(places[0], places[1]);
+        }
         Handle file = NoHandle;
-        std::filesystem::path at = JournalBeside(taken.Path, entry.Table);
-        Error err = Do("create journal", [&] { return system::CreatePrivate(at, file); });
-        if (err != 0 && !stopped) {
-            at = JournalInStateFolder(entry.Table);
-            if (at.empty()) {
-                return err;
+        std::filesystem::path at;
+        Error err = system::IoError();
+        for (const std::filesystem::path& place : places) {
+            if (place.empty() || stopped) {
+                continue;
             }
-            std::error_code ignored;
-            std::filesystem::create_directories(at.parent_path(), ignored);
-            err = Do("create journal", [&] { return system::CreatePrivate(at, file); });
+            if (place.parent_path() != Folder(taken.Path)) {
+                std::error_code ignored;
+                std::filesystem::create_directories(place.parent_path(), ignored);
+            }
+            err = Do("create journal", [&] { return system::CreatePrivate(place, file); });
+            if (err == 0) {
+                at = place;
+                break;
+            }
         }
         if (err != 0) {
             return err;
@@ -497,38 +540,11 @@ struct FileChange::State {
         return std::nullopt;
     }
 
-    // Whether the file now holds only what the journal's change could have
-    // left of it: each block it overwrites old or new, the old bytes past
-    // the new end until they are cut, and a size between the two.
     bool LeftByTheChange(const Journal& found, const FileSignature& now) {
-        const std::uint64_t low = std::min(found.OldSize(), found.NewSize);
-        const std::uint64_t high = std::max(found.OldSize(), found.NewSize);
-        if (now.Size < low || now.Size > high || found.Kept > low) {
-            return false;
-        }
         std::string bytes;
-        if (Do("read", [&] { return system::ReadFrom(taken.File, found.Kept, bytes); }) != 0 ||
-            bytes.size() + found.Kept != now.Size) {
-            return false;
-        }
-        std::size_t blocks = 0;
-        ForEachBlock(found.Kept, low, [&blocks](std::uint64_t, std::uint64_t) { ++blocks; });
-        if (blocks != found.NewBlocks.size()) {
-            return false;
-        }
-        const std::string_view have(bytes);
-        const std::string_view old(found.OldTail);
-        std::size_t block = 0;
-        bool left = true;
-        ForEachBlock(found.Kept, low, [&](std::uint64_t start, std::uint64_t end) {
-            const std::string_view part = have.substr(start - found.Kept, end - start);
-            left = left && (part == old.substr(start - found.Kept, end - start) ||
-                            Checksum(part) == found.NewBlocks[block]);
-            ++block;
-        });
-        const std::uint64_t oldUntil = std::min(now.Size, found.OldSize());
-        return left && (oldUntil <= low || have.substr(low - found.Kept, oldUntil - low) ==
-                                               old.substr(low - found.Kept, oldUntil - low));
+        return found.Kept <= now.Size &&
+               Do("read", [&] { return system::ReadFrom(taken.File, found.Kept, bytes); }) == 0 &&
+               bytes.size() + found.Kept == now.Size && LeftByChange(found, bytes);
     }
 
     // Puts back what a change cut off had overwritten, for each journal of
@@ -821,6 +837,36 @@ bool InterruptedChangeAt(const std::filesystem::path& path, const FileSignature&
     const std::filesystem::path inStateFolder = JournalInStateFolder(signature);
     return std::filesystem::exists(JournalBeside(file, signature), error) ||
            (!inStateFolder.empty() && std::filesystem::exists(inStateFolder, error));
+}
+
+std::string TableBeforeCutOff(const std::filesystem::path& path, const FileSignature& table,
+                              std::string bytes) {
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::canonical(path, error);
+    if (error) {
+        file = path;
+    }
+    for (const std::filesystem::path& at :
+         {JournalBeside(file, table), JournalInStateFolder(table)}) {
+        Handle journal = NoHandle;
+        std::string kept;
+        if (at.empty() || system::OpenForReading(at, journal) != 0) {
+            continue;
+        }
+        const Error err = system::ReadFrom(journal, 0, kept);
+        system::Close(journal);
+        Journal found;
+        if (err == 0 && Decode(kept, found) == Found::Whole && found.Table.Device == table.Device &&
+            found.Table.Identity == table.Identity && found.Kept <= bytes.size() &&
+            LeftByChange(found, std::string_view(bytes).substr(found.Kept))) {
+            bytes.resize(found.Kept);
+            bytes += found.OldTail;
+            Tell({path, false, {}, true});
+            return bytes;
+        }
+    }
+    Tell({path, false, {}, false});
+    return bytes;
 }
 
 std::vector<TableRecovery> TakeTableRecoveries() {

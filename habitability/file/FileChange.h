@@ -78,6 +78,10 @@ struct TableRecovery {
     // Otherwise the journal was not applied (torn, another file's, or for a
     // table changed since) and went here, for the user to look at.
     std::filesystem::path SetAside;
+    // Neither, for a user who may not write the table: the journal stays
+    // for one who may. The table was read as it was before the change when
+    // the journal could be read and fitted, else as the change left it.
+    bool ReadAsBefore = false;
 };
 
 // Undoes a change of the table at path that a crash cut off, if a journal of
@@ -87,6 +91,12 @@ void RecoverTable(const std::filesystem::path& path);
 // Whether a journal of a change cut off is there for the table at path,
 // which is the file signature names.
 bool InterruptedChangeAt(const std::filesystem::path& path, const FileSignature& signature);
+// For a user who may not write the table at path, and so cannot undo a
+// change of it that a crash cut off: the bytes it had before that change,
+// when a journal of it can be read and fits bytes, the table's bytes now;
+// else bytes. Told as a recovery either way.
+std::string TableBeforeCutOff(const std::filesystem::path& path, const FileSignature& table,
+                              std::string bytes);
 // What recoveries found since the last call, in order, for the window to tell
 // once. Any thread.
 std::vector<TableRecovery> TakeTableRecoveries();

@@ -8,10 +8,35 @@
 #include "habitability/table/TableText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace habitability {
+
+namespace {
+
+// The table as it was before a change that a crash cut off and this user
+// cannot undo, where its journal says so.
+std::optional<LoadError> LoadCutOff(ReferenceTable& table, SystemFile& opened,
+                                    const std::filesystem::path& file, const FileSignature& now) {
+    std::string bytes;
+    std::array<unsigned char, 1 << 16> piece;
+    for (long got; (got = opened.Read(piece.data(), piece.size())) > 0;) {
+        bytes.append(reinterpret_cast<const char*>(piece.data()), static_cast<std::size_t>(got));
+    }
+    if (opened.ReadError()) {
+        return opened.ReadError();
+    }
+    const auto closeError = opened.Close();
+    if (auto error = ReadTableText(table, TableBeforeCutOff(file, now, std::move(bytes)))) {
+        return error;
+    }
+    return closeError;
+}
+
+} // namespace
 
 std::optional<LoadError> LoadReferenceTable(ReferenceTable& table,
                                             const std::filesystem::path& file) {
@@ -27,6 +52,11 @@ std::optional<LoadError> LoadReferenceTable(ReferenceTable& table,
         RecoverTable(file);
         if (auto error = opened.Open(file)) {
             return error;
+        }
+        // Still there, now that no change holds the table: this user may not
+        // write it, and the journal waits for one who may.
+        if (const auto now = SignatureOf(file); now && InterruptedChangeAt(file, *now)) {
+            return LoadCutOff(table, opened, file, *now);
         }
     }
     // A record takes at least eight bytes ("0 0 0 0" and what ends it), so

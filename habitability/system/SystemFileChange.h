@@ -59,6 +59,8 @@ struct Taken {
     // A new file renamed over it could be the same file for everyone: it has
     // one name, and may leave it.
     bool MayReplace = false;
+    // It has no other name, in this folder or another (a hard link).
+    bool OneName = true;
 };
 
 // Takes the file at path, waiting a moment for another change of it.

@@ -473,7 +473,8 @@ std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
         // As it is now that no other change can touch it.
         SignatureOf(fd, taken.Signature);
         ::fstat(fd, &status);
-        taken.MayReplace = status.st_nlink == 1;
+        taken.OneName = status.st_nlink == 1;
+        taken.MayReplace = taken.OneName;
         char* real = ::realpath(path.c_str(), nullptr);
         taken.Path = real != nullptr ? std::filesystem::path(real) : path;
         std::free(real);

@@ -563,7 +563,8 @@ std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
         }
         found.assign(length, L'\0');
     }
-    taken.MayReplace = information.nNumberOfLinks == 1 && MayLeaveItsName(taken.Path);
+    taken.OneName = information.nNumberOfLinks == 1;
+    taken.MayReplace = taken.OneName && MayLeaveItsName(taken.Path);
     return std::nullopt;
 }
 

@@ -308,14 +308,26 @@ void TableInUse::TakeRecoveries() {
     for (const habitability::TableRecovery& found : habitability::TakeTableRecoveries()) {
         if (!recovery.isEmpty())
             recovery += QLatin1Char('\n');
-        recovery +=
-            found.Undone
-                ? tr("A change of %1 that was cut off (by a crash or a power failure) "
-                     "was undone: the table is as it was before it.")
-                      .arg(tessomir::ShownPath(found.Table))
-                : tr("A change of %1 was cut off, and what it kept to undo it did not "
-                     "fit the table, so it was not applied; it was set aside as %2.")
-                      .arg(tessomir::ShownPath(found.Table), tessomir::ShownPath(found.SetAside));
+        const QString table = tessomir::ShownPath(found.Table);
+        if (found.Undone) {
+            recovery += tr("A change of %1 that was cut off (by a crash or a power failure) "
+                           "was undone: the table is as it was before it.")
+                            .arg(table);
+        } else if (!found.SetAside.empty()) {
+            recovery += tr("A change of %1 was cut off, and what it kept to undo it did not "
+                           "fit the table, so it was not applied; it was set aside as %2.")
+                            .arg(table, tessomir::ShownPath(found.SetAside));
+        } else if (found.ReadAsBefore) {
+            recovery += tr("A change of %1 was cut off, and you may not write the table to "
+                           "undo it: it is shown as it was before that change, and is undone "
+                           "on the disk when someone who may write it opens it here.")
+                            .arg(table);
+        } else {
+            recovery += tr("A change of %1 was cut off, and you may not write the table to "
+                           "undo it: it is shown as that change left it, until someone who "
+                           "may write it opens it here.")
+                            .arg(table);
+        }
     }
 }
 

@@ -541,16 +541,20 @@ TEST_F(ChangeCutOff, AProcessThatEndsAtEveryStep) {
 // it; any other is set aside under a name that says so, and the table stays.
 TEST_F(ChangeCutOff, AJournalThatDoesNotFitIsSetAside) {
     const std::string before = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
-    // A removal stopped after its bytes were written, before the journal went.
+    // A removal in place (no file could be made beside it) stopped after its
+    // bytes were written, before the journal went.
     const auto stopAfterWriting = [&](const fs::path& path) {
         SetChangeStepHook([](const char* call) {
-            return std::string_view(call) == "remove journal" ? ChangeStep::Stop : ChangeStep::Go;
+            const std::string_view what(call);
+            return what == "new file"         ? ChangeStep::Fail
+                   : what == "remove journal" ? ChangeStep::Stop
+                                              : ChangeStep::Go;
         });
         EXPECT_TRUE(ChangeTableFile(path, RemoveRecordAt{0}, SignatureOf(path), *result));
         SetChangeStepHook({});
     };
     const auto journalOf = [&] {
-        for (const std::string& name : Beside(folder.Path(), true)) {
+        for (const std::string& name : Beside(folder.Path(), false)) {
             if (name.ends_with(".journal")) {
                 return folder.Path() / name;
             }
@@ -574,7 +578,6 @@ TEST_F(ChangeCutOff, AJournalThatDoesNotFitIsSetAside) {
              // The journal of another table, under this one's name.
              TempFolder other;
              const fs::path path = other.Write("planets.dta", before);
-             fs::create_hard_link(path, other.PathOf("second.dta"));
              stopAfterWriting(path);
              for (const std::string& name : Names(other.Path())) {
                  if (name.ends_with(".journal")) {
@@ -591,7 +594,7 @@ TEST_F(ChangeCutOff, AJournalThatDoesNotFitIsSetAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const fs::path path = Table(before, true);
+        const fs::path path = Table(before, false);
         stopAfterWriting(path);
         const fs::path journal = journalOf();
         ASSERT_FALSE(journal.empty());
@@ -604,14 +607,14 @@ TEST_F(ChangeCutOff, AJournalThatDoesNotFitIsSetAside) {
         if (std::string_view(c.Name) == "whole") {
             EXPECT_TRUE(found[0].Undone);
             EXPECT_EQ(ReadBytes(path), before);
-            EXPECT_EQ(Beside(folder.Path(), true), std::vector<std::string>{});
+            EXPECT_EQ(Beside(folder.Path(), false), std::vector<std::string>{});
             continue;
         }
         EXPECT_FALSE(found[0].Undone);
         EXPECT_EQ(found[0].SetAside.filename(), "planets.dta.journal-not-applied");
         EXPECT_TRUE(fs::equivalent(found[0].SetAside.parent_path(), folder.Path()));
         EXPECT_EQ(ReadBytes(path), left) << "the table as it was found";
-        EXPECT_EQ(Beside(folder.Path(), true),
+        EXPECT_EQ(Beside(folder.Path(), false),
                   std::vector<std::string>{"planets.dta.journal-not-applied"});
         fs::remove(found[0].SetAside);
     }
@@ -620,11 +623,14 @@ TEST_F(ChangeCutOff, AJournalThatDoesNotFitIsSetAside) {
 // Where the table's folder takes no new file, the journal goes to the user's
 // state folder, and is found there.
 TEST_F(ChangeCutOff, AJournalInTheStateFolder) {
-    const fs::path path = Table(CutForms[1].Bytes, true);
+    const fs::path path = Table(CutForms[1].Bytes, false);
     {
         int journals = 0;
         SetChangeStepHook([&journals](const char* call) {
             const std::string_view what(call);
+            if (what == "new file") {
+                return ChangeStep::Fail;
+            }
             if (what == "create journal") {
                 return ++journals == 1 ? ChangeStep::Fail : ChangeStep::Go;
             }
@@ -639,8 +645,97 @@ TEST_F(ChangeCutOff, AJournalInTheStateFolder) {
     ASSERT_FALSE(LoadReferenceTable(*loaded, path));
     EXPECT_EQ(ReadBytes(path), CutForms[1].Bytes);
     EXPECT_EQ(StateFiles(), 0u);
-    EXPECT_EQ(Beside(folder.Path(), true), std::vector<std::string>{});
+    EXPECT_EQ(Beside(folder.Path(), false), std::vector<std::string>{});
     EXPECT_EQ(TakeTableRecoveries().size(), 1u);
+}
+
+// A table with a name in another folder keeps its journal where a load
+// through either name finds it; without a state folder to take it, beside.
+TEST_F(ChangeCutOff, ATableOfTwoNamesInTwoFoldersIsRecoveredThroughEither) {
+    TempFolder elsewhere;
+    for (const bool stateFolderTakesIt : {true, false}) {
+        SCOPED_TRACE(stateFolderTakesIt ? "state folder" : "beside");
+        const fs::path path = Table(CutForms[1].Bytes, false);
+        const fs::path other = elsewhere.PathOf("planets.dta");
+        std::error_code ignored;
+        fs::remove(other, ignored);
+        fs::create_hard_link(path, other);
+        int journals = 0;
+        SetChangeStepHook([stateFolderTakesIt, &journals](const char* call) {
+            const std::string_view what(call);
+            if (what == "create journal" && !stateFolderTakesIt) {
+                return ++journals == 1 ? ChangeStep::Fail : ChangeStep::Go;
+            }
+            return what == "truncate" ? ChangeStep::Stop : ChangeStep::Go;
+        });
+        EXPECT_TRUE(ChangeTableFile(path, RemoveRecordAt{0}, SignatureOf(path), *result));
+        SetChangeStepHook({});
+        EXPECT_EQ(StateFiles(), stateFolderTakesIt ? 1u : 0u);
+        EXPECT_NE(ReadBytes(other), CutForms[1].Bytes);
+        TakeTableRecoveries();
+        // Through the name the change did not take, where the state folder
+        // holds the journal; through its own name otherwise.
+        ASSERT_FALSE(LoadReferenceTable(*loaded, stateFolderTakesIt ? other : path));
+        EXPECT_EQ(ReadBytes(other), CutForms[1].Bytes);
+        EXPECT_EQ(TakeTableRecoveries().size(), 1u);
+        EXPECT_EQ(StateFiles(), 0u);
+        EXPECT_EQ(Beside(folder.Path(), false), std::vector<std::string>{});
+        EXPECT_EQ(Names(elsewhere.Path()), std::vector<std::string>{"planets.dta"});
+        fs::remove(other);
+    }
+}
+
+// A user who may not write the table cannot undo a change of it that was cut
+// off: the journal stays for one who may, and the table is read as it was
+// before the change where the journal can be read, as the change left it
+// where not; the file is not touched either way.
+TEST_F(ChangeCutOff, ATableThatMayNotBeWrittenIsReadAsBeforeTheChange) {
+    const std::string before = CutForms[1].Bytes;
+    for (const bool journalFits : {true, false}) {
+        SCOPED_TRACE(journalFits ? "journal fits" : "journal torn");
+        const fs::path path = Table(before, false);
+        SetChangeStepHook([](const char* call) {
+            const std::string_view what(call);
+            return what == "new file"   ? ChangeStep::Fail
+                   : what == "truncate" ? ChangeStep::Stop
+                                        : ChangeStep::Go;
+        });
+        auto changed = std::make_unique<ReferenceTable>();
+        EXPECT_TRUE(ChangeTableFile(path, RemoveRecordAt{0}, SignatureOf(path), *changed));
+        SetChangeStepHook({});
+        const std::vector<std::string> journals = Beside(folder.Path(), false);
+        ASSERT_EQ(journals.size(), 1u);
+        if (!journalFits) {
+            std::ofstream(folder.PathOf(journals[0]),
+                          std::ios::binary | std::ios::in | std::ios::out)
+                << "TsmJrnl1 torn";
+        }
+        const std::string left = ReadBytes(path);
+        ASSERT_NE(left, before);
+        fs::permissions(path,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        TakeTableRecoveries();
+        ASSERT_FALSE(LoadReferenceTable(*loaded, path));
+        const std::vector<TableRecovery> found = TakeTableRecoveries();
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_FALSE(found[0].Undone);
+        EXPECT_TRUE(found[0].SetAside.empty());
+        EXPECT_EQ(found[0].ReadAsBefore, journalFits);
+        ASSERT_FALSE(ReadTableText(*result, journalFits ? before : left));
+        EXPECT_EQ(loaded->LastIndex, result->LastIndex);
+        EXPECT_EQ(loaded->Records, result->Records);
+        EXPECT_EQ(ReadBytes(path), left);
+        EXPECT_EQ(Beside(folder.Path(), false), journals);
+        // Whoever may write it next puts the old bytes back, or sets a torn
+        // journal aside.
+        ASSERT_FALSE(LoadReferenceTable(*loaded, path));
+        EXPECT_EQ(ReadBytes(path), journalFits ? before : left);
+        for (const std::string& name : Beside(folder.Path(), false)) {
+            fs::remove(folder.PathOf(name));
+        }
+    }
 }
 
 #ifdef _WIN32
