@@ -28,8 +28,8 @@
 
 namespace {
 
-using habitability::HabitatRange;
-using habitability::PlanetPosition;
+using habitability::evaluation::PlanetPosition;
+using habitability::numbers::HabitatRange;
 
 std::unique_ptr<QTemporaryDir> FullTableFolder() {
     auto folder = std::make_unique<QTemporaryDir>();
@@ -102,8 +102,8 @@ void HundredEvaluations(benchmark::State& state, const QString& folder) {
     for (auto _ : state) {
         wide = !wide;
         for (const Candidate& planet : planets)
-            benchmark::DoNotOptimize(habitability::Evaluate(wide ? Wide : Narrow, planet.Planet,
-                                                            window.table->Table(), "."));
+            benchmark::DoNotOptimize(habitability::evaluation::Evaluate(
+                wide ? Wide : Narrow, planet.Planet, window.table->Table(), "."));
     }
 }
 

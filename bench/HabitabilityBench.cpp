@@ -35,7 +35,11 @@
 #include <unistd.h>
 #include <vector>
 
-using namespace habitability;
+using namespace habitability::evaluation;
+using namespace habitability::file;
+using namespace habitability::numbers;
+using namespace habitability::system;
+using namespace habitability::table;
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 namespace bench {
 
-using habitability::ReferenceRecord;
-using habitability::ReferenceTable;
+using habitability::table::ReferenceRecord;
+using habitability::table::ReferenceTable;
 
 std::unique_ptr<ReferenceTable> RealisticTable() {
     std::mt19937 random(1998);
@@ -25,7 +25,7 @@ std::unique_ptr<ReferenceTable> RealisticTable() {
         std::sort(dev.begin(), dev.end());
         record = {percent(random), dev[0], dev[1], dev[2]};
     }
-    table->LastIndex = habitability::MaxLastIndex;
+    table->LastIndex = habitability::table::MaxLastIndex;
     return table;
 }
 

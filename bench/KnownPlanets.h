@@ -14,15 +14,16 @@ namespace bench {
 
 // A full table of known planets as a user would collect them: values and
 // deviations from 0 to 100, the deviations smallest first. The same every run.
-std::unique_ptr<habitability::ReferenceTable> RealisticTable();
+std::unique_ptr<habitability::table::ReferenceTable> RealisticTable();
 
 // A table of just these records: LastIndex is the last of them, and every
 // record after it is zero.
-std::unique_ptr<habitability::ReferenceTable>
-TableOf(const std::vector<habitability::ReferenceRecord>& records);
+std::unique_ptr<habitability::table::ReferenceTable>
+TableOf(const std::vector<habitability::table::ReferenceRecord>& records);
 
 // Writes records 0 to LastIndex as a well-formed planets.dta: one record a
 // line, blank-separated, CR LF line ends. Exits the program on failure.
-void WritePlanetsFile(const std::filesystem::path& path, const habitability::ReferenceTable& table);
+void WritePlanetsFile(const std::filesystem::path& path,
+                      const habitability::table::ReferenceTable& table);
 
 } // namespace bench

@@ -41,10 +41,11 @@ std::unique_ptr<QTemporaryDir> PlanetsFolder(std::int32_t last) {
 }
 
 // Every field of every record read once, as the evaluation must at least.
-std::uint32_t ReadEveryField(const habitability::ReferenceTable& table) {
+std::uint32_t ReadEveryField(const habitability::table::ReferenceTable& table) {
     std::uint32_t sum = 0;
     for (std::int32_t k = 0; k <= table.LastIndex; ++k) {
-        const habitability::ReferenceRecord& record = table.Records[static_cast<std::size_t>(k)];
+        const habitability::table::ReferenceRecord& record =
+            table.Records[static_cast<std::size_t>(k)];
         sum += static_cast<std::uint32_t>(record.Value) ^ static_cast<std::uint32_t>(record.Dev1) ^
                static_cast<std::uint32_t>(record.Dev2) ^ static_cast<std::uint32_t>(record.Dev3);
     }
@@ -54,7 +55,7 @@ std::uint32_t ReadEveryField(const habitability::ReferenceTable& table) {
 // Steps with the table in folder; after each step, reads alsoRead through
 // once when it is given.
 void SliderStep(benchmark::State& state, const QString& folder,
-                const habitability::ReferenceTable* alsoRead) {
+                const habitability::table::ReferenceTable* alsoRead) {
     QString report;
     platform::SetErrorObserver([&report](const QString& text, const QString&) { report = text; });
     QDir::setCurrent(folder);
@@ -122,10 +123,10 @@ void OpenKnownPlanets(benchmark::State& state, const QString& folder) {
 
 void LoadTable(benchmark::State& state, const QString& folder) {
     const std::filesystem::path file = std::filesystem::path(folder.toStdString()) / "planets.dta";
-    auto table = std::make_unique<habitability::ReferenceTable>();
+    auto table = std::make_unique<habitability::table::ReferenceTable>();
     for (auto _ : state) {
         table->LastIndex = 0;
-        if (habitability::LoadReferenceTable(*table, file))
+        if (habitability::file::LoadReferenceTable(*table, file))
             state.SkipWithError("the table did not load");
         benchmark::DoNotOptimize(table->LastIndex);
     }
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
     }
     otherMessages = qInstallMessageHandler(DropOffscreenWarning);
     platform::Application application(argc, argv);
-    const auto full = PlanetsFolder(habitability::MaxLastIndex);
+    const auto full = PlanetsFolder(habitability::table::MaxLastIndex);
     const auto one = PlanetsFolder(0);
     const auto table = bench::RealisticTable();
     benchmark::RegisterBenchmark("SliderStepFullTable", SliderStep, full->path(), nullptr);

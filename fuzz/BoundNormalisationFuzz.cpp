@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace habitability;
+using namespace habitability::numbers;
 
 // The plain integer text of a number from low to high that step divides.
 bool IsCanonicalInteger(const std::string& text, std::int64_t low, std::int64_t high,

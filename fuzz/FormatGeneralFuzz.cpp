@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view separator =
         size > 8 ? std::string_view(reinterpret_cast<const char*>(data + 8), size - 8) : ".";
 
-    const std::string plain = habitability::FormatGeneral(value, ".");
-    const std::string local = habitability::FormatGeneral(value, separator);
+    const std::string plain = habitability::numbers::FormatGeneral(value, ".");
+    const std::string local = habitability::numbers::FormatGeneral(value, separator);
     if (!std::isfinite(value)) {
         return 0; // no rule covers these; they only must not crash
     }

@@ -80,7 +80,7 @@ std::optional<std::string> StrtodForm(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<double> parsed = habitability::ParseDecimal(text);
+    const std::optional<double> parsed = habitability::numbers::ParseDecimal(text);
     const std::optional<std::string> form = StrtodForm(text);
     if (!form) {
         FUZZ_CHECK(!parsed, "accepted text outside the grammar: \"%.*s\" gave %.17g",

@@ -91,7 +91,7 @@ std::optional<std::int32_t> Expected(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<std::int32_t> parsed = habitability::ParseInteger(text);
+    const std::optional<std::int32_t> parsed = habitability::numbers::ParseInteger(text);
     const std::optional<std::int32_t> expected = Expected(text);
     FUZZ_CHECK(parsed.has_value() == expected.has_value(), "\"%.*s\" %s but should %s",
                static_cast<int>(size), text.data(), parsed ? "converts" : "does not convert",
@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed) {
         FUZZ_CHECK(*parsed == *expected, "\"%.*s\" gave %d, should give %d", static_cast<int>(size),
                    text.data(), *parsed, *expected);
-        const std::string written = habitability::IntegerText(*parsed);
-        FUZZ_CHECK(habitability::ParseInteger(written) == parsed,
+        const std::string written = habitability::numbers::IntegerText(*parsed);
+        FUZZ_CHECK(habitability::numbers::ParseInteger(written) == parsed,
                    "%d is written \"%s\", which does not read back", *parsed, written.c_str());
     }
 
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= sizeof(std::int64_t)) {
         std::int64_t value = 0;
         std::memcpy(&value, data, sizeof value);
-        const std::string written = habitability::IntegerText(value);
+        const std::string written = habitability::numbers::IntegerText(value);
         FUZZ_CHECK(written == std::to_string(value), "%lld is written \"%s\"",
                    static_cast<long long>(value), written.c_str());
     }

@@ -38,7 +38,9 @@
 
 namespace {
 
-using namespace habitability;
+using namespace habitability::evaluation;
+using namespace habitability::numbers;
+using namespace habitability::table;
 
 constexpr std::size_t MaxRecords = 256;
 constexpr std::array<std::string_view, 4> Separators{".", ",", "\xC2\xB7", "\xD9\xAB"};

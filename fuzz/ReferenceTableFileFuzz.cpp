@@ -41,7 +41,9 @@
 
 namespace {
 
-using namespace habitability;
+using namespace habitability::file;
+using namespace habitability::numbers;
+using namespace habitability::table;
 
 constexpr std::int32_t Untouched = 0x7EADBEEF; // LastIndex before each load
 constexpr std::size_t MaxTokenLength = 32;

@@ -21,7 +21,8 @@
 
 namespace {
 
-using namespace habitability;
+using namespace habitability::file;
+using namespace habitability::table;
 
 std::int32_t Int32(const std::uint8_t* data, std::size_t size, std::size_t at) {
     std::uint32_t value = 0;

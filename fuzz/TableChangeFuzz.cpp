@@ -29,7 +29,8 @@
 
 namespace {
 
-using namespace habitability;
+using namespace habitability::file;
+using namespace habitability::table;
 
 constexpr std::size_t HeaderSize = 1 + 2 + 2 * 16;
 

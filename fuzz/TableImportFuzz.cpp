@@ -24,7 +24,8 @@
 
 namespace {
 
-using namespace habitability;
+using namespace habitability::file;
+using namespace habitability::table;
 
 std::int32_t ValueOf(std::uint8_t byte) {
     constexpr std::int32_t Extremes[] = {

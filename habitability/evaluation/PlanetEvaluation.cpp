@@ -14,7 +14,19 @@
 #include <string_view>
 #include <utility>
 
-namespace habitability {
+namespace habitability::evaluation {
+
+using numbers::FormatGeneral;
+using numbers::GravityIndexOf;
+using numbers::GravityReadout;
+using numbers::HabitatRange;
+using numbers::ParseDecimal;
+using numbers::RadiationReadout;
+using numbers::RadiationStepOf;
+using numbers::ScaleIndex;
+using numbers::TemperatureReadout;
+using numbers::TemperatureStepOf;
+using table::ReferenceTable;
 
 namespace {
 
@@ -228,4 +240,4 @@ std::optional<BracketSources> SourcesOf(const Evaluation& evaluation, const Refe
     return ScanWithSources(table, a, b, c);
 }
 
-} // namespace habitability
+} // namespace habitability::evaluation

@@ -16,7 +16,7 @@
 
 // The value of a planet for a habitable range: a closed-form estimate and a
 // bracket of known values from the reference table.
-namespace habitability {
+namespace habitability::evaluation {
 
 struct EvaluationResult {
     std::string BoundsLine;   // "Value: 30<60<90"
@@ -32,9 +32,9 @@ inline constexpr std::string_view EstimateLead = "Estimated Value:";
 
 // The planet's steps on the three scales (the slider positions).
 struct PlanetPosition {
-    ScaleIndex Gravity = 0;
-    ScaleIndex Temperature = 0;
-    ScaleIndex Radiation = 0;
+    numbers::ScaleIndex Gravity = 0;
+    numbers::ScaleIndex Temperature = 0;
+    numbers::ScaleIndex Radiation = 0;
 
     friend bool operator==(const PlanetPosition&, const PlanetPosition&) = default;
 };
@@ -49,26 +49,27 @@ struct ParameterDeviation {
 };
 
 // Gravity, temperature and radiation, in that order.
-std::array<ParameterDeviation, 3> ParameterDeviations(const HabitatRange& range,
+std::array<ParameterDeviation, 3> ParameterDeviations(const numbers::HabitatRange& range,
                                                       PlanetPosition planet);
 
 // The three deviations the bracket is looked up with, smallest first; none
 // when the result is "Value: below Zero". EvaluatePlanet uses these.
-std::optional<std::array<double, 3>> SortedDeviations(const HabitatRange& range,
+std::optional<std::array<double, 3>> SortedDeviations(const numbers::HabitatRange& range,
                                                       PlanetPosition planet);
 
 // Pure: reads the range, the position and records 0..LastIndex of the table;
 // the estimate is written with decimalSeparator (the user's, "," in many
 // regions). Never fails; texts that are not canonical and a LastIndex outside
 // the table give some result but never a crash or a read outside the table.
-EvaluationResult EvaluatePlanet(const HabitatRange& range, PlanetPosition planet,
-                                const ReferenceTable& table, std::string_view decimalSeparator);
+EvaluationResult EvaluatePlanet(const numbers::HabitatRange& range, PlanetPosition planet,
+                                const table::ReferenceTable& table,
+                                std::string_view decimalSeparator);
 
 // One evaluation with everything that is shown of it, as numbers: the lines
 // are made from them, and a window writes its own words round them.
 struct Evaluation {
     // What was evaluated.
-    HabitatRange Range;
+    numbers::HabitatRange Range;
     PlanetPosition Planet;
     // The slider readouts of the planet: gravity, temperature, radiation.
     std::array<std::string, 3> Readouts;
@@ -98,7 +99,7 @@ struct Evaluation {
     // The records of table that gave Bounds; none without a bracket. Found on
     // the first call, by a scan record by record, and kept: table must be the
     // one this was evaluated with.
-    const std::optional<BracketSources>& Sources(const ReferenceTable& table) const;
+    const std::optional<BracketSources>& Sources(const table::ReferenceTable& table) const;
 
 private:
     mutable bool sourcesFound = false;
@@ -107,7 +108,7 @@ private:
 
 // The estimate in percent, uncut: what the estimate line shows the first
 // characters of, worked out without consulting any table.
-double EstimateOf(const HabitatRange& range, PlanetPosition planet);
+double EstimateOf(const numbers::HabitatRange& range, PlanetPosition planet);
 
 // The estimate line after its lead: the percentage cut to five characters,
 // then "%" ("65.36%", "6.790%", "100%").
@@ -118,12 +119,13 @@ EvaluationResult LinesOf(const std::optional<Bracket>& bounds, double estimatePe
                          std::string_view decimalSeparator);
 
 // EvaluatePlanet, keeping what it was worked out from.
-Evaluation Evaluate(const HabitatRange& range, PlanetPosition planet, const ReferenceTable& table,
-                    std::string_view decimalSeparator);
+Evaluation Evaluate(const numbers::HabitatRange& range, PlanetPosition planet,
+                    const table::ReferenceTable& table, std::string_view decimalSeparator);
 
 // The records of table that gave the evaluation's bracket; none without a
 // bracket. Scans record by record each time: for explaining one result, not
 // for every step (Evaluation::Sources keeps what it found).
-std::optional<BracketSources> SourcesOf(const Evaluation& evaluation, const ReferenceTable& table);
+std::optional<BracketSources> SourcesOf(const Evaluation& evaluation,
+                                        const table::ReferenceTable& table);
 
-} // namespace habitability
+} // namespace habitability::evaluation

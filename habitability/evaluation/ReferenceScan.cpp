@@ -19,7 +19,13 @@
 #include <immintrin.h>
 #endif
 
-namespace habitability {
+namespace habitability::evaluation {
+
+using numbers::IntegerText;
+using table::MaxLastIndex;
+using table::ReferenceCapacity;
+using table::ReferenceRecord;
+using table::ReferenceTable;
 
 namespace {
 
@@ -618,4 +624,4 @@ std::int32_t ConsultedRecords(const ReferenceTable& table) {
     return static_cast<std::int32_t>(ConsultedCount(table));
 }
 
-} // namespace habitability
+} // namespace habitability::evaluation

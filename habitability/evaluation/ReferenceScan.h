@@ -11,7 +11,7 @@
 #include <string_view>
 
 // The bracket of known values around a planet, from the reference table.
-namespace habitability {
+namespace habitability::evaluation {
 
 // For the planet's sorted deviations a <= b <= c, in percent of the half-range.
 struct Bracket {
@@ -28,13 +28,13 @@ struct Bracket {
 // smallest summed distance, below 1000, is the nearest. Works for any
 // deviations, NaN included. The definition that ScanReferenceTable must match
 // exactly; tests, fuzz target and benchmarks check it against this one.
-Bracket ScanRecordByRecord(const ReferenceTable& table, double a, double b, double c);
+Bracket ScanRecordByRecord(const table::ReferenceTable& table, double a, double b, double c);
 
 // The same bracket, computed over blocks of records in vectors when every
 // deviation lies from 0 to 100 (as an in-range planet's do): on x86-64 with
 // each record's fields in bytes where they fit, otherwise in 32-bit integers.
 // By ScanRecordByRecord for other deviations.
-Bracket ScanReferenceTable(const ReferenceTable& table, double a, double b, double c);
+Bracket ScanReferenceTable(const table::ReferenceTable& table, double a, double b, double c);
 
 // The builds of ScanReferenceTable's block loop, one for each processor level.
 enum class ScanLevel { X86_64, Avx2, X86_64_V4 };
@@ -68,7 +68,7 @@ struct BracketSources {
 
 // The rules record by record, telling which records gave the bracket: for the
 // window's explanation of a result, and ScanRecordByRecord's own definition.
-BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, double c);
+BracketSources ScanWithSources(const table::ReferenceTable& table, double a, double b, double c);
 
 // How the bounds line begins, before the bracket's numbers; the window shows
 // its own words in the user's language in its place.
@@ -83,6 +83,6 @@ std::string BoundsLine(const Bracket& bracket);
 
 // How many records a scan of table consults: 0 to LastIndex, as far as the
 // table reaches; none for a negative LastIndex.
-std::int32_t ConsultedRecords(const ReferenceTable& table);
+std::int32_t ConsultedRecords(const table::ReferenceTable& table);
 
-} // namespace habitability
+} // namespace habitability::evaluation

@@ -16,7 +16,13 @@
 #include <system_error>
 #include <utility>
 
-namespace habitability {
+namespace habitability::file {
+
+using system::Error;
+using system::FileSignature;
+using system::Handle;
+using system::NoHandle;
+using table::LoadError;
 
 namespace {
 
@@ -879,4 +885,4 @@ void SetChangeStepHook(std::function<ChangeStep(const char* call)> hook) {
     stepHook = std::move(hook);
 }
 
-} // namespace habitability
+} // namespace habitability::file

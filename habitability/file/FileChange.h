@@ -18,7 +18,7 @@
 // Changing a table's file without losing it or what makes it the file it is:
 // the one strategy, written once over the system's calls
 // (SystemFileChange.h).
-namespace habitability {
+namespace habitability::file {
 
 // One change of a table file, made as a careful editor makes it.
 //
@@ -43,22 +43,22 @@ public:
     // Takes the file path leads to, through symbolic links. FileNotFound when
     // there is none (Create then makes one); ReadOnly when it may not be
     // written; InUse when another change holds it beyond the moment.
-    std::optional<LoadError> Open(const std::filesystem::path& path);
+    std::optional<table::LoadError> Open(const std::filesystem::path& path);
     // Instead of Open: a new file at path, which Commit names only if nothing
     // has taken that name meanwhile.
     void Create(const std::filesystem::path& path);
 
     // Reads the opened file's bytes, which Bytes then gives until the change
     // ends.
-    std::optional<LoadError> Read();
+    std::optional<table::LoadError> Read();
     // What Read found; empty before it, or without a file.
     const std::string& Bytes() const;
     // The new content, whose first kept bytes are the file's own.
-    std::optional<LoadError> Write(std::string_view content, std::size_t kept);
+    std::optional<table::LoadError> Write(std::string_view content, std::size_t kept);
     // Whether the disk's copy of what was written is content, read back a
     // piece at a time; an error when it cannot be read.
-    std::optional<LoadError> CheckBack(std::string_view content, bool& same);
-    std::optional<LoadError> Commit();
+    std::optional<table::LoadError> CheckBack(std::string_view content, bool& same);
+    std::optional<table::LoadError> Commit();
 
     // Whether the last Write went into the file itself.
     bool InPlace() const;
@@ -90,12 +90,12 @@ struct TableRecovery {
 void RecoverTable(const std::filesystem::path& path);
 // Whether a journal of a change cut off is there for the table at path,
 // which is the file signature names.
-bool InterruptedChangeAt(const std::filesystem::path& path, const FileSignature& signature);
+bool InterruptedChangeAt(const std::filesystem::path& path, const system::FileSignature& signature);
 // For a user who may not write the table at path, and so cannot undo a
 // change of it that a crash cut off: the bytes it had before that change,
 // when a journal of it can be read and fits bytes, the table's bytes now;
 // else bytes. Told as a recovery either way.
-std::string TableBeforeCutOff(const std::filesystem::path& path, const FileSignature& table,
+std::string TableBeforeCutOff(const std::filesystem::path& path, const system::FileSignature& table,
                               std::string bytes);
 // What recoveries found since the last call, in order, for the window to tell
 // once. Any thread.
@@ -108,4 +108,4 @@ std::vector<TableRecovery> TakeTableRecoveries();
 enum class ChangeStep { Go, Fail, Stop };
 void SetChangeStepHook(std::function<ChangeStep(const char* call)> hook);
 
-} // namespace habitability
+} // namespace habitability::file

@@ -13,7 +13,17 @@
 #include <cstdint>
 #include <string>
 
-namespace habitability {
+namespace habitability::file {
+
+using system::FileSignature;
+using system::PrepareForWriting;
+using system::SignatureOf;
+using system::SystemFile;
+using table::LoadError;
+using table::LoadFailure;
+using table::ReadTableText;
+using table::ReferenceRecord;
+using table::ReferenceTable;
 
 namespace {
 
@@ -88,4 +98,4 @@ std::optional<LoadError> LoadReferenceTable(ReferenceTable& table,
     return closeError;
 }
 
-} // namespace habitability
+} // namespace habitability::file

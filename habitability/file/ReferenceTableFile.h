@@ -10,7 +10,7 @@
 #include <optional>
 
 // Loading the reference table from its file.
-namespace habitability {
+namespace habitability::file {
 
 // The table's file when none is named: opened by this bare name, so in the
 // current folder.
@@ -23,7 +23,8 @@ inline constexpr char DefaultTableName[] = "planets.dta";
 // more records than the table holds fills it (LastIndex 100000) and still
 // reports the rest as lost; so does a file that grew while it was read, for
 // what was added.
-std::optional<LoadError> LoadReferenceTable(ReferenceTable& table,
-                                            const std::filesystem::path& file = DefaultTableName);
+std::optional<table::LoadError>
+LoadReferenceTable(table::ReferenceTable& table,
+                   const std::filesystem::path& file = DefaultTableName);
 
-} // namespace habitability
+} // namespace habitability::file

@@ -15,7 +15,23 @@
 #include <system_error>
 #include <type_traits>
 
-namespace habitability {
+namespace habitability::file {
+
+using numbers::IntegerText;
+using system::FileSignature;
+using system::ReplacementPrefix;
+using system::SignatureOf;
+using table::DefaultRecord;
+using table::DetectedEncoding;
+using table::DetectEncoding;
+using table::EncodingSniffLength;
+using table::LoadError;
+using table::LoadFailure;
+using table::ReadTableText;
+using table::ReferenceCapacity;
+using table::ReferenceRecord;
+using table::ReferenceTable;
+using table::TableEncoding;
 
 namespace {
 
@@ -411,4 +427,4 @@ std::optional<ChangeError> SpliceTableFile(const std::filesystem::path& file,
         [](const ChangedText&) { return true; }, undo);
 }
 
-} // namespace habitability
+} // namespace habitability::file

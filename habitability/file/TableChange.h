@@ -23,7 +23,7 @@
 // the other records as they are written, the end-of-data byte and whatever
 // follows it), and is kept only if the file then reads as the old records
 // with exactly that change.
-namespace habitability {
+namespace habitability::file {
 
 enum class ChangeFailure {
     NotLoaded,            // the file cannot be read, or does not load as it is (Cause says why)
@@ -41,7 +41,7 @@ enum class ChangeFailure {
 
 struct ChangeError {
     ChangeFailure Kind;
-    std::optional<LoadError> Cause = std::nullopt;
+    std::optional<table::LoadError> Cause = std::nullopt;
 };
 
 // Record Index (from 0, in the loader's order) goes, with its line or lines.
@@ -52,12 +52,12 @@ struct RemoveRecordAt {
 // Record Index becomes Record.
 struct ReplaceRecordAt {
     std::int32_t Index = 0;
-    ReferenceRecord Record;
+    table::ReferenceRecord Record;
 };
 
 // Records follow the last one, in this order.
 struct AddRecords {
-    std::vector<ReferenceRecord> Records;
+    std::vector<table::ReferenceRecord> Records;
 };
 
 using RecordChange = std::variant<RemoveRecordAt, ReplaceRecordAt, AddRecords>;
@@ -94,7 +94,8 @@ struct ChangedText {
 // after its fourth integer. (The loader passes over the rest of a record's
 // line, so no two records ever share a line.) A text left without records
 // reads as one default record, as every such text does.
-ChangedText RemoveRecordText(std::string_view bytes, std::int32_t index, ReferenceTable& old);
+ChangedText RemoveRecordText(std::string_view bytes, std::int32_t index,
+                             table::ReferenceTable& old);
 
 // Replaces record index: from its first integer to its last, the text becomes
 // "value dev1 dev2 dev3" with single spaces. A record written over several
@@ -103,23 +104,24 @@ ChangedText RemoveRecordText(std::string_view bytes, std::int32_t index, Referen
 // default record it reads as, and the new one is written in its place, as
 // adding it would.
 ChangedText ReplaceRecordText(std::string_view bytes, std::int32_t index,
-                              const ReferenceRecord& record, ReferenceTable& old);
+                              const table::ReferenceRecord& record, table::ReferenceTable& old);
 
 // Adds records after the last record, each on a line of its own, in the
 // text's encoding and mark and with its first line end (CR LF when it has
 // none), before an end-of-data byte and whatever follows it. A last line
 // without a line end gets one first.
-ChangedText AppendRecordsText(std::string_view bytes, std::span<const ReferenceRecord> records,
-                              ReferenceTable& old);
+ChangedText AppendRecordsText(std::string_view bytes,
+                              std::span<const table::ReferenceRecord> records,
+                              table::ReferenceTable& old);
 
 // Whichever of the three change says.
 ChangedText ChangeRecordText(std::string_view bytes, const RecordChange& change,
-                             ReferenceTable& old);
+                             table::ReferenceTable& old);
 
 // Whether now holds old's first oldCount records with change made, and no
 // more: a text left with none holds the one default record.
-bool HoldsChange(const ReferenceTable& old, std::int32_t oldCount, const ReferenceTable& now,
-                 const RecordChange& change);
+bool HoldsChange(const table::ReferenceTable& old, std::int32_t oldCount,
+                 const table::ReferenceTable& now, const RecordChange& change);
 
 // Makes change in the table file, which must still be as it was when its
 // table was read: with the signature readAt, or absent when readAt is none
@@ -137,8 +139,8 @@ bool HoldsChange(const ReferenceTable& old, std::int32_t oldCount, const Referen
 // again.
 std::optional<ChangeError>
 ChangeTableFile(const std::filesystem::path& file, const RecordChange& change,
-                const std::optional<FileSignature>& readAt, ReferenceTable& result,
-                const ReferenceTable* known = nullptr, ByteSplice* undo = nullptr);
+                const std::optional<system::FileSignature>& readAt, table::ReferenceTable& result,
+                const table::ReferenceTable* known = nullptr, ByteSplice* undo = nullptr);
 
 // ChangeTableFile for the splice: the file's bytes from At, Length of them,
 // become Bytes. Kept only if the file then reads back as exactly those bytes
@@ -146,13 +148,14 @@ ChangeTableFile(const std::filesystem::path& file, const RecordChange& change,
 // the file what it was again.
 std::optional<ChangeError> SpliceTableFile(const std::filesystem::path& file,
                                            const ByteSplice& splice,
-                                           const std::optional<FileSignature>& readAt,
-                                           ReferenceTable& result, ByteSplice* undo = nullptr);
+                                           const std::optional<system::FileSignature>& readAt,
+                                           table::ReferenceTable& result,
+                                           ByteSplice* undo = nullptr);
 
 // "value dev1 dev2 dev3", as a record's line holds it.
-std::string RecordText(const ReferenceRecord& record);
+std::string RecordText(const table::ReferenceRecord& record);
 
 // The file a path leads to, through symbolic links (also dangling ones).
 std::filesystem::path LinkTarget(const std::filesystem::path& file);
 
-} // namespace habitability
+} // namespace habitability::file

@@ -11,7 +11,13 @@
 #include <array>
 #include <cstddef>
 
-namespace habitability {
+namespace habitability::file {
+
+using table::DefaultRecord;
+using table::LoadError;
+using table::NewReferenceTable;
+using table::ReferenceRecord;
+using table::ReferenceTablePtr;
 
 namespace {
 
@@ -156,4 +162,4 @@ std::optional<LoadError> LoadImportedRecords(const std::filesystem::path& file,
     return std::nullopt;
 }
 
-} // namespace habitability
+} // namespace habitability::file

@@ -15,13 +15,13 @@
 // Merging the records of another table (a friend's file) into the table in
 // use: which of them the table already knows, which give a planet it knows
 // another value, and which are new.
-namespace habitability {
+namespace habitability::file {
 
 // An imported record at its place in the imported table (from 0, in the
 // loader's order).
 struct ImportedRecord {
     std::int32_t Index = 0;
-    ReferenceRecord Record;
+    table::ReferenceRecord Record;
 
     friend bool operator==(const ImportedRecord&, const ImportedRecord&) = default;
 };
@@ -50,18 +50,19 @@ struct ImportPlan {
 
 // Sorts the imported records against the known ones (the table in use): a
 // table of 100,001 records against another as large takes milliseconds.
-ImportPlan PlanImport(std::span<const ReferenceRecord> known,
-                      std::span<const ReferenceRecord> imported);
+ImportPlan PlanImport(std::span<const table::ReferenceRecord> known,
+                      std::span<const table::ReferenceRecord> imported);
 
 // The records to add: the new ones and the conflicts kept (keep[i] for
 // Conflicts[i]; missing entries are not kept), in the imported order.
-std::vector<ReferenceRecord> RecordsToAdd(const ImportPlan& plan, const std::vector<bool>& keep);
+std::vector<table::ReferenceRecord> RecordsToAdd(const ImportPlan& plan,
+                                                 const std::vector<bool>& keep);
 
 // Reads the table file to import by the loader's rules into records; nothing
 // when all went well. A file of more records than a table holds is refused
 // as the loader reports it. A file without records imports none: the default
 // record such a file reads as is no planet anybody knows.
-std::optional<LoadError> LoadImportedRecords(const std::filesystem::path& file,
-                                             std::vector<ReferenceRecord>& records);
+std::optional<table::LoadError> LoadImportedRecords(const std::filesystem::path& file,
+                                                    std::vector<table::ReferenceRecord>& records);
 
-} // namespace habitability
+} // namespace habitability::file

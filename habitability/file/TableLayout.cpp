@@ -9,7 +9,14 @@
 #include <algorithm>
 #include <compare>
 
-namespace habitability {
+namespace habitability::file {
+
+using system::SystemFile;
+using table::DetectedEncoding;
+using table::TableByteSource;
+
+namespace reading = table::reading;
+using table::TableEncoding;
 
 namespace {
 
@@ -183,4 +190,4 @@ std::optional<std::vector<std::int64_t>> RecordLinesOfFile(const std::filesystem
     return lines;
 }
 
-} // namespace habitability
+} // namespace habitability::file

@@ -19,7 +19,7 @@
 // (TableReader.h): what adding a record at its end and telling a record's line
 // both need. The loader itself keeps none of this, so that loading stays as
 // fast as it is.
-namespace habitability {
+namespace habitability::file {
 
 // Where one record lies in a table file's bytes, as offsets into them.
 struct RecordSpan {
@@ -39,7 +39,7 @@ struct RecordSpan {
 };
 
 struct TableLayout {
-    DetectedEncoding Encoding;
+    table::DetectedEncoding Encoding;
     // In the file's bytes: where the end-of-data byte 0x1A lies (0x001A in
     // UTF-16), or the file's size when there is none.
     std::size_t EndOfData = 0;
@@ -72,4 +72,4 @@ std::vector<std::int64_t> RecordLines(std::string_view bytes,
 std::optional<std::vector<std::int64_t>> RecordLinesOfFile(const std::filesystem::path& file,
                                                            std::span<const std::int32_t> records);
 
-} // namespace habitability
+} // namespace habitability::file

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace habitability {
+namespace habitability::numbers {
 
 // The habitable range, as the six bound texts in role order: what the window's
 // fields hold, canonical once each has been left.
@@ -20,4 +20,4 @@ struct HabitatRange {
     friend bool operator==(const HabitatRange&, const HabitatRange&) = default;
 };
 
-} // namespace habitability
+} // namespace habitability::numbers

@@ -11,7 +11,7 @@
 #include <limits>
 #include <system_error>
 
-namespace habitability {
+namespace habitability::numbers {
 
 namespace {
 
@@ -362,4 +362,4 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator) {
     return result;
 }
 
-} // namespace habitability
+} // namespace habitability::numbers

@@ -10,7 +10,7 @@
 
 // The four conversions between numbers and texts. Typed numbers always use "."
 // whatever the locale; only FormatGeneral writes the user's decimal separator.
-namespace habitability {
+namespace habitability::numbers {
 
 // The parsers proper. They return plain structs, which come back in registers:
 // GCC returns a std::optional through memory, written in two parts and read
@@ -56,4 +56,4 @@ std::string IntegerText(std::int64_t value);
 // separator is the user's (an empty one stands for ".").
 std::string FormatGeneral(double value, std::string_view decimalSeparator);
 
-} // namespace habitability
+} // namespace habitability::numbers

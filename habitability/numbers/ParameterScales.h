@@ -11,7 +11,7 @@
 // The three parameter scales of 101 steps each. A step number is what a slider
 // position means and the unit in which the evaluation measures distances.
 // Gravity has a table of steps; temperature and radiation are arithmetic.
-namespace habitability {
+namespace habitability::numbers {
 
 using ScaleIndex = int;
 
@@ -52,4 +52,4 @@ std::string GravityReadout(ScaleIndex k);
 std::string TemperatureReadout(ScaleIndex k);
 std::string RadiationReadout(ScaleIndex k);
 
-} // namespace habitability
+} // namespace habitability::numbers

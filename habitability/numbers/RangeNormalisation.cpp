@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace habitability {
+namespace habitability::numbers {
 
 std::string NormaliseGravityBound(std::string_view text) {
     const std::optional<double> gravity = ParseDecimal(text);
@@ -39,4 +39,4 @@ std::string NormaliseRadiationBound(std::string_view text) {
     return IntegerText(RadiationOnScale(*parsed));
 }
 
-} // namespace habitability
+} // namespace habitability::numbers

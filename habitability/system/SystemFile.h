@@ -15,7 +15,7 @@
 // has changed. Changing it is the other half of the seam
 // (SystemFileChange.h). One implementation a system (SystemFilePosix.cpp,
 // SystemFileWin32.cpp); everything else is plain C++.
-namespace habitability {
+namespace habitability::system {
 
 // Which file a path names and how it was last written: a write in place or a
 // file renamed over it both change it.
@@ -43,13 +43,13 @@ public:
     SystemFile& operator=(const SystemFile&) = delete;
     ~SystemFile();
 
-    std::optional<LoadError> Open(const std::filesystem::path& path);
+    std::optional<table::LoadError> Open(const std::filesystem::path& path);
 
     // Reads up to size bytes, but no further than the size the file had when
     // it was opened: the number read, 0 at that end, or -1 when the read
     // failed (ReadError says why).
     long Read(unsigned char* buffer, std::size_t size);
-    const std::optional<LoadError>& ReadError() const { return readError_; }
+    const std::optional<table::LoadError>& ReadError() const { return readError_; }
 
     // Whether the file is now longer than it was at the open.
     bool GrewSinceOpen() const;
@@ -57,14 +57,14 @@ public:
     std::uint64_t SizeAtOpen() const { return sizeAtOpen_; }
 
     // Closes it; what the system reported, if anything.
-    std::optional<LoadError> Close();
+    std::optional<table::LoadError> Close();
 
 private:
     // A descriptor or a handle, whichever the system gives; -1 when closed.
     std::intptr_t handle_ = -1;
     std::uint64_t sizeAtOpen_ = 0;
     std::uint64_t remaining_ = 0;
-    std::optional<LoadError> readError_;
+    std::optional<table::LoadError> readError_;
 };
 
 // Has the system give the whole pages of memory[0, bytes) their frames now,
@@ -78,4 +78,4 @@ void PrepareForWriting(void* memory, std::size_t bytes);
 // for another Tessomir to finish a change, short enough to feel at once.
 inline constexpr int LockPatienceMilliseconds = 1000;
 
-} // namespace habitability
+} // namespace habitability::system

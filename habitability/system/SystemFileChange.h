@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace habitability {
+namespace habitability::system {
 
 // The start of the names of the files that replace filename while they are
 // written beside it ("." filename ".tessomir-"). Only a change that holds the
@@ -26,7 +26,7 @@ inline std::filesystem::path ReplacementPrefix(const std::filesystem::path& file
     return prefix;
 }
 
-} // namespace habitability
+} // namespace habitability::system
 
 // What changing a table's file needs from the operating system: the small
 // calls that FileChange.cpp, the one strategy of a change, is made of. One
@@ -45,7 +45,7 @@ using Error = int;
 
 // What the user is told of err, with path where the system's number alone
 // does not say which file.
-LoadError Failure(Error err, const std::filesystem::path& path = {});
+table::LoadError Failure(Error err, const std::filesystem::path& path = {});
 // The number of a failed read or write of the disk (EIO, ERROR_IO_DEVICE).
 Error IoError();
 
@@ -66,7 +66,7 @@ struct Taken {
 // Takes the file at path, waiting a moment for another change of it.
 // FileNotFound when there is none; ReadOnly when it may not be written; InUse
 // when another change holds it beyond the moment.
-std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken);
+std::optional<table::LoadError> Take(const std::filesystem::path& path, Taken& taken);
 
 // What the file at handle is now.
 Error SignatureOf(Handle file, FileSignature& signature);

@@ -22,13 +22,16 @@
 #include <utility>
 #include <vector>
 
-namespace habitability {
+namespace habitability::system {
+
+using table::LoadError;
+using table::LoadFailure;
 
 namespace {
 
 // The same situations give the same kinds on every system; what has no
 // counterpart keeps the system's own number ("I/O error 5" for EIO).
-LoadError Failure(int err) {
+LoadError FailureOf(int err) {
     constexpr std::pair<int, LoadFailure> kinds[] = {
         {ENOENT, LoadFailure::FileNotFound},      {ENOTDIR, LoadFailure::NotAFolderOnTheWay},
         {ENAMETOOLONG, LoadFailure::NameTooLong}, {EMFILE, LoadFailure::TooManyOpenFiles},
@@ -106,12 +109,12 @@ std::optional<LoadError> SystemFile::Open(const std::filesystem::path& path) {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        return Failure(errno);
+        return FailureOf(errno);
     }
     handle_ = fd;
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
-        return Failure(errno);
+        return FailureOf(errno);
     }
     if (S_ISDIR(status.st_mode)) {
         return LoadError(LoadFailure::IsAFolder);
@@ -141,7 +144,7 @@ long SystemFile::Read(unsigned char* buffer, std::size_t size) {
             return static_cast<long>(got);
         }
         if (errno != EINTR) {
-            readError_ = Failure(errno);
+            readError_ = FailureOf(errno);
             return -1;
         }
     }
@@ -178,12 +181,13 @@ std::optional<LoadError> SystemFile::Close() {
     const int fd = Descriptor(handle_);
     handle_ = -1;
     if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
-        return Failure(errno);
+        return FailureOf(errno);
     }
     return std::nullopt;
 }
 
-namespace {
+// The system's own calls, in its own types, that the seam's calls below wrap.
+namespace native {
 
 // The whole of bytes at offset, however the system splits the write.
 int WriteAt(int fd, std::string_view bytes, off_t offset) {
@@ -403,12 +407,12 @@ bool CarryOver(int from, const struct stat& status, int to) {
     });
 }
 
-} // namespace
+} // namespace native
 
-namespace system {
+using namespace native;
 
 LoadError Failure(Error err, const std::filesystem::path&) {
-    return habitability::Failure(err);
+    return FailureOf(err);
 }
 
 Error IoError() {
@@ -441,13 +445,13 @@ std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
             if (exists && (err == EACCES || err == EPERM || err == EROFS || err == ETXTBSY)) {
                 return LoadError(LoadFailure::ReadOnly, err, std::strerror(err));
             }
-            return habitability::Failure(err);
+            return FailureOf(err);
         }
         struct stat status {};
         if (::fstat(fd, &status) != 0) {
             const int err = errno;
             ::close(fd);
-            return habitability::Failure(err);
+            return FailureOf(err);
         }
         if (!S_ISREG(status.st_mode)) {
             ::close(fd);
@@ -493,15 +497,15 @@ Error SignatureOf(Handle file, FileSignature& signature) {
 }
 
 Error ReadFrom(Handle file, std::uint64_t offset, std::string& bytes) {
-    return habitability::ReadFrom(Descriptor(file), static_cast<off_t>(offset), bytes);
+    return native::ReadFrom(Descriptor(file), static_cast<off_t>(offset), bytes);
 }
 
 Error ReadAt(Handle file, std::uint64_t offset, char* into, std::size_t size, std::size_t& got) {
-    return habitability::ReadAt(Descriptor(file), static_cast<off_t>(offset), into, size, got);
+    return native::ReadAt(Descriptor(file), static_cast<off_t>(offset), into, size, got);
 }
 
 Error WriteAt(Handle file, std::string_view bytes, std::uint64_t offset) {
-    return habitability::WriteAt(Descriptor(file), bytes, static_cast<off_t>(offset));
+    return native::WriteAt(Descriptor(file), bytes, static_cast<off_t>(offset));
 }
 
 Error SetSize(Handle file, std::uint64_t size) {
@@ -568,7 +572,7 @@ Error NewReplacement(const std::filesystem::path& path, bool forTable, Replaceme
 bool CarryOver(const Taken& from, Handle to) {
     struct stat status {};
     return ::fstat(Descriptor(from.File), &status) == 0 &&
-           habitability::CarryOver(Descriptor(from.File), status, Descriptor(to));
+           native::CarryOver(Descriptor(from.File), status, Descriptor(to));
 }
 
 Placing Place(Replacement& replacement, const std::filesystem::path& path, bool creating,
@@ -608,5 +612,4 @@ void RemoveName(const std::filesystem::path& path) {
     ::unlink(path.c_str());
 }
 
-} // namespace system
-} // namespace habitability
+} // namespace habitability::system

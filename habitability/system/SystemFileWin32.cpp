@@ -24,11 +24,14 @@
 // After windows.h, which it needs.
 #include <aclapi.h>
 
-namespace habitability {
+namespace habitability::system {
+
+using table::LoadError;
+using table::LoadFailure;
 
 namespace {
 
-HANDLE Handle(std::intptr_t handle) {
+HANDLE AsHandle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
@@ -89,7 +92,7 @@ bool PartTooLong(const std::filesystem::path& path) {
 // Windows' numbers are the ones the error codes were made from: 2, 3, 4, 5
 // and 32 reach the user as they are. Whatever else fails keeps its number
 // and the system's text.
-LoadError Failure(DWORD err, const std::filesystem::path& path = {}) {
+LoadError FailureOf(DWORD err, const std::filesystem::path& path = {}) {
     constexpr std::pair<DWORD, LoadFailure> kinds[] = {
         {ERROR_FILE_NOT_FOUND, LoadFailure::FileNotFound},
         {ERROR_INVALID_NAME, LoadFailure::InvalidFilename},
@@ -116,7 +119,7 @@ LoadError Failure(DWORD err, const std::filesystem::path& path = {}) {
 }
 
 LoadError LastFailure(const std::filesystem::path& path = {}) {
-    return Failure(::GetLastError(), path);
+    return FailureOf(::GetLastError(), path);
 }
 
 // CreateFileW for an existing file, tried again while a change of it shuts
@@ -212,7 +215,7 @@ std::optional<FileSignature> SignatureOf(const std::filesystem::path& path) {
 
 SystemFile::~SystemFile() {
     if (IsOpen(handle_)) {
-        ::CloseHandle(Handle(handle_));
+        ::CloseHandle(AsHandle(handle_));
     }
 }
 
@@ -222,7 +225,7 @@ SystemFile::~SystemFile() {
 // progress is waited for; only one that lasts beyond that stops the load.
 std::optional<LoadError> SystemFile::Open(const std::filesystem::path& path) {
     if (path.empty()) {
-        return Failure(ERROR_FILE_NOT_FOUND);
+        return FailureOf(ERROR_FILE_NOT_FOUND);
     }
     DWORD err = 0;
     const HANDLE file =
@@ -235,7 +238,7 @@ std::optional<LoadError> SystemFile::Open(const std::filesystem::path& path) {
             (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             return LoadError(LoadFailure::IsAFolder);
         }
-        return Failure(err, path);
+        return FailureOf(err, path);
     }
     handle_ = Stored(file);
     // A pipe, a console or a device such as NUL: reading could block or never
@@ -265,12 +268,12 @@ long SystemFile::Read(unsigned char* buffer, std::size_t size) {
         return 0;
     }
     DWORD got = 0;
-    if (!::ReadFile(Handle(handle_), buffer, wanted, &got, nullptr)) {
+    if (!::ReadFile(AsHandle(handle_), buffer, wanted, &got, nullptr)) {
         const DWORD err = ::GetLastError();
         if (err == ERROR_HANDLE_EOF) {
             return 0;
         }
-        readError_ = Failure(err);
+        readError_ = FailureOf(err);
         return -1;
     }
     remaining_ -= got;
@@ -283,12 +286,12 @@ void PrepareForWriting(void*, std::size_t) {}
 
 bool SystemFile::GrewSinceOpen() const {
     LARGE_INTEGER size{};
-    return IsOpen(handle_) && ::GetFileSizeEx(Handle(handle_), &size) &&
+    return IsOpen(handle_) && ::GetFileSizeEx(AsHandle(handle_), &size) &&
            static_cast<std::uint64_t>(std::max<LONGLONG>(size.QuadPart, 0)) > sizeAtOpen_;
 }
 
 std::optional<LoadError> SystemFile::Close() {
-    const HANDLE file = Handle(handle_);
+    const HANDLE file = AsHandle(handle_);
     handle_ = -1;
     if (file != INVALID_HANDLE_VALUE && !::CloseHandle(file)) {
         return LastFailure();
@@ -296,7 +299,8 @@ std::optional<LoadError> SystemFile::Close() {
     return std::nullopt;
 }
 
-namespace {
+// The system's own calls, in its own types, that the seam's calls below wrap.
+namespace native {
 
 // The whole of bytes at offset, however the system splits the write.
 DWORD WriteAt(HANDLE file, std::string_view bytes, std::uint64_t offset) {
@@ -486,12 +490,12 @@ std::wstring WithoutLongPrefix(const std::wstring& path) {
     return path;
 }
 
-} // namespace
+} // namespace native
 
-namespace system {
+using namespace native;
 
 LoadError Failure(Error err, const std::filesystem::path& path) {
-    return habitability::Failure(static_cast<DWORD>(err), path);
+    return FailureOf(static_cast<DWORD>(err), path);
 }
 
 Error IoError() {
@@ -504,7 +508,7 @@ Error IoError() {
 // for it on the file it replaces.
 std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
     if (path.empty()) {
-        return habitability::Failure(ERROR_FILE_NOT_FOUND);
+        return FailureOf(ERROR_FILE_NOT_FOUND);
     }
     DWORD err = 0;
     const HANDLE file =
@@ -522,7 +526,7 @@ std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
         }
         // Without its folder there is no file either, as on other systems: the
         // new one then cannot be made, and that failure names the folder.
-        LoadError error = habitability::Failure(err, path);
+        LoadError error = FailureOf(err, path);
         if (error.Kind == LoadFailure::FolderNotFound) {
             error.Kind = LoadFailure::FileNotFound;
         }
@@ -536,7 +540,7 @@ std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
     if (!::GetFileInformationByHandle(file, &information) || !Signature(file, taken.Signature)) {
         err = ::GetLastError();
         ::CloseHandle(file);
-        return habitability::Failure(err, path);
+        return FailureOf(err, path);
     }
     // The read-only attribute is the owner's word that the file stays as it
     // is, even where the open for writing succeeded (an administrator, wine).
@@ -569,36 +573,36 @@ std::optional<LoadError> Take(const std::filesystem::path& path, Taken& taken) {
 }
 
 Error SignatureOf(Handle file, FileSignature& signature) {
-    return Signature(habitability::Handle(file), signature) ? 0 : ::GetLastError();
+    return Signature(AsHandle(file), signature) ? 0 : ::GetLastError();
 }
 
 Error ReadFrom(Handle file, std::uint64_t offset, std::string& bytes) {
-    return habitability::ReadFrom(habitability::Handle(file), offset, bytes);
+    return native::ReadFrom(AsHandle(file), offset, bytes);
 }
 
 Error ReadAt(Handle file, std::uint64_t offset, char* into, std::size_t size, std::size_t& got) {
-    return habitability::ReadAt(habitability::Handle(file), offset, into, size, got);
+    return native::ReadAt(AsHandle(file), offset, into, size, got);
 }
 
 Error WriteAt(Handle file, std::string_view bytes, std::uint64_t offset) {
-    return habitability::WriteAt(habitability::Handle(file), bytes, offset);
+    return native::WriteAt(AsHandle(file), bytes, offset);
 }
 
 Error SetSize(Handle file, std::uint64_t size) {
-    return habitability::SetSize(habitability::Handle(file), size);
+    return native::SetSize(AsHandle(file), size);
 }
 
 Error Flush(Handle file) {
-    return habitability::Flush(habitability::Handle(file));
+    return native::Flush(AsHandle(file));
 }
 
 void FlushFolder(const std::filesystem::path& folder) {
-    habitability::FlushFolder(folder);
+    native::FlushFolder(folder);
 }
 
 void Close(Handle file) {
     if (file != NoHandle) {
-        ::CloseHandle(habitability::Handle(file));
+        ::CloseHandle(AsHandle(file));
     }
 }
 
@@ -632,10 +636,9 @@ Error NewReplacement(const std::filesystem::path& path, bool, Replacement& made)
 
 bool CarryOver(const Taken& from, Handle to) {
     FILE_BASIC_INFO basics{};
-    const HANDLE file = habitability::Handle(from.File);
+    const HANDLE file = AsHandle(from.File);
     return ::GetFileInformationByHandleEx(file, FileBasicInfo, &basics, sizeof basics) &&
-           SameOwner(file, habitability::Handle(to)) &&
-           TakeBasics(basics, habitability::Handle(to));
+           SameOwner(file, AsHandle(to)) && TakeBasics(basics, AsHandle(to));
 }
 
 // ReplaceFileW and MoveFileExW take a file no one has open.
@@ -690,5 +693,4 @@ void RemoveName(const std::filesystem::path& path) {
     ::DeleteFileW(path.c_str());
 }
 
-} // namespace system
-} // namespace habitability
+} // namespace habitability::system

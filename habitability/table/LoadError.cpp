@@ -5,7 +5,7 @@
 
 #include "habitability/table/ReferenceTable.h"
 
-namespace habitability {
+namespace habitability::table {
 
 int LoadError::Code() const {
     switch (Kind) {
@@ -73,4 +73,4 @@ std::string LoadError::Message() const {
     return "I/O error " + std::to_string(Code());
 }
 
-} // namespace habitability
+} // namespace habitability::table

@@ -8,7 +8,7 @@
 #include <utility>
 
 // Why a table could not be loaded, as the user is told.
-namespace habitability {
+namespace habitability::table {
 
 enum class LoadFailure {
     FileNotFound,
@@ -53,4 +53,4 @@ struct LoadError {
     std::string Message() const;
 };
 
-} // namespace habitability
+} // namespace habitability::table

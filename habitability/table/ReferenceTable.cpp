@@ -7,7 +7,7 @@
 #include <new>
 #include <type_traits>
 
-namespace habitability {
+namespace habitability::table {
 
 // What lets calloc's zero bytes be a table.
 static_assert(std::is_aggregate_v<ReferenceTable> &&
@@ -27,4 +27,4 @@ ReferenceTablePtr NewReferenceTable() {
     return ReferenceTablePtr(static_cast<ReferenceTable*>(memory));
 }
 
-} // namespace habitability
+} // namespace habitability::table

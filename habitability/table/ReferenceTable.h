@@ -8,7 +8,7 @@
 #include <memory>
 
 // The known planets that bracket an evaluation.
-namespace habitability {
+namespace habitability::table {
 
 // A planet whose value is known, with its three deviations from the centre of
 // the range in percent of the half-range, smallest first (nothing checks that).
@@ -45,4 +45,4 @@ using ReferenceTablePtr = std::unique_ptr<ReferenceTable, FreeReferenceTable>;
 // where std::make_unique writes every page before the first record is read.
 ReferenceTablePtr NewReferenceTable();
 
-} // namespace habitability
+} // namespace habitability::table

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace habitability {
+namespace habitability::table {
 
 namespace {
 
@@ -228,4 +228,4 @@ std::size_t TableByteSource::FileOffset(std::size_t index) const {
     return readBefore_ + to_;
 }
 
-} // namespace habitability
+} // namespace habitability::table

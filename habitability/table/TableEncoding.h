@@ -13,7 +13,7 @@
 // The encodings a table file may come in, and the stream of bytes that the
 // reading rules take from it: a byte-order mark is skipped, and UTF-16 text
 // becomes UTF-8 as it is read.
-namespace habitability {
+namespace habitability::table {
 
 enum class TableEncoding {
     Bytes,   // 8-bit bytes, read as they are
@@ -112,4 +112,4 @@ private:
     bool failed_ = false;
 };
 
-} // namespace habitability
+} // namespace habitability::table

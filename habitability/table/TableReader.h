@@ -17,7 +17,7 @@
 // (TableText.cpp) and the layout that tells lines and adds records
 // (TableLayout.cpp) both walk the text with it, so that they agree on every
 // record and every line. Internal to the library.
-namespace habitability::reading {
+namespace habitability::table::reading {
 
 inline constexpr unsigned char EndOfDataMark = 0x1A;
 inline constexpr std::size_t MaxTokenLength = 32;
@@ -303,4 +303,4 @@ template <class Records> WalkEnd WalkRecords(TableReader& in, Records& records) 
     }
 }
 
-} // namespace habitability::reading
+} // namespace habitability::table::reading

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <utility>
 
-namespace habitability {
+namespace habitability::table {
+
+using numbers::ParseInteger;
 
 namespace {
 
@@ -125,4 +127,4 @@ std::optional<LoadError> ReadTableText(ReferenceTable& table, std::string_view b
     return ReadTableText(table, reading::ReadFrom(bytes));
 }
 
-} // namespace habitability
+} // namespace habitability::table

@@ -12,7 +12,7 @@
 
 // The reading rules of a table's text: from its bytes to records, whatever
 // the bytes come from.
-namespace habitability {
+namespace habitability::table {
 
 // The one record a text without records gives, so that evaluations still
 // have a planet to bracket with.
@@ -33,4 +33,4 @@ std::optional<LoadError> ReadTableText(ReferenceTable& table,
 // The same for a text held in memory.
 std::optional<LoadError> ReadTableText(ReferenceTable& table, std::string_view bytes);
 
-} // namespace habitability
+} // namespace habitability::table

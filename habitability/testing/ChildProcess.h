@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace testsupport {
+namespace habitability::testsupport {
 
 // A user by number and its groups, none of which need exist.
 struct RunAs {
@@ -74,6 +74,6 @@ inline ChildEnd InChild(const std::function<int()>& work, unsigned seconds = 120
     return end;
 }
 
-} // namespace testsupport
+} // namespace habitability::testsupport
 
 #endif

@@ -47,7 +47,7 @@
 #include <unistd.h>
 #endif
 
-namespace habitability {
+namespace habitability::testsupport {
 
 namespace {
 
@@ -71,18 +71,18 @@ Held Holding(std::function<void()> undo) {
 struct BadName {
     const char* Name;
     std::string InFolder;
-    LoadFailure Kind;
+    table::LoadFailure Kind;
     // Loads in conditions of the system's own instead of as they are (no
     // descriptor left); sets skip when they cannot be made here.
-    std::function<std::optional<LoadError>(const std::function<std::optional<LoadError>()>& load,
-                                           std::string& skip)>
+    std::function<std::optional<table::LoadError>(
+        const std::function<std::optional<table::LoadError>()>& load, std::string& skip)>
         Around = nullptr;
 };
 
 // Something named planets.dta that is not a file of records.
 struct NotATable {
     const char* Name;
-    LoadFailure Kind;
+    table::LoadFailure Kind;
     // Makes it at path, in the test's folder, or names it there (a device of
     // the system's own); what it returns stays until the load is done. Sets
     // skip when it cannot be made here.
@@ -90,7 +90,7 @@ struct NotATable {
     // Loaded as the user nobody: root reads every file.
     bool AsNobody = false;
     // What else the error of a load in this process must show.
-    std::function<void(const LoadError&)> Check = nullptr;
+    std::function<void(const table::LoadError&)> Check = nullptr;
 };
 
 // Another program that has the table open while it is loaded.
@@ -156,8 +156,8 @@ constexpr long MemoryAllowanceKiB = 8 * 1024;
 // lower: no row loads with none left.
 std::vector<BadName> SystemBadNames() {
     return {
-        {"a missing folder", "missing/planets.dta", LoadFailure::FolderNotFound},
-        {"a name with a wildcard", "planets?.dta", LoadFailure::InvalidFilename},
+        {"a missing folder", "missing/planets.dta", table::LoadFailure::FolderNotFound},
+        {"a name with a wildcard", "planets?.dta", table::LoadFailure::InvalidFilename},
     };
 }
 
@@ -175,7 +175,7 @@ std::vector<NotATable> SystemNotATables() {
     return {
         // A named pipe with a server waiting: a loader that read it would
         // block.
-        {"a named pipe", LoadFailure::NotARegularFile,
+        {"a named pipe", table::LoadFailure::NotARegularFile,
          [](std::string& path, const TempFolder&, std::string&) {
              const std::wstring name =
                  L"\\\\.\\pipe\\tessomir-test-" + std::to_wstring(::GetCurrentProcessId());
@@ -188,8 +188,8 @@ std::vector<NotATable> SystemNotATables() {
          }},
         // The endless device of Windows, by its bare name and by its device
         // path.
-        {"NUL", LoadFailure::NotARegularFile, device("NUL")},
-        {"\\\\.\\NUL", LoadFailure::NotARegularFile, device("\\\\.\\NUL")},
+        {"NUL", table::LoadFailure::NotARegularFile, device("NUL")},
+        {"\\\\.\\NUL", table::LoadFailure::NotARegularFile, device("\\\\.\\NUL")},
     };
 }
 
@@ -307,7 +307,7 @@ std::vector<ChangeWhileRead> SystemChangesWhileRead() {
                  return done ? DWORD{ERROR_SUCCESS} : ::GetLastError();
              };
              {
-                 SystemFile opened;
+                 system::SystemFile opened;
                  ASSERT_FALSE(opened.Open(path));
                  EXPECT_EQ(openForWriting(), DWORD{ERROR_SHARING_VIOLATION});
                  // Windows calls this one access denied.
@@ -333,15 +333,15 @@ std::vector<BadName> SystemBadNames() {
     return {
         // While no descriptor is left, only the loader runs: UndefinedBehaviorSanitizer
         // needs one to check a call of a member of the fixture.
-        {"no descriptor left", "plain", LoadFailure::TooManyOpenFiles,
-         [](const std::function<std::optional<LoadError>()>& load, std::string& skip) {
+        {"no descriptor left", "plain", table::LoadFailure::TooManyOpenFiles,
+         [](const std::function<std::optional<table::LoadError>()>& load, std::string& skip) {
              rlimit saved{};
              EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
              rlimit low = saved;
              low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 64);
              if (::setrlimit(RLIMIT_NOFILE, &low) != 0) {
                  skip = "cannot lower the limit of open files";
-                 return std::optional<LoadError>();
+                 return std::optional<table::LoadError>();
              }
              std::vector<int> fillers;
              for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
@@ -405,12 +405,13 @@ std::vector<NotATable> SystemNotATables() {
         };
     };
     return {
-        {"a FIFO without a writer", LoadFailure::NotARegularFile, fifo(false, "")},
-        {"a FIFO with a silent writer", LoadFailure::NotARegularFile, fifo(true, "")},
-        {"a FIFO with a record waiting", LoadFailure::NotARegularFile, fifo(true, "1 2 3 4\r\n")},
-        {"/dev/zero", LoadFailure::NotARegularFile, device("/dev/zero")},
-        {"/dev/urandom", LoadFailure::NotARegularFile, device("/dev/urandom")},
-        {"a listening socket", LoadFailure::SystemError,
+        {"a FIFO without a writer", table::LoadFailure::NotARegularFile, fifo(false, "")},
+        {"a FIFO with a silent writer", table::LoadFailure::NotARegularFile, fifo(true, "")},
+        {"a FIFO with a record waiting", table::LoadFailure::NotARegularFile,
+         fifo(true, "1 2 3 4\r\n")},
+        {"/dev/zero", table::LoadFailure::NotARegularFile, device("/dev/zero")},
+        {"/dev/urandom", table::LoadFailure::NotARegularFile, device("/dev/urandom")},
+        {"a listening socket", table::LoadFailure::SystemError,
          [](std::string& path, const TempFolder&, std::string& skip) {
              const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
              EXPECT_GE(listener, 0);
@@ -427,29 +428,29 @@ std::vector<NotATable> SystemNotATables() {
              EXPECT_EQ(::listen(listener, 1), 0);
              return closing;
          }},
-        {"a link to nothing", LoadFailure::FileNotFound,
+        {"a link to nothing", table::LoadFailure::FileNotFound,
          [](std::string& path, const TempFolder& folder, std::string&) {
              EXPECT_EQ(::symlink(folder.PathOf("missing").c_str(), path.c_str()), 0);
              return Removing(path);
          }},
         // The system's own number and words come along, for the window to show.
-        {"a link to itself (ELOOP)", LoadFailure::SystemError,
+        {"a link to itself (ELOOP)", table::LoadFailure::SystemError,
          [](std::string& path, const TempFolder&, std::string&) {
              EXPECT_EQ(::symlink(path.c_str(), path.c_str()), 0);
              return Removing(path);
          },
          false,
-         [](const LoadError& error) {
+         [](const table::LoadError& error) {
              EXPECT_EQ(error.Code(), ELOOP);
              EXPECT_EQ(error.SystemText, std::strerror(ELOOP));
          }},
-        {"a file without any permission", LoadFailure::AccessDenied,
+        {"a file without any permission", table::LoadFailure::AccessDenied,
          unreadable(fs::perms::none, fs::perms::owner_all | fs::perms::others_exec), root},
-        {"a file without read permission", LoadFailure::AccessDenied,
+        {"a file without read permission", table::LoadFailure::AccessDenied,
          unreadable(fs::perms::owner_write | fs::perms::others_write,
                     fs::perms::owner_all | fs::perms::others_exec),
          root},
-        {"a file in a folder that cannot be searched", LoadFailure::AccessDenied,
+        {"a file in a folder that cannot be searched", table::LoadFailure::AccessDenied,
          unreadable(fs::perms::all, fs::perms::owner_read | fs::perms::owner_write), root},
     };
 }
@@ -591,7 +592,7 @@ std::vector<ChangeWhileRead> SystemChangesWhileRead() {
                                            text.size() / 2 + 1, text.size() - 2}) {
                  SCOPED_TRACE("cut at byte " + std::to_string(cut));
                  const std::string path = test.Write(text);
-                 std::optional<LoadError> error;
+                 std::optional<table::LoadError> error;
                  {
                      OnFirstRead truncate(path,
                                           [&] { ASSERT_EQ(::truncate(path.c_str(), cut), 0); });
@@ -630,7 +631,7 @@ std::vector<ChangeWhileRead> SystemChangesWhileRead() {
                  SCOPED_TRACE(name);
                  test.Write(whole.Bytes);
                  test.folder.Write("new.dta", "5 5 5 5\r\n");
-                 std::optional<LoadError> error;
+                 std::optional<table::LoadError> error;
                  {
                      OnFirstRead changeIt(path, change);
                      error = test.Load(path);
@@ -648,7 +649,7 @@ std::vector<ChangeWhileRead> SystemChangesWhileRead() {
              constexpr std::int32_t Count = 100000;
              const std::string other = RecordsText(Count / 2);
              const std::string path = test.Write(RecordsText(Count));
-             std::optional<LoadError> error;
+             std::optional<table::LoadError> error;
              {
                  OnFirstRead rewrite(path, [&] {
                      std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -660,7 +661,7 @@ std::vector<ChangeWhileRead> SystemChangesWhileRead() {
 
              // A line cut and joined to another may form a token too long to
              // convert.
-             EXPECT_TRUE(!error || error->Kind == LoadFailure::InvalidNumericInput)
+             EXPECT_TRUE(!error || error->Kind == table::LoadFailure::InvalidNumericInput)
                  << Describe(error);
              if (!error) {
                  EXPECT_GE(test.Table().LastIndex, 0);
@@ -684,7 +685,7 @@ std::vector<ChangeWhileRead> SystemChangesWhileRead() {
                  RecordsText(Count) + std::string(std::size_t{4} << 20, ' ') + "\r\n12345 6";
              const std::string appended = "78 9 10\r\n" + RecordsText(100);
              const std::string path = test.Write(text);
-             std::optional<LoadError> error;
+             std::optional<table::LoadError> error;
              {
                  OnFirstRead append(path, [&] {
                      std::ofstream out(path, std::ios::binary | std::ios::app);
@@ -695,19 +696,19 @@ std::vector<ChangeWhileRead> SystemChangesWhileRead() {
              }
 
              if (error) {
-                 EXPECT_EQ(error->Kind, LoadFailure::GrewWhileRead);
+                 EXPECT_EQ(error->Kind, table::LoadFailure::GrewWhileRead);
              }
-             std::vector<ReferenceRecord> asOpened = RecordList(Count);
+             std::vector<table::ReferenceRecord> asOpened = RecordList(Count);
              asOpened.push_back({12345, 6, 0, 0});
              asOpened.push_back(Zero);
              test.ExpectOutcome({"as opened", "", Count, asOpened,
-                                 error ? error->Kind : std::optional<LoadFailure>()},
+                                 error ? error->Kind : std::optional<table::LoadFailure>()},
                                 error);
 
              // The next load reads the whole file.
-             std::vector<ReferenceRecord> whole = RecordList(Count);
+             std::vector<table::ReferenceRecord> whole = RecordList(Count);
              whole.push_back({12345, 678, 9, 10});
-             const std::vector<ReferenceRecord> more = RecordList(100);
+             const std::vector<table::ReferenceRecord> more = RecordList(100);
              whole.insert(whole.end(), more.begin(), more.end());
              test.ExpectOutcome({"whole", "", Count + 100, whole}, test.Load(path));
          }},
@@ -717,4 +718,4 @@ std::vector<ChangeWhileRead> SystemChangesWhileRead() {
 
 } // namespace
 
-} // namespace habitability
+} // namespace habitability::testsupport

@@ -22,23 +22,30 @@
 #include <utility>
 #include <vector>
 
-namespace habitability {
+// GoogleTest prints a record and a kind of failure through their own
+// namespace.
+namespace habitability::table {
 
 inline void PrintTo(const ReferenceRecord& r, std::ostream* os) {
     *os << "(" << r.Value << ", " << r.Dev1 << ", " << r.Dev2 << ", " << r.Dev3 << ")";
 }
 
-inline std::string Describe(const std::optional<LoadError>& error) {
+inline void PrintTo(LoadFailure kind, std::ostream* os) {
+    const LoadError error(kind);
+    *os << error.Code() << " \"" << error.Message() << "\"";
+}
+
+} // namespace habitability::table
+
+namespace habitability::testsupport {
+
+inline std::string Describe(const std::optional<table::LoadError>& error) {
     return error ? std::to_string(error->Code()) + " \"" + error->Message() + "\"" : "no error";
 }
 
-inline void PrintTo(LoadFailure kind, std::ostream* os) {
-    *os << Describe(LoadError(kind));
-}
-
-inline constexpr ReferenceRecord Zero{0, 0, 0, 0};
+inline constexpr table::ReferenceRecord Zero{0, 0, 0, 0};
 // What a file without any record gives.
-inline constexpr ReferenceRecord Default{100, 0, 0, 0};
+inline constexpr table::ReferenceRecord Default{100, 0, 0, 0};
 // LastIndex before every load, so that a failed load shows it left it alone.
 inline constexpr std::int32_t Untouched = 7;
 
@@ -49,8 +56,8 @@ struct LoadCase {
     std::int32_t LastIndex; // Untouched for a failed load
     // From record 0 on; they may reach past LastIndex, to show records that a
     // load must leave alone (zero).
-    std::vector<ReferenceRecord> Records;
-    std::optional<LoadFailure> Failure = std::nullopt;
+    std::vector<table::ReferenceRecord> Records;
+    std::optional<table::LoadFailure> Failure = std::nullopt;
     // With InvalidNumericInput: the first token that did not convert, and its
     // line counted from 1 as an editor counts lines.
     std::string Token = {};
@@ -63,26 +70,27 @@ inline void PrintTo(const LoadCase& c, std::ostream* os) {
 
 // The three records of a typical table, and the text that holds them with
 // each line ended in CR LF.
-inline const std::vector<ReferenceRecord> ThreeRecords{
+inline const std::vector<table::ReferenceRecord> ThreeRecords{
     {90, 5, 10, 20}, {60, 20, 30, 40}, {30, 40, 60, 80}};
 inline const std::string ThreeLines = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
 
 // A text with a token that does not convert, reported with its line: LastIndex
 // keeps its value.
-inline LoadCase Rejected(const char* name, std::string bytes, std::vector<ReferenceRecord> records,
-                         std::string token, std::int64_t line) {
+inline LoadCase Rejected(const char* name, std::string bytes,
+                         std::vector<table::ReferenceRecord> records, std::string token,
+                         std::int64_t line) {
     return {name,
             std::move(bytes),
             Untouched,
             std::move(records),
-            LoadFailure::InvalidNumericInput,
+            table::LoadFailure::InvalidNumericInput,
             std::move(token),
             line};
 }
 
 // Record i of the long tables: integers of one to six digits, none negative,
 // so that a file cut anywhere still holds only tokens that convert.
-inline ReferenceRecord RecordFor(std::int32_t i) {
+inline table::ReferenceRecord RecordFor(std::int32_t i) {
     return {i, i % 97, i % 1000, 7 * i};
 }
 
@@ -92,7 +100,7 @@ inline ReferenceRecord RecordFor(std::int32_t i) {
 inline std::string RecordsText(std::int32_t count) {
     std::string text;
     for (std::int32_t i = 0; i < count; ++i) {
-        const ReferenceRecord r = RecordFor(i);
+        const table::ReferenceRecord r = RecordFor(i);
         text += std::to_string(r.Value) + ' ' + std::to_string(r.Dev1) + '\t' +
                 std::to_string(r.Dev2) + ' ' + std::to_string(r.Dev3);
         text += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
@@ -101,8 +109,8 @@ inline std::string RecordsText(std::int32_t count) {
 }
 
 // Records 0 to count - 1 as RecordsText writes them.
-inline std::vector<ReferenceRecord> RecordList(std::int32_t count) {
-    std::vector<ReferenceRecord> records;
+inline std::vector<table::ReferenceRecord> RecordList(std::int32_t count) {
+    std::vector<table::ReferenceRecord> records;
     for (std::int32_t i = 0; i < count; ++i) {
         records.push_back(RecordFor(i));
     }
@@ -133,19 +141,22 @@ struct TextForm {
     const char* Name;
     std::string (*Encode)(std::string_view);
     bool Marked; // an empty text keeps the form only through its mark
-    TableEncoding Encoding;
+    table::TableEncoding Encoding;
 };
 
 inline const TextForm TextForms[] = {
-    {"8-bit", [](std::string_view s) { return std::string(s); }, false, TableEncoding::Bytes},
+    {"8-bit", [](std::string_view s) { return std::string(s); }, false,
+     table::TableEncoding::Bytes},
     {"UTF-8 with mark", [](std::string_view s) { return "\xEF\xBB\xBF" + std::string(s); }, true,
-     TableEncoding::Utf8},
+     table::TableEncoding::Utf8},
     {"UTF-16LE with mark", [](std::string_view s) { return Utf16(s, false, true); }, true,
-     TableEncoding::Utf16LE},
+     table::TableEncoding::Utf16LE},
     {"UTF-16BE with mark", [](std::string_view s) { return Utf16(s, true, true); }, true,
-     TableEncoding::Utf16BE},
-    {"UTF-16LE", [](std::string_view s) { return Utf16(s, false); }, false, TableEncoding::Utf16LE},
-    {"UTF-16BE", [](std::string_view s) { return Utf16(s, true); }, false, TableEncoding::Utf16BE},
+     table::TableEncoding::Utf16BE},
+    {"UTF-16LE", [](std::string_view s) { return Utf16(s, false); }, false,
+     table::TableEncoding::Utf16LE},
+    {"UTF-16BE", [](std::string_view s) { return Utf16(s, true); }, false,
+     table::TableEncoding::Utf16BE},
 };
 
 // Every read or load goes into one table, with guard words right behind it to
@@ -158,16 +169,16 @@ protected:
 
     GuardedTableTest() {
         std::fill(guarded_->Table.Records.begin(), guarded_->Table.Records.end(),
-                  ReferenceRecord{1, 1, 1, 1});
+                  table::ReferenceRecord{1, 1, 1, 1});
         Reset();
     }
 
-    ReferenceTable& Table() { return guarded_->Table; }
+    table::ReferenceTable& Table() { return guarded_->Table; }
 
     // Reads the bytes as a table's text, from memory.
-    std::optional<LoadError> Read(std::string_view bytes) {
+    std::optional<table::LoadError> Read(std::string_view bytes) {
         Reset();
-        return ReadTableText(guarded_->Table, bytes);
+        return table::ReadTableText(guarded_->Table, bytes);
     }
 
     // Reads the case's bytes and checks the outcome.
@@ -177,11 +188,11 @@ protected:
     }
 
     // The error, LastIndex and records of the last load against the case's.
-    void ExpectOutcome(const LoadCase& c, const std::optional<LoadError>& error) {
-        const std::optional<LoadFailure> kind =
-            error ? std::optional<LoadFailure>(error->Kind) : std::nullopt;
+    void ExpectOutcome(const LoadCase& c, const std::optional<table::LoadError>& error) {
+        const std::optional<table::LoadFailure> kind =
+            error ? std::optional<table::LoadFailure>(error->Kind) : std::nullopt;
         EXPECT_EQ(kind, c.Failure) << Describe(error);
-        if (error && c.Failure == LoadFailure::InvalidNumericInput) {
+        if (error && c.Failure == table::LoadFailure::InvalidNumericInput) {
             EXPECT_EQ(error->Token, c.Token);
             EXPECT_EQ(error->Line, c.Line);
         }
@@ -213,11 +224,11 @@ protected:
 private:
     // The table with guard words right behind it.
     struct GuardedTable {
-        ReferenceTable Table;
+        table::ReferenceTable Table;
         std::array<std::int32_t, 8> Guard{};
     };
 
     std::unique_ptr<GuardedTable> guarded_ = std::make_unique<GuardedTable>();
 };
 
-} // namespace habitability
+} // namespace habitability::testsupport

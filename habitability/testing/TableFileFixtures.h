@@ -44,7 +44,7 @@
 #include <unistd.h>
 #endif
 
-namespace habitability {
+namespace habitability::testsupport {
 
 // A fresh folder for one test's files, removed afterwards.
 class TempFolder {
@@ -122,9 +122,9 @@ protected:
     // Writes planets.dta in the test's folder; its path.
     std::string Write(std::string_view bytes) { return folder.Write("planets.dta", bytes); }
 
-    std::optional<LoadError> Load(const std::string& path) {
+    std::optional<table::LoadError> Load(const std::string& path) {
         Reset();
-        return LoadReferenceTable(Table(), path);
+        return file::LoadReferenceTable(Table(), path);
     }
 
     // Writes the case's bytes, loads them and checks the outcome.
@@ -139,7 +139,7 @@ protected:
     // still write to the table. There is no user nobody to become (skipReason
     // then says so).
     [[nodiscard]] bool LoadInChild(const std::string& path, bool asNobody,
-                                   std::optional<LoadError>& error,
+                                   std::optional<table::LoadError>& error,
                                    std::string* skipReason = nullptr) {
         constexpr int SecondsAllowed = 10;
         if (asNobody) {
@@ -165,15 +165,15 @@ protected:
     // zero). False when the child did not finish in time or could not give up
     // root (skipReason then says why).
     [[nodiscard]] bool LoadInChild(const std::string& path, bool asNobody,
-                                   std::optional<LoadError>& error,
+                                   std::optional<table::LoadError>& error,
                                    std::string* skipReason = nullptr) {
         // Plain data, to cross the pipe.
         struct Outcome {
             bool Failed = false;
-            LoadFailure Kind = LoadFailure::SystemError;
+            table::LoadFailure Kind = table::LoadFailure::SystemError;
             int SystemCode = 0;
             std::int32_t LastIndex = 0;
-            ReferenceRecord First;
+            table::ReferenceRecord First;
         };
         constexpr unsigned SecondsAllowed = 10;
         int channel[2];
@@ -186,7 +186,7 @@ protected:
         const testsupport::ChildEnd end = testsupport::InChild(
             [&] {
                 ::close(channel[0]);
-                const std::optional<LoadError> loaded = Load(path);
+                const std::optional<table::LoadError> loaded = Load(path);
                 Outcome outcome;
                 if (loaded) {
                     outcome.Failed = true;
@@ -280,4 +280,4 @@ private:
 };
 #endif
 
-} // namespace habitability
+} // namespace habitability::testsupport

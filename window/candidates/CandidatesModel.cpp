@@ -18,8 +18,8 @@
 
 namespace {
 
-using habitability::HabitatRange;
-using habitability::PlanetPosition;
+using habitability::evaluation::PlanetPosition;
+using habitability::numbers::HabitatRange;
 
 // The cell as it stands, or quoted with its quotes doubled when it holds one
 // of special.
@@ -55,9 +55,9 @@ QByteArray CommaSeparated(const std::vector<QStringList>& cells) {
 }
 
 CandidateResult EvaluateCandidate(const HabitatRange& range, PlanetPosition planet,
-                                  const habitability::ReferenceTable& table) {
+                                  const habitability::table::ReferenceTable& table) {
     CandidateResult result;
-    const auto sorted = habitability::SortedDeviations(range, planet);
+    const auto sorted = habitability::evaluation::SortedDeviations(range, planet);
     if (!sorted)
         return result;
     result.InRange = true;
@@ -65,19 +65,19 @@ CandidateResult EvaluateCandidate(const HabitatRange& range, PlanetPosition plan
     // The estimate from the closed formula alone and the bracket from one
     // scan of the table in use: an evaluation without the texts and readouts
     // it makes for the window.
-    result.Estimate = habitability::EstimateOf(range, planet);
-    std::string estimate = habitability::EstimateText(result.Estimate, ".");
+    result.Estimate = habitability::evaluation::EstimateOf(range, planet);
+    std::string estimate = habitability::evaluation::EstimateText(result.Estimate, ".");
     estimate.pop_back(); // the column's title carries the "%"
     result.EstimateText = QString::fromStdString(estimate);
     const auto& [a, b, c] = *sorted;
-    result.Values = habitability::ScanReferenceTable(table, a, b, c);
+    result.Values = habitability::evaluation::ScanReferenceTable(table, a, b, c);
     return result;
 }
 
 QString CandidateName(PlanetPosition planet) {
-    return QString::fromStdString(habitability::GravityReadout(planet.Gravity) + ' ' +
-                                  habitability::TemperatureReadout(planet.Temperature) + ' ' +
-                                  habitability::RadiationReadout(planet.Radiation));
+    return QString::fromStdString(habitability::numbers::GravityReadout(planet.Gravity) + ' ' +
+                                  habitability::numbers::TemperatureReadout(planet.Temperature) +
+                                  ' ' + habitability::numbers::RadiationReadout(planet.Radiation));
 }
 
 // One change of the list, done and undone by the model's own steps.
@@ -110,8 +110,8 @@ int CandidatesModel::columnCount(const QModelIndex& parent) const {
 const std::array<bool, 3>& CandidatesModel::UnboundedOf(const Row& row) const {
     if (!row.Unbounded) {
         const auto& [a, b, c] = row.Result.Sorted;
-        const habitability::BracketSources sources =
-            habitability::ScanWithSources(table.Table(), a, b, c);
+        const habitability::evaluation::BracketSources sources =
+            habitability::evaluation::ScanWithSources(table.Table(), a, b, c);
         row.Unbounded = {sources.Lower < 0, sources.Nearest < 0, sources.Upper < 0};
     }
     return *row.Unbounded;
@@ -138,11 +138,12 @@ QString CandidatesModel::CellText(const Row& row, int column, bool shown) const 
     case NameColumn:
         return row.Kept.Name;
     case GravityColumn:
-        return QString::fromStdString(habitability::GravityReadout(planet.Gravity));
+        return QString::fromStdString(habitability::numbers::GravityReadout(planet.Gravity));
     case TemperatureColumn:
-        return QString::fromStdString(habitability::TemperatureReadout(planet.Temperature));
+        return QString::fromStdString(
+            habitability::numbers::TemperatureReadout(planet.Temperature));
     case RadiationColumn:
-        return QString::fromStdString(habitability::RadiationReadout(planet.Radiation));
+        return QString::fromStdString(habitability::numbers::RadiationReadout(planet.Radiation));
     default:
         break;
     }

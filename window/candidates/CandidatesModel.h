@@ -30,7 +30,7 @@ QByteArray CommaSeparated(const std::vector<QStringList>& cells);
 // the three scales. The range is the window's, shared by every candidate.
 struct Candidate {
     QString Name;
-    habitability::PlanetPosition Planet;
+    habitability::evaluation::PlanetPosition Planet;
 
     friend bool operator==(const Candidate& one, const Candidate& other) {
         return one.Name == other.Name && one.Planet.Gravity == other.Planet.Gravity &&
@@ -46,19 +46,19 @@ struct CandidateResult {
     // mark ("65.36"), and as a number to sort by.
     QString EstimateText;
     double Estimate = 0;
-    habitability::Bracket Values;
+    habitability::evaluation::Bracket Values;
     // The deviations the bracket was looked up with.
     std::array<double, 3> Sorted{};
 };
 
 // The evaluation of one candidate for the range and table: the one place the
 // candidates read the evaluation.
-CandidateResult EvaluateCandidate(const habitability::HabitatRange& range,
-                                  habitability::PlanetPosition planet,
-                                  const habitability::ReferenceTable& table);
+CandidateResult EvaluateCandidate(const habitability::numbers::HabitatRange& range,
+                                  habitability::evaluation::PlanetPosition planet,
+                                  const habitability::table::ReferenceTable& table);
 
 // The "Default name" of a planet: its three readouts ("1.40g -20C 70mr").
-QString CandidateName(habitability::PlanetPosition planet);
+QString CandidateName(habitability::evaluation::PlanetPosition planet);
 
 // The kept candidates, a row each: name, three readouts, estimate, and the
 // bracket's low, average and high, and which of them no known planet gives.
@@ -84,7 +84,7 @@ public:
     // readouts.
     static constexpr int SortRole = Qt::UserRole;
 
-    CandidatesModel(const TableInUse& table, const habitability::HabitatRange& range,
+    CandidatesModel(const TableInUse& table, const habitability::numbers::HabitatRange& range,
                     QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -97,7 +97,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The range every row is evaluated for; each row anew when it differs.
-    void SetRange(const habitability::HabitatRange& range);
+    void SetRange(const habitability::numbers::HabitatRange& range);
     // The table in use changed: each row anew.
     void TableChanged();
 
@@ -141,7 +141,7 @@ private:
     QString CellText(const Row& row, int column, bool shown) const;
 
     const TableInUse& table;
-    habitability::HabitatRange range;
+    habitability::numbers::HabitatRange range;
     std::vector<Row> rows;
     QUndoStack* history = nullptr;
 };

@@ -35,11 +35,11 @@ namespace {
 // Writes bytes as the whole of the file at path, as a table's change is
 // written: the same file for everyone, the old one or the new one if cut
 // off, nothing when it may not be written.
-std::optional<habitability::LoadError> WriteWhole(const std::filesystem::path& path,
-                                                  const QByteArray& bytes) {
-    habitability::FileChange change;
+std::optional<habitability::table::LoadError> WriteWhole(const std::filesystem::path& path,
+                                                         const QByteArray& bytes) {
+    habitability::file::FileChange change;
     if (auto error = change.Open(path)) {
-        if (error->Kind != habitability::LoadFailure::FileNotFound)
+        if (error->Kind != habitability::table::LoadFailure::FileNotFound)
             return error;
         change.Create(path);
     }
@@ -252,7 +252,7 @@ void CandidatesWindow::ShowCount() {
                                   : tr("%n candidates", nullptr, count));
 }
 
-void tessomir::AskToKeep(CandidatesModel& model, habitability::PlanetPosition planet,
+void tessomir::AskToKeep(CandidatesModel& model, habitability::evaluation::PlanetPosition planet,
                          QWidget* parent, const std::function<void(int row)>& kept) {
     auto* dialog = new QInputDialog(parent);
     dialog->setObjectName(QStringLiteral("KeepDialog1"));

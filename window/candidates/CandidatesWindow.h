@@ -27,7 +27,7 @@ public:
 
 signals:
     // The user asked for the candidate's planet on the sliders.
-    void PutOnSliders(habitability::PlanetPosition planet);
+    void PutOnSliders(habitability::evaluation::PlanetPosition planet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +51,7 @@ namespace tessomir {
 // Asks for the name to keep planet by (its readouts at first) in a small
 // dialog over parent, and keeps it when the user says OK; kept then receives
 // the new candidate's row.
-void AskToKeep(CandidatesModel& model, habitability::PlanetPosition planet, QWidget* parent,
-               const std::function<void(int row)>& kept);
+void AskToKeep(CandidatesModel& model, habitability::evaluation::PlanetPosition planet,
+               QWidget* parent, const std::function<void(int row)>& kept);
 
 } // namespace tessomir

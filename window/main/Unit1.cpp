@@ -93,12 +93,13 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     // has it from the start.
     setFont(tessomir::WindowFont());
     ui->setupUi(this);
-    boundFields = {{{ui->Edit4, habitability::NormaliseGravityBound, &TForm1::Edit4Exit},
-                    {ui->Edit7, habitability::NormaliseGravityBound, &TForm1::Edit7Exit},
-                    {ui->Edit5, habitability::NormaliseTemperatureBound, &TForm1::Edit5Exit},
-                    {ui->Edit8, habitability::NormaliseTemperatureBound, &TForm1::Edit8Exit},
-                    {ui->Edit6, habitability::NormaliseRadiationBound, &TForm1::Edit6Exit},
-                    {ui->Edit9, habitability::NormaliseRadiationBound, &TForm1::Edit9Exit}}};
+    boundFields = {
+        {{ui->Edit4, habitability::numbers::NormaliseGravityBound, &TForm1::Edit4Exit},
+         {ui->Edit7, habitability::numbers::NormaliseGravityBound, &TForm1::Edit7Exit},
+         {ui->Edit5, habitability::numbers::NormaliseTemperatureBound, &TForm1::Edit5Exit},
+         {ui->Edit8, habitability::numbers::NormaliseTemperatureBound, &TForm1::Edit8Exit},
+         {ui->Edit6, habitability::numbers::NormaliseRadiationBound, &TForm1::Edit6Exit},
+         {ui->Edit9, habitability::numbers::NormaliseRadiationBound, &TForm1::Edit9Exit}}};
     planetSliders = {{{ui->TrackBar1, ui->Label9, &TForm1::TrackBar1Change},
                       {ui->TrackBar2, ui->Label10, &TForm1::TrackBar2Change},
                       {ui->TrackBar3, ui->Label11, &TForm1::TrackBar3Change}}};
@@ -251,13 +252,13 @@ void TForm1::AddKnownPlanet1Click() {
     dialog->setFont(font());
     // Queued: the dialog is closed before a failure shows its box.
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const habitability::ReferenceRecord record = dialog->Record();
+        const habitability::table::ReferenceRecord record = dialog->Record();
         QTimer::singleShot(0, this, [this, record] { AddKnownPlanet(record); });
     });
     dialog->open();
 }
 
-void TForm1::AddKnownPlanet(const habitability::ReferenceRecord& record) {
+void TForm1::AddKnownPlanet(const habitability::table::ReferenceRecord& record) {
     if (const auto error = table.Append(record))
         ReportFailure(tr("The planet was not added"),
                       tessomir::AppendErrorDetails(*error, table.File()));
@@ -306,7 +307,7 @@ void TForm1::ShowCandidates(int row, bool activate) {
         candidatesWindow->setFont(font());
         candidatesWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
         connect(candidatesWindow, &CandidatesWindow::PutOnSliders, this,
-                [this](habitability::PlanetPosition planet) {
+                [this](habitability::evaluation::PlanetPosition planet) {
                     ui->TrackBar1->setValue(planet.Gravity);
                     ui->TrackBar2->setValue(planet.Temperature);
                     ui->TrackBar3->setValue(planet.Radiation);
@@ -332,8 +333,8 @@ void TForm1::RestoreDefaultRange1Click() {
         EvaluatePlanet();
 }
 
-void TForm1::ShowRange(const habitability::HabitatRange& range,
-                       habitability::PlanetPosition planet) {
+void TForm1::ShowRange(const habitability::numbers::HabitatRange& range,
+                       habitability::evaluation::PlanetPosition planet) {
     SetFields(range);
     // Each slider that moves shows its readout, and the result after them.
     ui->TrackBar1->setValue(planet.Gravity);
@@ -342,7 +343,7 @@ void TForm1::ShowRange(const habitability::HabitatRange& range,
     EvaluatePlanet();
 }
 
-void TForm1::SetFields(const habitability::HabitatRange& range) {
+void TForm1::SetFields(const habitability::numbers::HabitatRange& range) {
     const std::string* texts[] = {&range.GravityLow,     &range.GravityHigh,
                                   &range.TemperatureLow, &range.TemperatureHigh,
                                   &range.RadiationLow,   &range.RadiationHigh};
@@ -388,7 +389,7 @@ void TForm1::TableInUseReplaced() {
     ShowResult();
 }
 
-void TForm1::TableInUseFailed(const habitability::LoadError& error,
+void TForm1::TableInUseFailed(const habitability::table::LoadError& error,
                               const std::filesystem::path& path) {
     ReportFailure(tessomir::LoadErrorMessage(error),
                   tessomir::ReplaceErrorDetails(error, path, table.File()));
@@ -524,7 +525,7 @@ bool TForm1::MovesWithinWindow(const QObject* field, const QFocusEvent& event) c
     return next != nullptr && next != field && next->window() == window();
 }
 
-habitability::HabitatRange TForm1::Range() const {
+habitability::numbers::HabitatRange TForm1::Range() const {
     std::array<std::string, 6> texts;
     for (std::size_t role = 0; role < boundFields.size(); ++role)
         texts[role] = TextOf(boundFields[role].Field);
@@ -532,7 +533,7 @@ habitability::HabitatRange TForm1::Range() const {
             std::move(texts[3]), std::move(texts[4]), std::move(texts[5])};
 }
 
-habitability::PlanetPosition TForm1::Planet() const {
+habitability::evaluation::PlanetPosition TForm1::Planet() const {
     return {ui->TrackBar1->value(), ui->TrackBar2->value(), ui->TrackBar3->value()};
 }
 
@@ -541,14 +542,14 @@ void TForm1::EvaluatePlanet() {
     ShowResult();
 }
 
-const habitability::Evaluation& TForm1::Evaluated(bool tableChanged) {
+const habitability::evaluation::Evaluation& TForm1::Evaluated(bool tableChanged) {
     // Letting go of a slider, or leaving a field unchanged, asks again for
     // the result already shown: the same texts, without a second scan.
-    habitability::HabitatRange range = Range();
-    const habitability::PlanetPosition planet = Planet();
+    habitability::numbers::HabitatRange range = Range();
+    const habitability::evaluation::PlanetPosition planet = Planet();
     if (tableChanged || !shown || shown->Planet != planet || shown->Range != range ||
         shown->DecimalSeparator != decimalSeparator)
-        shown = habitability::Evaluate(range, planet, table.Table(), decimalSeparator);
+        shown = habitability::evaluation::Evaluate(range, planet, table.Table(), decimalSeparator);
     return *shown;
 }
 

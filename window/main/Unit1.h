@@ -30,10 +30,10 @@ class TableInUse;
 namespace Ui {
 class TForm1;
 }
-namespace habitability {
+namespace habitability::table {
 struct LoadError;
 struct ReferenceRecord;
-} // namespace habitability
+} // namespace habitability::table
 namespace tessomir {
 class FormCaptions;
 class TableDrops;
@@ -59,11 +59,12 @@ public:
     ~TForm1() override;
 
     // The range in the fields and the planet of the sliders.
-    habitability::HabitatRange Range() const;
-    habitability::PlanetPosition Planet() const;
+    habitability::numbers::HabitatRange Range() const;
+    habitability::evaluation::PlanetPosition Planet() const;
     // Puts range in the fields and the sliders at planet, and shows the
     // result at once.
-    void ShowRange(const habitability::HabitatRange& range, habitability::PlanetPosition planet);
+    void ShowRange(const habitability::numbers::HabitatRange& range,
+                   habitability::evaluation::PlanetPosition planet);
     // The planets kept to compare, evaluated for the range in the fields.
     CandidatesModel& Candidates() const { return *candidates; }
 
@@ -78,7 +79,7 @@ private:
     void ReloadTable1Click();
     void CopyResults1Click();
     void AddKnownPlanet1Click();
-    void AddKnownPlanet(const habitability::ReferenceRecord& record);
+    void AddKnownPlanet(const habitability::table::ReferenceRecord& record);
     void KnownPlanets1Click();
     void ImportKnownPlanets1Click();
     void KeepAsCandidate1Click();
@@ -86,7 +87,7 @@ private:
     // The Candidates window, made when first asked for; row selected.
     void ShowCandidates(int row, bool activate);
     void RestoreDefaultRange1Click();
-    void SetFields(const habitability::HabitatRange& range);
+    void SetFields(const habitability::numbers::HabitatRange& range);
     void AboutTessomir1Click();
     void Quit1Click();
     void ContextMenuKey();
@@ -115,7 +116,7 @@ private:
     // The result of the fields and sliders, evaluated again only when they
     // or the decimal separator changed since the one shown (or the table,
     // when tableChanged).
-    const habitability::Evaluation& Evaluated(bool tableChanged = false);
+    const habitability::evaluation::Evaluation& Evaluated(bool tableChanged = false);
     void ShowResult();
     void SetCaption(QLabel* label, const QString& text);
     // Every failure the window reports, in the standard error report.
@@ -125,7 +126,8 @@ private:
     QAction* AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
                        void (TForm1::*handler)());
     void TableInUseReplaced();
-    void TableInUseFailed(const habitability::LoadError& error, const std::filesystem::path& path);
+    void TableInUseFailed(const habitability::table::LoadError& error,
+                          const std::filesystem::path& path);
     void ShowTableInUse();
     // The table's path and size, or what a failed start-up load left.
     QString TableInUseDescription() const;
@@ -159,9 +161,9 @@ private:
     // step that made it has been shown.
     QTimer* sourcesTimer = nullptr;
     // The result shown; none until the first evaluation.
-    std::optional<habitability::Evaluation> shown;
+    std::optional<habitability::evaluation::Evaluation> shown;
     // The bounds the fields start with.
-    habitability::HabitatRange defaultRange;
+    habitability::numbers::HabitatRange defaultRange;
     // Made when first asked for.
     KnownPlanetsWindow* knownPlanets = nullptr;
     KnownPlanetsPicture* picture = nullptr;

@@ -19,11 +19,11 @@ QString EntryKey(int entry) {
 }
 
 // A step as Set writes it: plain digits on the scale.
-std::optional<habitability::ScaleIndex> StepOf(const QByteArray& text) {
+std::optional<habitability::numbers::ScaleIndex> StepOf(const QByteArray& text) {
     bool number = false;
     const int step = text.toInt(&number);
     if (!number || QByteArray::number(step) != text || step < 0 ||
-        step > habitability::LastScaleIndex)
+        step > habitability::numbers::LastScaleIndex)
         return std::nullopt;
     return step;
 }
@@ -70,7 +70,7 @@ void RememberedCandidates::Set(const std::vector<Candidate>& candidates) {
     values.insert(CountKey, QByteArray::number(qsizetype(candidates.size())));
     int entry = 0;
     for (const Candidate& candidate : candidates) {
-        const habitability::PlanetPosition& planet = candidate.Planet;
+        const habitability::evaluation::PlanetPosition& planet = candidate.Planet;
         values.insert(EntryKey(++entry), QByteArray::number(planet.Gravity) + ' ' +
                                              QByteArray::number(planet.Temperature) + ' ' +
                                              QByteArray::number(planet.Radiation) + ' ' +

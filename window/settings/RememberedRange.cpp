@@ -11,8 +11,8 @@
 
 namespace {
 
-using habitability::HabitatRange;
-using habitability::PlanetPosition;
+using habitability::evaluation::PlanetPosition;
+using habitability::numbers::HabitatRange;
 
 // The six bounds in the fields' order, each with its key and its rounding.
 struct Bound {
@@ -21,19 +21,21 @@ struct Bound {
     std::string (*normalise)(std::string_view);
 };
 const std::array<Bound, 6> Bounds = {{
-    {"range/gravityLow", &HabitatRange::GravityLow, habitability::NormaliseGravityBound},
-    {"range/gravityHigh", &HabitatRange::GravityHigh, habitability::NormaliseGravityBound},
+    {"range/gravityLow", &HabitatRange::GravityLow, habitability::numbers::NormaliseGravityBound},
+    {"range/gravityHigh", &HabitatRange::GravityHigh, habitability::numbers::NormaliseGravityBound},
     {"range/temperatureLow", &HabitatRange::TemperatureLow,
-     habitability::NormaliseTemperatureBound},
+     habitability::numbers::NormaliseTemperatureBound},
     {"range/temperatureHigh", &HabitatRange::TemperatureHigh,
-     habitability::NormaliseTemperatureBound},
-    {"range/radiationLow", &HabitatRange::RadiationLow, habitability::NormaliseRadiationBound},
-    {"range/radiationHigh", &HabitatRange::RadiationHigh, habitability::NormaliseRadiationBound},
+     habitability::numbers::NormaliseTemperatureBound},
+    {"range/radiationLow", &HabitatRange::RadiationLow,
+     habitability::numbers::NormaliseRadiationBound},
+    {"range/radiationHigh", &HabitatRange::RadiationHigh,
+     habitability::numbers::NormaliseRadiationBound},
 }};
 
 struct Position {
     const char* key;
-    habitability::ScaleIndex PlanetPosition::*step;
+    habitability::numbers::ScaleIndex PlanetPosition::*step;
 };
 const std::array<Position, 3> Positions = {{
     {"planet/gravity", &PlanetPosition::Gravity},
@@ -62,7 +64,7 @@ std::optional<RememberedRange::State> RememberedRange::Get() const {
         const int step = stored ? stored->toInt(&number) : 0;
         // As Set writes it: plain digits on the scale.
         if (!number || QByteArray::number(step) != *stored || step < 0 ||
-            step > habitability::LastScaleIndex)
+            step > habitability::numbers::LastScaleIndex)
             return std::nullopt;
         state.Planet.*position.step = step;
     }

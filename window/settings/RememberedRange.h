@@ -15,8 +15,8 @@
 class RememberedRange {
 public:
     struct State {
-        habitability::HabitatRange Range;
-        habitability::PlanetPosition Planet;
+        habitability::numbers::HabitatRange Range;
+        habitability::evaluation::PlanetPosition Planet;
     };
 
     // The user's own settings.

@@ -42,7 +42,7 @@ std::filesystem::path RememberedTable::ForStartup(const std::filesystem::path& n
     std::error_code ignored;
     // Anything by that name, even a broken link: its load says what is wrong.
     if (!named.empty() || std::filesystem::exists(std::filesystem::symlink_status(
-                              habitability::DefaultTableName, ignored)))
+                              habitability::file::DefaultTableName, ignored)))
         return named;
     const std::filesystem::path remembered = Get();
     if (!remembered.empty() && std::filesystem::is_regular_file(remembered, ignored))

@@ -80,7 +80,7 @@ AddPlanetDialog::AddPlanetDialog(const QStringList& readouts,
     valueEdit->setFocus();
 }
 
-habitability::ReferenceRecord AddPlanetDialog::Record() const {
+habitability::table::ReferenceRecord AddPlanetDialog::Record() const {
     return {WholeNumber(valueEdit->text()).value_or(0), deviations[0], deviations[1],
             deviations[2]};
 }

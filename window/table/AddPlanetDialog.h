@@ -23,7 +23,7 @@ public:
                     const QString& tableFile, bool createsFile, QWidget* parent = nullptr);
 
     // The record to add, once the value reads as a whole number.
-    habitability::ReferenceRecord Record() const;
+    habitability::table::ReferenceRecord Record() const;
 
 private:
     void ValueEdited();

@@ -28,10 +28,10 @@ namespace {
 
 // The records of the table in use; none when its start-up load failed, which
 // leaves what it read before the failure, or nothing, in its place.
-std::span<const habitability::ReferenceRecord> KnownRecords(const TableInUse& table) {
+std::span<const habitability::table::ReferenceRecord> KnownRecords(const TableInUse& table) {
     if (table.StartupFailure())
         return {};
-    const habitability::ReferenceTable& known = table.Table();
+    const habitability::table::ReferenceTable& known = table.Table();
     // A file without records reads as one default record, which is in no
     // line of it: the same record imported is new to the file.
     if (known.LastIndex == 0) {
@@ -43,12 +43,14 @@ std::span<const habitability::ReferenceRecord> KnownRecords(const TableInUse& ta
 }
 
 // Adds the records to add, unless there are none, and says what was done.
-void Finish(TableInUse& table, const habitability::ImportPlan& plan, const std::vector<bool>& keep,
-            QWidget* parent) {
-    const std::vector<habitability::ReferenceRecord> added = habitability::RecordsToAdd(plan, keep);
+void Finish(TableInUse& table, const habitability::file::ImportPlan& plan,
+            const std::vector<bool>& keep, QWidget* parent) {
+    const std::vector<habitability::table::ReferenceRecord> added =
+        habitability::file::RecordsToAdd(plan, keep);
     if (!added.empty()) {
         const std::int64_t held = KnownRecords(table).size();
-        if (const auto error = table.Change(habitability::AddRecords{added}, ImportChangeName())) {
+        if (const auto error =
+                table.Change(habitability::file::AddRecords{added}, ImportChangeName())) {
             platform::ShowErrorReport(
                 ImportFailedText(),
                 ImportErrorDetails(*error, table.File(), held, std::int64_t(added.size())));
@@ -92,13 +94,14 @@ void ChooseTableToImport(TableInUse& table, QWidget* parent) {
 }
 
 void ImportKnownPlanets(TableInUse& table, const std::filesystem::path& file, QWidget* parent) {
-    auto imported = std::make_shared<std::vector<habitability::ReferenceRecord>>();
-    if (const auto error = habitability::LoadImportedRecords(file, *imported)) {
+    auto imported = std::make_shared<std::vector<habitability::table::ReferenceRecord>>();
+    if (const auto error = habitability::file::LoadImportedRecords(file, *imported)) {
         platform::ShowErrorReport(LoadErrorMessage(*error),
                                   ImportLoadErrorDetails(*error, file, table.File()));
         return;
     }
-    const habitability::ImportPlan plan = habitability::PlanImport(KnownRecords(table), *imported);
+    const habitability::file::ImportPlan plan =
+        habitability::file::PlanImport(KnownRecords(table), *imported);
     if (plan.Conflicts.empty()) {
         Finish(table, plan, {}, parent);
         return;
@@ -116,10 +119,10 @@ void ImportKnownPlanets(TableInUse& table, const std::filesystem::path& file, QW
         // while the user chose: sorted anew, what it knows by then is passed
         // over, and only the planets checked are kept.
         QTimer::singleShot(0, parent, [&table, parent, imported, kept = std::move(kept)] {
-            const habitability::ImportPlan now =
-                habitability::PlanImport(KnownRecords(table), *imported);
+            const habitability::file::ImportPlan now =
+                habitability::file::PlanImport(KnownRecords(table), *imported);
             std::vector<bool> keepNow;
-            for (const habitability::ImportConflict& conflict : now.Conflicts)
+            for (const habitability::file::ImportConflict& conflict : now.Conflicts)
                 keepNow.push_back(kept.contains(conflict.Imported.Index));
             Finish(table, now, keepNow, parent);
         });
@@ -130,7 +133,7 @@ void ImportKnownPlanets(TableInUse& table, const std::filesystem::path& file, QW
 } // namespace tessomir
 
 ImportConflictsDialog::ImportConflictsDialog(
-    std::span<const habitability::ImportConflict> conflicts, QWidget* parent)
+    std::span<const habitability::file::ImportConflict> conflicts, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("ImportConflictsDialog1"));
     setWindowTitle(tessomir::ImportTitle());
@@ -153,8 +156,8 @@ ImportConflictsDialog::ImportConflictsDialog(
         return item;
     };
     for (int row = 0; row < list->rowCount(); ++row) {
-        const habitability::ImportConflict& conflict = conflicts[std::size_t(row)];
-        const habitability::ReferenceRecord& record = conflict.Imported.Record;
+        const habitability::file::ImportConflict& conflict = conflicts[std::size_t(row)];
+        const habitability::table::ReferenceRecord& record = conflict.Imported.Record;
         auto* add = new QTableWidgetItem;
         add->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         add->setCheckState(Qt::Unchecked);

@@ -37,7 +37,7 @@ void ImportKnownPlanets(TableInUse& table, const std::filesystem::path& file, QW
 class ImportConflictsDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportConflictsDialog(std::span<const habitability::ImportConflict> conflicts,
+    ImportConflictsDialog(std::span<const habitability::file::ImportConflict> conflicts,
                           QWidget* parent = nullptr);
 
     // For each conflict, in the order given: whether to add it.

@@ -235,7 +235,7 @@ std::optional<std::int32_t> KnownPlanetsModel::NumberOf(const QString& typed) {
     for (const QChar c : number)
         if (c.unicode() > 0x7F)
             return std::nullopt;
-    return habitability::ParseInteger(number.toStdString());
+    return habitability::numbers::ParseInteger(number.toStdString());
 }
 
 bool KnownPlanetsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -257,7 +257,8 @@ bool KnownPlanetsModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     }
     const std::int32_t record = RecordAt(index.row());
-    habitability::ReferenceRecord changed = table.Table().Records[static_cast<std::size_t>(record)];
+    habitability::table::ReferenceRecord changed =
+        table.Table().Records[static_cast<std::size_t>(record)];
     std::int32_t& field = *FieldOf(changed, index.column());
     if (field == *typed)
         return false;
@@ -277,9 +278,10 @@ int KnownPlanetsModel::FindValue(std::int32_t value, int after) const {
     return -1;
 }
 
-void KnownPlanetsModel::MarkSources(const std::optional<habitability::BracketSources>& marked) {
+void KnownPlanetsModel::MarkSources(
+    const std::optional<habitability::evaluation::BracketSources>& marked) {
     // The rows the view has of those records.
-    const auto rowsOf = [this](const std::optional<habitability::BracketSources>& s) {
+    const auto rowsOf = [this](const std::optional<habitability::evaluation::BracketSources>& s) {
         std::vector<int> shown;
         if (s)
             for (const std::int32_t record : {s->Lower, s->Nearest, s->Upper})

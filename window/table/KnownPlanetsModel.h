@@ -62,15 +62,17 @@ public:
     int FindValue(std::int32_t value, int after) const;
 
     // The records that gave the bracket shown; none when there is none.
-    void MarkSources(const std::optional<habitability::BracketSources>& sources);
-    const std::optional<habitability::BracketSources>& Sources() const { return sources; }
+    void MarkSources(const std::optional<habitability::evaluation::BracketSources>& sources);
+    const std::optional<habitability::evaluation::BracketSources>& Sources() const {
+        return sources;
+    }
     // Another table is in use: every row anew, in its file's order. The
     // marks stay as last given: the window gives those of the new table.
     void TableReplaced();
 
 signals:
     // The user changed a record in place; record is its index in the table.
-    void Edited(std::int32_t record, const habitability::ReferenceRecord& changed);
+    void Edited(std::int32_t record, const habitability::table::ReferenceRecord& changed);
     // The user typed what no record can hold; nothing changes.
     void Refused(const QString& typed);
 
@@ -87,7 +89,7 @@ private:
     // Row to record and back; empty while in the file's order.
     std::vector<std::int32_t> order;
     std::vector<std::int32_t> rowOf;
-    std::optional<habitability::BracketSources> sources;
+    std::optional<habitability::evaluation::BracketSources> sources;
     // The lines of records 0 to lines.size() - 1; linesUnknown when the file
     // is no longer the one the table was read from.
     mutable std::vector<std::int64_t> lines;

@@ -22,7 +22,7 @@
 
 namespace {
 
-using habitability::ReferenceRecord;
+using habitability::table::ReferenceRecord;
 
 // Far enough for any record of an in-range planet, whose three deviations lie
 // from 0 to 100; farther ones are drawn at the right edge.
@@ -35,8 +35,8 @@ constexpr int PickRadius = 5;
 constexpr int FrameMs = 30;
 
 // The records that take part in the bracket.
-std::int32_t Count(const habitability::ReferenceTable& table) {
-    return std::clamp(table.LastIndex + 1, 0, habitability::ReferenceCapacity);
+std::int32_t Count(const habitability::table::ReferenceTable& table) {
+    return std::clamp(table.LastIndex + 1, 0, habitability::table::ReferenceCapacity);
 }
 
 // A number a scale ends at: 10, 20, 50, 100, 200, ... at least value.
@@ -122,8 +122,9 @@ QSize KnownPlanetsPicture::minimumSizeHint() const {
     return {240, 160};
 }
 
-void KnownPlanetsPicture::ShowPlanet(const std::optional<std::array<double, 3>>& deviations,
-                                     const std::optional<habitability::BracketSources>& bracket) {
+void KnownPlanetsPicture::ShowPlanet(
+    const std::optional<std::array<double, 3>>& deviations,
+    const std::optional<habitability::evaluation::BracketSources>& bracket) {
     sorted = deviations;
     sources = bracket;
     Changed();
@@ -211,7 +212,7 @@ void KnownPlanetsPicture::Compute() {
     points.fill(Qt::transparent);
     if (!sorted || plot.width() < 8 || plot.height() < 8)
         return;
-    const habitability::ReferenceTable& records = table.Table();
+    const habitability::table::ReferenceTable& records = table.Table();
     const std::int32_t count = Count(records);
 
     // The scales first, from every record and the bracket.
@@ -308,7 +309,7 @@ void KnownPlanetsPicture::DrawAxes(QPainter& painter, const Colours& colours) co
 void KnownPlanetsPicture::DrawBracket(QPainter& painter, const Colours& colours) const {
     if (!sources)
         return;
-    const habitability::Bracket& values = sources->Values;
+    const habitability::evaluation::Bracket& values = sources->Values;
     // The bracket at distance 0, a bar from its low to its high.
     QPen bar(colours.Text, 3);
     bar.setCapStyle(Qt::FlatCap);
@@ -324,7 +325,7 @@ void KnownPlanetsPicture::DrawBracket(QPainter& painter, const Colours& colours)
     painter.setBrush(Qt::NoBrush);
 
     // The records that gave it, ringed and lettered.
-    const habitability::ReferenceTable& records = table.Table();
+    const habitability::table::ReferenceTable& records = table.Table();
     const std::pair<std::int32_t, QString> marked[] = {
         {sources->Lower, tr("L", "the record that gave the low; one letter")},
         {sources->Nearest, tr("A", "the record that gave the average; one letter")},
@@ -402,7 +403,7 @@ void KnownPlanetsPicture::paintEvent(QPaintEvent*) {
 std::int32_t KnownPlanetsPicture::RecordAt(QPoint place) const {
     if (!sorted)
         return -1;
-    const habitability::ReferenceTable& records = table.Table();
+    const habitability::table::ReferenceTable& records = table.Table();
     std::int32_t found = -1;
     int best = PickRadius * PickRadius + 1;
     for (std::int32_t k = 0; k < Count(records); ++k) {
@@ -488,7 +489,7 @@ void tessomir::AttachPicture(KnownPlanetsWindow& window, KnownPlanetsPicture* pi
         });
 }
 
-QString tessomir::DisagreementNote(const habitability::BracketSources& sources) {
+QString tessomir::DisagreementNote(const habitability::evaluation::BracketSources& sources) {
     if (sources.Values.Lower <= sources.Values.Upper)
         return {};
     return QStringLiteral("\n\n") +

@@ -35,7 +35,7 @@ public:
     // The planet's sorted deviations and the records of its bracket; none
     // without a bracket.
     void ShowPlanet(const std::optional<std::array<double, 3>>& sorted,
-                    const std::optional<habitability::BracketSources>& sources);
+                    const std::optional<habitability::evaluation::BracketSources>& sources);
 
     // Where a point of that distance and value is drawn (clamped to the
     // plot), and the record drawn nearest to a place, within a few pixels;
@@ -70,16 +70,16 @@ private:
     // The scales and the points' layer, for the table and planet now.
     void Compute();
     QRect Plot() const;
-    Kind KindOf(const habitability::ReferenceRecord& record) const;
-    double DistanceOf(const habitability::ReferenceRecord& record) const;
-    bool Disagrees(const habitability::ReferenceRecord& record, Kind kind) const;
+    Kind KindOf(const habitability::table::ReferenceRecord& record) const;
+    double DistanceOf(const habitability::table::ReferenceRecord& record) const;
+    bool Disagrees(const habitability::table::ReferenceRecord& record, Kind kind) const;
     void DrawLegend(QPainter& painter, const Colours& colours) const;
     void DrawAxes(QPainter& painter, const Colours& colours) const;
     void DrawBracket(QPainter& painter, const Colours& colours) const;
 
     const TableInUse& table;
     std::optional<std::array<double, 3>> sorted;
-    std::optional<habitability::BracketSources> sources;
+    std::optional<habitability::evaluation::BracketSources> sources;
     // The scales: distance 0 to farthest across, lowest to highest value up.
     double farthest = 10;
     std::int32_t lowest = 0;
@@ -104,6 +104,6 @@ void AttachPicture(KnownPlanetsWindow& window, KnownPlanetsPicture* picture);
 // When the known planets disagree (a record at least as far everywhere has a
 // higher value than one at least as close), so that the bracket's low lies
 // above its high: a sentence saying so, after a blank line; otherwise empty.
-QString DisagreementNote(const habitability::BracketSources& sources);
+QString DisagreementNote(const habitability::evaluation::BracketSources& sources);
 
 } // namespace tessomir

@@ -224,7 +224,7 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
         Notice(notice.isEmpty() ? dropped : notice + u'\n' + dropped);
     });
     connect(&table, &TableInUse::EditFailed, this,
-            [this](const habitability::ChangeError& error, const QString& what) {
+            [this](const habitability::file::ChangeError& error, const QString& what) {
                 ShowSummary();
                 platform::ShowErrorReport(what,
                                           tessomir::HistoryErrorDetails(error, this->table.File()));
@@ -236,7 +236,8 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     ShowSources(std::nullopt);
 }
 
-void KnownPlanetsWindow::ShowSources(const std::optional<habitability::BracketSources>& sources) {
+void KnownPlanetsWindow::ShowSources(
+    const std::optional<habitability::evaluation::BracketSources>& sources) {
     model->MarkSources(sources);
     nearestButton->setEnabled(sources && sources->Nearest >= 0);
 }
@@ -356,9 +357,9 @@ void KnownPlanetsWindow::RemoveSelected() {
         return;
     // The last first, so that each index still names its record.
     std::sort(records.begin(), records.end(), std::greater<>());
-    std::vector<habitability::RecordChange> changes;
+    std::vector<habitability::file::RecordChange> changes;
     for (const std::int32_t record : records)
-        changes.emplace_back(habitability::RemoveRecordAt{record});
+        changes.emplace_back(habitability::file::RemoveRecordAt{record});
     const int count = static_cast<int>(records.size());
     const std::int32_t before = model->Records();
     Notice({});
@@ -367,7 +368,7 @@ void KnownPlanetsWindow::RemoveSelected() {
                                              : tr("Remove %n Known Planets", nullptr, count))) {
         const std::int32_t removed = before - model->Records();
         QString details = tessomir::ChangeErrorDetails(*error, table.File());
-        if (removed > 0 && error->Kind != habitability::ChangeFailure::ChangedSinceRead)
+        if (removed > 0 && error->Kind != habitability::file::ChangeFailure::ChangedSinceRead)
             details += tr("\n\n%1 of the %2 planets were removed before; Undo puts them back.")
                            .arg(removed)
                            .arg(count);
@@ -380,13 +381,13 @@ void KnownPlanetsWindow::RemoveSelected() {
 }
 
 void KnownPlanetsWindow::ChangeRecord(std::int32_t record,
-                                      const habitability::ReferenceRecord& changed) {
+                                      const habitability::table::ReferenceRecord& changed) {
     // A cell of the same record being edited already (Tab moved on) counts
     // from the record as this change leaves it.
     if (editing && editing->Record == record)
         editing->Before = changed;
     Notice({});
-    if (const auto error = table.Change(habitability::ReplaceRecordAt{record, changed},
+    if (const auto error = table.Change(habitability::file::ReplaceRecordAt{record, changed},
                                         tr("Change Known Planet"))) {
         platform::ShowErrorReport(tr("The planet was not changed"),
                                   tessomir::ChangeErrorDetails(*error, table.File()));

@@ -26,7 +26,7 @@ public:
     explicit KnownPlanetsWindow(TableInUse& table, QWidget* parent = nullptr);
 
     // The records that gave the bracket shown; none without one.
-    void ShowSources(const std::optional<habitability::BracketSources>& sources);
+    void ShowSources(const std::optional<habitability::evaluation::BracketSources>& sources);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,7 +38,7 @@ private:
     void TableReplaced();
     void FindNext();
     void RemoveSelected();
-    void ChangeRecord(std::int32_t record, const habitability::ReferenceRecord& changed);
+    void ChangeRecord(std::int32_t record, const habitability::table::ReferenceRecord& changed);
     // A value typed in a cell that no record can hold.
     void RefuseTyped(const QString& typed);
     // The record at index's place in the table (what a change there leaves
@@ -73,7 +73,7 @@ private:
     struct Editing {
         std::int32_t Record = -1;
         int Column = 0;
-        habitability::ReferenceRecord Before;
+        habitability::table::ReferenceRecord Before;
     };
     std::optional<Editing> editing;
 };

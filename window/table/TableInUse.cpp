@@ -57,9 +57,10 @@ bool ReadWhenWaitedFor(const std::filesystem::path& file) {
 
 StartupTableRead::StartupTableRead(const std::filesystem::path& startupTable)
     : named(startupTable),
-      file(Absolute(startupTable.empty() ? std::filesystem::path(habitability::DefaultTableName)
-                                         : startupTable)),
-      table(habitability::NewReferenceTable()) {
+      file(Absolute(startupTable.empty()
+                        ? std::filesystem::path(habitability::file::DefaultTableName)
+                        : startupTable)),
+      table(habitability::table::NewReferenceTable()) {
     // Nothing else touches the table until the table in use waits for it.
     // With no thread to be had, that wait reads it.
     result = std::async(
@@ -71,9 +72,9 @@ StartupTableRead::StartupTableRead(const std::filesystem::path& startupTable)
             if (std::this_thread::get_id() != starter)
                 tessomir::LowerThisThreadsPriority();
             Result read;
-            read.Signature = habitability::SignatureOf(file);
-            read.Error = named.empty() ? habitability::LoadReferenceTable(*into)
-                                       : habitability::LoadReferenceTable(*into, named);
+            read.Signature = habitability::system::SignatureOf(file);
+            read.Error = named.empty() ? habitability::file::LoadReferenceTable(*into)
+                                       : habitability::file::LoadReferenceTable(*into, named);
             return read;
         });
 }
@@ -98,7 +99,7 @@ TableInUse::TableInUse(StartupTableRead read, QObject* parent)
 
 TableInUse::~TableInUse() = default;
 
-std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
+std::optional<habitability::table::LoadError> TableInUse::LoadAtStartup() {
     StartupTableRead::Result read = startupRead.get();
     signature = read.Signature;
     const auto error = std::move(read.Error);
@@ -117,7 +118,7 @@ std::optional<habitability::LoadError> TableInUse::LoadAtStartup() {
 }
 
 bool TableInUse::FileExists() const {
-    return habitability::SignatureOf(file).has_value();
+    return habitability::system::SignatureOf(file).has_value();
 }
 
 void TableInUse::Replace(const std::filesystem::path& path) {
@@ -129,18 +130,18 @@ void TableInUse::Replace(const std::filesystem::path& path) {
         emit Failed(*error, fresh);
 }
 
-std::optional<habitability::LoadError> TableInUse::Load(const std::filesystem::path& fresh,
-                                                        bool tellDropped) {
+std::optional<habitability::table::LoadError> TableInUse::Load(const std::filesystem::path& fresh,
+                                                               bool tellDropped) {
     if (startupRead.valid())
         startupRead.wait();
-    const auto freshSignature = habitability::SignatureOf(fresh);
+    const auto freshSignature = habitability::system::SignatureOf(fresh);
     if (spare == nullptr)
-        spare = habitability::NewReferenceTable();
+        spare = habitability::table::NewReferenceTable();
     // Every record zero, as in a table never used: the spare may hold the
     // table that was in use before.
     spare->Records.fill({});
     spare->LastIndex = 0;
-    const auto error = habitability::LoadReferenceTable(*spare, fresh);
+    const auto error = habitability::file::LoadReferenceTable(*spare, fresh);
     TakeRecoveries();
     if (error) {
         // The same file failing again waits for its next change.
@@ -181,7 +182,8 @@ class TableEdit : public QUndoCommand {
     Q_DECLARE_TR_FUNCTIONS(TableEdit)
 
 public:
-    TableEdit(TableInUse& table, const QString& text, std::vector<habitability::ByteSplice> undo)
+    TableEdit(TableInUse& table, const QString& text,
+              std::vector<habitability::file::ByteSplice> undo)
         : QUndoCommand(text), table(table), undoSplices(std::move(undo)),
           redoSplices(undoSplices.size()) {}
 
@@ -222,33 +224,33 @@ private:
     }
 
     TableInUse& table;
-    std::vector<habitability::ByteSplice> undoSplices;
-    std::vector<habitability::ByteSplice> redoSplices;
+    std::vector<habitability::file::ByteSplice> undoSplices;
+    std::vector<habitability::file::ByteSplice> redoSplices;
     bool made = true;
 };
 
-std::optional<habitability::ChangeError>
-TableInUse::Append(const habitability::ReferenceRecord& record) {
-    return Change(habitability::AddRecords{{record}}, tr("Add Known Planet"));
+std::optional<habitability::file::ChangeError>
+TableInUse::Append(const habitability::table::ReferenceRecord& record) {
+    return Change(habitability::file::AddRecords{{record}}, tr("Add Known Planet"));
 }
 
-std::optional<habitability::ChangeError>
-TableInUse::Change(const habitability::RecordChange& change, const QString& text) {
+std::optional<habitability::file::ChangeError>
+TableInUse::Change(const habitability::file::RecordChange& change, const QString& text) {
     return Change(std::span(&change, 1), text);
 }
 
-std::optional<habitability::ChangeError>
-TableInUse::Change(std::span<const habitability::RecordChange> changes, const QString& text) {
-    std::vector<habitability::ByteSplice> undo;
-    std::optional<habitability::ChangeError> failure;
+std::optional<habitability::file::ChangeError>
+TableInUse::Change(std::span<const habitability::file::RecordChange> changes, const QString& text) {
+    std::vector<habitability::file::ByteSplice> undo;
+    std::optional<habitability::file::ChangeError> failure;
     bool created = false;
     recovery.clear();
-    for (const habitability::RecordChange& change : changes) {
+    for (const habitability::file::RecordChange& change : changes) {
         PrepareSpare();
         created = created || !signature.has_value();
-        habitability::ByteSplice back;
-        if (auto error = habitability::ChangeTableFile(file, change, signature, *spare,
-                                                       whole ? table.get() : nullptr, &back)) {
+        habitability::file::ByteSplice back;
+        if (auto error = habitability::file::ChangeTableFile(
+                file, change, signature, *spare, whole ? table.get() : nullptr, &back)) {
             TakeRecoveries();
             failure = std::move(error);
             break;
@@ -265,16 +267,17 @@ TableInUse::Change(std::span<const habitability::RecordChange> changes, const QS
     }
     // Read again at once, and told in the same report: a failed read is its
     // cause.
-    if (failure && failure->Kind == habitability::ChangeFailure::ChangedSinceRead)
+    if (failure && failure->Kind == habitability::file::ChangeFailure::ChangedSinceRead)
         failure->Cause = Load(file);
     return failure;
 }
 
-std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::ByteSplice& splice,
-                                                            habitability::ByteSplice* undo) {
+std::optional<habitability::file::ChangeError>
+TableInUse::Splice(const habitability::file::ByteSplice& splice,
+                   habitability::file::ByteSplice* undo) {
     recovery.clear();
     PrepareSpare();
-    auto error = habitability::SpliceTableFile(file, splice, signature, *spare, undo);
+    auto error = habitability::file::SpliceTableFile(file, splice, signature, *spare, undo);
     TakeRecoveries();
     if (error)
         return error;
@@ -282,7 +285,7 @@ std::optional<habitability::ChangeError> TableInUse::Splice(const habitability::
     return std::nullopt;
 }
 
-void TableInUse::Refused(const habitability::ChangeError& error, const QString& what) {
+void TableInUse::Refused(const habitability::file::ChangeError& error, const QString& what) {
     // Undo pressed again before the first refusal is told is the same
     // refusal: told once.
     if (std::exchange(refusalPending, true))
@@ -291,11 +294,11 @@ void TableInUse::Refused(const habitability::ChangeError& error, const QString& 
     // own event loop, under the running command would pull it from under it.
     QTimer::singleShot(0, this, [this, error, what] {
         refusalPending = false;
-        habitability::ChangeError told = error;
+        habitability::file::ChangeError told = error;
         // Changed on disk (or gone): what is there now is read, and the
         // report says what came of it.
-        if (habitability::SignatureOf(file) != signature) {
-            told.Kind = habitability::ChangeFailure::ChangedSinceRead;
+        if (habitability::system::SignatureOf(file) != signature) {
+            told.Kind = habitability::file::ChangeFailure::ChangedSinceRead;
             // The report tells of the history dropped.
             told.Cause = Load(file, false);
         }
@@ -305,7 +308,8 @@ void TableInUse::Refused(const habitability::ChangeError& error, const QString& 
 }
 
 void TableInUse::TakeRecoveries() {
-    for (const habitability::TableRecovery& found : habitability::TakeTableRecoveries()) {
+    for (const habitability::file::TableRecovery& found :
+         habitability::file::TakeTableRecoveries()) {
         if (!recovery.isEmpty())
             recovery += QLatin1Char('\n');
         const QString table = tessomir::ShownPath(found.Table);
@@ -335,7 +339,7 @@ void TableInUse::PrepareSpare() {
     if (startupRead.valid())
         startupRead.wait();
     if (spare == nullptr)
-        spare = habitability::NewReferenceTable();
+        spare = habitability::table::NewReferenceTable();
     spare->Records.fill({});
     spare->LastIndex = 0;
 }
@@ -346,7 +350,7 @@ void TableInUse::Accept() {
     startupFailure.reset();
     failedAt.reset();
     present = true;
-    signature = habitability::SignatureOf(file);
+    signature = habitability::system::SignatureOf(file);
     written = signature;
     Follow();
 }
@@ -358,9 +362,9 @@ void TableInUse::TellReplaced() {
 
 std::optional<std::vector<std::int64_t>>
 TableInUse::RecordLines(std::span<const std::int32_t> records) const {
-    if (!signature || habitability::SignatureOf(file) != signature)
+    if (!signature || habitability::system::SignatureOf(file) != signature)
         return std::nullopt;
-    return habitability::RecordLinesOfFile(file, records);
+    return habitability::file::RecordLinesOfFile(file, records);
 }
 
 void TableInUse::Follow() {
@@ -388,7 +392,7 @@ void TableInUse::FileChange() {
     }
     // A save that renames a new file over the old one ends the old one's watch.
     Follow();
-    const auto now = habitability::SignatureOf(file);
+    const auto now = habitability::system::SignatureOf(file);
     // Mid-save, or deleted: the table in use stays until the file is back.
     if (!now) {
         if (std::exchange(present, false))

@@ -34,13 +34,13 @@ public:
 private:
     friend class TableInUse;
     struct Result {
-        std::optional<habitability::FileSignature> Signature; // just before the read
-        std::optional<habitability::LoadError> Error;
+        std::optional<habitability::system::FileSignature> Signature; // just before the read
+        std::optional<habitability::table::LoadError> Error;
     };
     // Empty: the start-up default, planets.dta opened by its bare name.
     std::filesystem::path named;
     std::filesystem::path file; // absolute
-    habitability::ReferenceTablePtr table;
+    habitability::table::ReferenceTablePtr table;
     std::future<Result> result;
 };
 
@@ -60,7 +60,7 @@ public:
         : TableInUse(StartupTableRead(startupTable), parent) {}
     ~TableInUse() override;
 
-    const habitability::ReferenceTable& Table() const { return *table; }
+    const habitability::table::ReferenceTable& Table() const { return *table; }
     // The file the table in use came from (absolute), or was to come from
     // when the start-up load failed.
     const std::filesystem::path& File() const { return file; }
@@ -68,7 +68,9 @@ public:
     // creating it.
     bool FileExists() const;
     // Why the load at start-up failed, until another table is in use.
-    const std::optional<habitability::LoadError>& StartupFailure() const { return startupFailure; }
+    const std::optional<habitability::table::LoadError>& StartupFailure() const {
+        return startupFailure;
+    }
     // What the last load or change the user asked for (and the reloads since)
     // found of a change that a crash had cut off: undone, or its journal set
     // aside. Told once: the next such load or change forgets it.
@@ -77,7 +79,7 @@ public:
     // Reads the start-up table straight into the table in use, which keeps
     // what was read before a failure; the failure, if any. A table named at
     // start-up is followed from then on, and is Chosen when it loads.
-    std::optional<habitability::LoadError> LoadAtStartup();
+    std::optional<habitability::table::LoadError> LoadAtStartup();
     // Reads the file apart and puts it in use only if nothing failed; either
     // way, follows it from then on.
     void Replace(const std::filesystem::path& path);
@@ -87,17 +89,18 @@ public:
     // the record alone when there is none, and puts the table read back from
     // it in use (Replaced). On a failure the file and the table in use stay;
     // a file changed on disk since it was read is read again first.
-    std::optional<habitability::ChangeError> Append(const habitability::ReferenceRecord& record);
+    std::optional<habitability::file::ChangeError>
+    Append(const habitability::table::ReferenceRecord& record);
     // Makes change in the table's file as Append adds, and puts it on the
     // history as text ("Remove Known Planet"), unless the change created the
     // file.
-    std::optional<habitability::ChangeError> Change(const habitability::RecordChange& change,
-                                                    const QString& text);
+    std::optional<habitability::file::ChangeError>
+    Change(const habitability::file::RecordChange& change, const QString& text);
     // Makes the changes one after the other, each as Change makes it, and
     // puts them on the history as one, which one undo takes back. Stops at
     // the first that fails: those made before it stay, on the history.
-    std::optional<habitability::ChangeError>
-    Change(std::span<const habitability::RecordChange> changes, const QString& text);
+    std::optional<habitability::file::ChangeError>
+    Change(std::span<const habitability::file::RecordChange> changes, const QString& text);
     // The changes made, to undo and make again. An undo or a redo that is
     // refused (another program has changed the file since, say) leaves the
     // file as it is and the history empty, and is reported (EditFailed) once
@@ -116,12 +119,12 @@ signals:
     // start with next time.
     void Chosen(const std::filesystem::path& path);
     // Loading path failed; the table in use stays.
-    void Failed(const habitability::LoadError& error, const std::filesystem::path& path);
+    void Failed(const habitability::table::LoadError& error, const std::filesystem::path& path);
     // An undo or a redo (what) was refused, and the history dropped. When
     // the file had changed on disk, it was read again (ChangedSinceRead,
     // with the failure of that read as its cause); otherwise the file and
     // the table stay.
-    void EditFailed(const habitability::ChangeError& error, const QString& what);
+    void EditFailed(const habitability::file::ChangeError& error, const QString& what);
     // The table was read again (another program changed its file, or
     // another table is in use), and the changes made before can no longer
     // be undone.
@@ -135,16 +138,16 @@ private:
 
     // Replace without the report: the failure, if any. HistoryDropped tells
     // of a history it drops, unless told not to.
-    std::optional<habitability::LoadError> Load(const std::filesystem::path& fresh,
-                                                bool tellDropped = true);
+    std::optional<habitability::table::LoadError> Load(const std::filesystem::path& fresh,
+                                                       bool tellDropped = true);
     // Puts the splice's bytes in place, as safely as a change; undo receives
     // the splice that takes them out again. Replaced is left to the caller.
-    std::optional<habitability::ChangeError> Splice(const habitability::ByteSplice& splice,
-                                                    habitability::ByteSplice* undo);
+    std::optional<habitability::file::ChangeError>
+    Splice(const habitability::file::ByteSplice& splice, habitability::file::ByteSplice* undo);
     // An undo or a redo was refused: once the history has returned from it,
     // the file is read again if it changed, the history is dropped, and
     // EditFailed tells.
-    void Refused(const habitability::ChangeError& error, const QString& what);
+    void Refused(const habitability::file::ChangeError& error, const QString& what);
     void PrepareSpare();
     // The spare holds the file's records as this object just wrote them.
     void Accept();
@@ -156,12 +159,12 @@ private:
 
     // Allocated once each (about 1.6 MB): a replacement is read into the
     // spare, and the two change places when it loads.
-    habitability::ReferenceTablePtr table;
-    habitability::ReferenceTablePtr spare;
+    habitability::table::ReferenceTablePtr table;
+    habitability::table::ReferenceTablePtr spare;
     std::filesystem::path file;
     // Empty: the start-up default, planets.dta opened by its bare name.
     std::filesystem::path startupFile;
-    std::optional<habitability::LoadError> startupFailure;
+    std::optional<habitability::table::LoadError> startupFailure;
     QString recovery;
 
     // Follows the file and its folder once the user has named a table.
@@ -171,19 +174,19 @@ private:
     QTimer* settleTimer = nullptr;
     // What the file looked like when last loaded: a change in the folder
     // reloads only when the file itself differs.
-    std::optional<habitability::FileSignature> signature;
+    std::optional<habitability::system::FileSignature> signature;
     // The table in use holds all the file gave at that signature: it loaded
     // without error.
     bool whole = false;
     bool forceReload = false;
     // The file as this object last wrote it: its own write is no change to
     // read again.
-    std::optional<habitability::FileSignature> written;
+    std::optional<habitability::system::FileSignature> written;
     // A failed load's report is open; changes wait until it is closed.
     bool replacing = false;
     // The file as it was when it last failed to load: the same failure is
     // not reported again until it changes.
-    std::optional<habitability::FileSignature> failedAt;
+    std::optional<habitability::system::FileSignature> failedAt;
     // The file was there when last looked at: its going is told once.
     bool present = true;
     // An undo or redo is running: the history must not be cleared under it.

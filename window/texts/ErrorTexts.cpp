@@ -18,7 +18,7 @@ struct Words {
 };
 
 // A load error as the box shows it: its message and what the system said.
-QString ErrorText(const habitability::LoadError& error) {
+QString ErrorText(const habitability::table::LoadError& error) {
     QString text = LoadErrorMessage(error);
     if (!error.SystemText.empty())
         text += QStringLiteral(": ") + QString::fromStdString(error.SystemText);
@@ -26,14 +26,14 @@ QString ErrorText(const habitability::LoadError& error) {
 }
 
 // The same as a sentence of its own.
-QString ErrorReportLine(const habitability::LoadError& error) {
+QString ErrorReportLine(const habitability::table::LoadError& error) {
     QString text = ErrorText(error);
     if (!text.isEmpty() && text.back() > u'.')
         text += u'.';
     return text;
 }
 
-QString SystemErrorText(const habitability::LoadError& error) {
+QString SystemErrorText(const habitability::table::LoadError& error) {
     if (error.SystemCode == 0)
         return Words::tr("The system reported an error.");
     return Words::tr("The system reported: %1 (error %2).")
@@ -43,8 +43,8 @@ QString SystemErrorText(const habitability::LoadError& error) {
 
 } // namespace
 
-QString LoadErrorMessage(const habitability::LoadError& error) {
-    using habitability::LoadFailure;
+QString LoadErrorMessage(const habitability::table::LoadError& error) {
+    using habitability::table::LoadFailure;
     switch (error.Kind) {
     case LoadFailure::FileNotFound:
         return Words::tr("File not found");
@@ -63,7 +63,7 @@ QString LoadErrorMessage(const habitability::LoadError& error) {
     case LoadFailure::TooManyRecords:
         return Words::tr("The file holds more records than the table can take (%1); the rest "
                          "were ignored")
-            .arg(habitability::ReferenceCapacity);
+            .arg(habitability::table::ReferenceCapacity);
     case LoadFailure::GrewWhileRead:
         return Words::tr("The file grew while it was read; what was added was not loaded");
     case LoadFailure::IsAFolder:
@@ -75,8 +75,9 @@ QString LoadErrorMessage(const habitability::LoadError& error) {
     return Words::tr("I/O error %1", "an error number of the operating system").arg(error.Code());
 }
 
-QString LoadErrorDetails(const habitability::LoadError& error, const std::filesystem::path& path) {
-    using habitability::LoadFailure;
+QString LoadErrorDetails(const habitability::table::LoadError& error,
+                         const std::filesystem::path& path) {
+    using habitability::table::LoadFailure;
     QString meaning;
     switch (error.Kind) {
     case LoadFailure::FileNotFound:
@@ -129,7 +130,7 @@ QString LoadErrorDetails(const habitability::LoadError& error, const std::filesy
     case LoadFailure::TooManyRecords:
         meaning = Words::tr("A table holds at most %1 records; remove records or split "
                             "the file.")
-                      .arg(habitability::ReferenceCapacity);
+                      .arg(habitability::table::ReferenceCapacity);
         break;
     case LoadFailure::ReadOnly:
         meaning = Words::tr("The file is read-only: its permissions, its read-only "
@@ -147,16 +148,16 @@ QString LoadErrorDetails(const habitability::LoadError& error, const std::filesy
     return Words::tr("File: %1\n\n%2").arg(ShownPath(path), meaning);
 }
 
-QString StartupLoadErrorDetails(const habitability::LoadError& error,
+QString StartupLoadErrorDetails(const habitability::table::LoadError& error,
                                 const std::filesystem::path& path, const QString& exampleTable) {
     QString details = LoadErrorDetails(error, path);
-    if (error.Kind == habitability::LoadFailure::FileNotFound && !exampleTable.isEmpty())
+    if (error.Kind == habitability::table::LoadFailure::FileNotFound && !exampleTable.isEmpty())
         details += Words::tr("\n\nAn example table came with Tessomir: %1").arg(exampleTable);
     return details;
 }
 
-QString ReplaceErrorDetails(const habitability::LoadError& error, const std::filesystem::path& path,
-                            const std::filesystem::path& inUse) {
+QString ReplaceErrorDetails(const habitability::table::LoadError& error,
+                            const std::filesystem::path& path, const std::filesystem::path& inUse) {
     return LoadErrorDetails(error, path) +
            Words::tr("\n\nThe table in use stays: %1").arg(ShownPath(inUse));
 }
@@ -168,9 +169,9 @@ namespace {
 enum class Doing { Adding, Changing, Importing };
 
 // A change's failure in the file at path.
-QString ChangeDetails(const habitability::ChangeError& error, const std::filesystem::path& path,
-                      Doing doing) {
-    using habitability::ChangeFailure;
+QString ChangeDetails(const habitability::file::ChangeError& error,
+                      const std::filesystem::path& path, Doing doing) {
+    using habitability::file::ChangeFailure;
     const bool adding = doing == Doing::Adding;
     const bool importing = doing == Doing::Importing;
     const QString again = adding      ? Words::tr("add the planet again")
@@ -194,7 +195,7 @@ QString ChangeDetails(const habitability::ChangeError& error, const std::filesys
         break;
     case ChangeFailure::TableFull:
         why = Words::tr("The table already holds %n records, as many as a table can.", nullptr,
-                        habitability::ReferenceCapacity);
+                        habitability::table::ReferenceCapacity);
         break;
     case ChangeFailure::IncompleteLastRecord:
         why = importing ? Words::tr("The file's last record has fewer than four numbers, and the "
@@ -228,7 +229,7 @@ QString ChangeDetails(const habitability::ChangeError& error, const std::filesys
                                   "the change again if it is still needed.");
         break;
     case ChangeFailure::WriteFailed:
-        if (error.Cause && error.Cause->Kind == habitability::LoadFailure::AccessDenied)
+        if (error.Cause && error.Cause->Kind == habitability::table::LoadFailure::AccessDenied)
             why = Words::tr("You may not write into the table's folder.");
         else if (importing)
             // A sentence of its own: the verb goes with a plural.
@@ -271,23 +272,23 @@ QString ChangeDetails(const habitability::ChangeError& error, const std::filesys
 
 } // namespace
 
-QString AppendErrorDetails(const habitability::ChangeError& error,
+QString AppendErrorDetails(const habitability::file::ChangeError& error,
                            const std::filesystem::path& path) {
     return ChangeDetails(error, path, Doing::Adding);
 }
 
-QString ChangeErrorDetails(const habitability::ChangeError& error,
+QString ChangeErrorDetails(const habitability::file::ChangeError& error,
                            const std::filesystem::path& path) {
     return ChangeDetails(error, path, Doing::Changing);
 }
 
-QString HistoryErrorDetails(const habitability::ChangeError& error,
+QString HistoryErrorDetails(const habitability::file::ChangeError& error,
                             const std::filesystem::path& path) {
-    using habitability::LoadFailure;
+    using habitability::table::LoadFailure;
     const QString cleared =
         Words::tr("\n\nThe history of changes was cleared: the changes made before can no "
                   "longer be undone or made again.");
-    if (error.Kind != habitability::ChangeFailure::ChangedSinceRead)
+    if (error.Kind != habitability::file::ChangeFailure::ChangedSinceRead)
         return ChangeDetails(error, path, Doing::Changing) + cleared;
     QString why;
     if (!error.Cause) {
@@ -321,22 +322,22 @@ QString HistoryErrorDetails(const habitability::ChangeError& error,
     return Words::tr("File: %1\n\n%2").arg(ShownPath(path), why) + cleared;
 }
 
-QString ImportLoadErrorDetails(const habitability::LoadError& error,
+QString ImportLoadErrorDetails(const habitability::table::LoadError& error,
                                const std::filesystem::path& path,
                                const std::filesystem::path& inUse) {
     // The advice on giving Tessomir a table is for the table in use.
     const QString details =
-        error.Kind == habitability::LoadFailure::FileNotFound
+        error.Kind == habitability::table::LoadFailure::FileNotFound
             ? Words::tr("File: %1\n\nThere is no file of that name.").arg(ShownPath(path))
             : LoadErrorDetails(error, path);
     return details + Words::tr("\n\nNothing was imported; the table in use is as it was: %1")
                          .arg(ShownPath(inUse));
 }
 
-QString ImportErrorDetails(const habitability::ChangeError& error,
+QString ImportErrorDetails(const habitability::file::ChangeError& error,
                            const std::filesystem::path& path, std::int64_t held,
                            std::int64_t added) {
-    if (error.Kind != habitability::ChangeFailure::TableFull)
+    if (error.Kind != habitability::file::ChangeFailure::TableFull)
         return ChangeDetails(error, path, Doing::Importing);
     return Words::tr("File: %1\n\nThe table holds %2 records; with the %3 to add it would "
                      "hold %4, more than the %5 a table can. Remove records from it, or "
@@ -345,7 +346,7 @@ QString ImportErrorDetails(const habitability::ChangeError& error,
         .arg(held)
         .arg(added)
         .arg(held + added)
-        .arg(habitability::ReferenceCapacity);
+        .arg(habitability::table::ReferenceCapacity);
 }
 
 } // namespace tessomir

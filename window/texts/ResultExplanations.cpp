@@ -29,23 +29,23 @@ QString BelowZero() {
 
 } // namespace
 
-QString ShownBoundsLine(const habitability::Evaluation& evaluation) {
+QString ShownBoundsLine(const habitability::evaluation::Evaluation& evaluation) {
     if (!evaluation.Bounds)
         return BelowZero();
     return Words::tr("Value: %1", "the bracket of known values, as low<average<high")
-        .arg(QString::fromStdString(habitability::BracketText(*evaluation.Bounds)));
+        .arg(QString::fromStdString(habitability::evaluation::BracketText(*evaluation.Bounds)));
 }
 
-QString ShownEstimateLine(const habitability::Evaluation& evaluation) {
+QString ShownEstimateLine(const habitability::evaluation::Evaluation& evaluation) {
     if (!evaluation.Bounds)
         return BelowZero();
     return Words::tr("Estimated Value:%1", "the estimate, as 65.36%")
-        .arg(QString::fromStdString(
-            habitability::EstimateText(evaluation.EstimatePercent, evaluation.DecimalSeparator)));
+        .arg(QString::fromStdString(habitability::evaluation::EstimateText(
+            evaluation.EstimatePercent, evaluation.DecimalSeparator)));
 }
 
 QString TableDescription(const std::filesystem::path& path,
-                         const habitability::ReferenceTable& table, const QString& failure) {
+                         const habitability::table::ReferenceTable& table, const QString& failure) {
     const QString file = Words::tr("Table: %1\n").arg(ShownPath(path));
     const std::int32_t count = table.LastIndex + 1;
     if (failure.isEmpty())
@@ -54,17 +54,18 @@ QString TableDescription(const std::filesystem::path& path,
     // after LastIndex is set.
     if (table.LastIndex > 0)
         return file + Words::tr("%1, then: %2").arg(Records(count), failure);
-    const bool empty = table.Records[0] == habitability::ReferenceRecord{};
+    const bool empty = table.Records[0] == habitability::table::ReferenceRecord{};
     return file + Words::tr("Not loaded: %1\n").arg(failure) +
            (empty ? Words::tr("The bounds come from one empty record: 0<0<0.")
                   : Words::tr("The bounds come from the file's first record alone."));
 }
 
-QString BracketExplanation(const habitability::BracketSources& sources,
-                           const habitability::ReferenceTable& table,
+QString BracketExplanation(const habitability::evaluation::BracketSources& sources,
+                           const habitability::table::ReferenceTable& table,
                            const std::optional<std::vector<std::int64_t>>& lines) {
     const auto planet = [&](std::int32_t index, std::size_t which) {
-        const habitability::ReferenceRecord& r = table.Records[static_cast<std::size_t>(index)];
+        const habitability::table::ReferenceRecord& r =
+            table.Records[static_cast<std::size_t>(index)];
         const QString numbers =
             QStringLiteral("%1 %2 %3 %4").arg(r.Value).arg(r.Dev1).arg(r.Dev2).arg(r.Dev3);
         const std::int64_t line = lines && which < lines->size() ? (*lines)[which] : -1;
@@ -74,7 +75,7 @@ QString BracketExplanation(const habitability::BracketSources& sources,
             return Words::tr("%1, not in the file").arg(numbers);
         return Words::tr("record %1: %2").arg(index + 1).arg(numbers);
     };
-    const habitability::Bracket& values = sources.Values;
+    const habitability::evaluation::Bracket& values = sources.Values;
     QStringList out;
     out << (sources.Lower >= 0
                 ? Words::tr("Low %1 from the known planet at %2")
@@ -105,9 +106,9 @@ QString BracketExplanation(const habitability::BracketSources& sources,
     return out.join(u'\n');
 }
 
-QString EstimateExplanation(const habitability::Evaluation& evaluation) {
+QString EstimateExplanation(const habitability::evaluation::Evaluation& evaluation) {
     const auto& deviations = evaluation.Deviations;
-    const habitability::HabitatRange& range = evaluation.Range;
+    const habitability::numbers::HabitatRange& range = evaluation.Range;
     const QString names[] = {Words::tr("Gravity"), Words::tr("Temperature"),
                              Words::tr("Radiation")};
     const std::string* bounds[][2] = {{&range.GravityLow, &range.GravityHigh},
@@ -116,7 +117,7 @@ QString EstimateExplanation(const habitability::Evaluation& evaluation) {
     const bool belowZero = !evaluation.HasBracket();
     QStringList out;
     for (std::size_t i = 0; i < deviations.size(); ++i) {
-        const habitability::ParameterDeviation& d = deviations[i];
+        const habitability::evaluation::ParameterDeviation& d = deviations[i];
         const QString low = QString::fromStdString(*bounds[i][0]);
         const QString high = QString::fromStdString(*bounds[i][1]);
         if (belowZero && d.NoWidth)
@@ -140,7 +141,7 @@ void ShowExplanation(QWidget* widget, const QString& explanation) {
     widget->setAccessibleDescription(explanation);
 }
 
-QString AddKnownPlanetHint(const habitability::Evaluation* evaluation) {
+QString AddKnownPlanetHint(const habitability::evaluation::Evaluation* evaluation) {
     if (evaluation == nullptr)
         return Words::tr("No result yet: move a slider or leave a field first.");
     if (!evaluation->HasBracket())

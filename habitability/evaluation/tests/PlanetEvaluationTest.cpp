@@ -16,7 +16,15 @@
 #include <string>
 #include <vector>
 
-namespace habitability {
+namespace habitability::evaluation {
+
+using numbers::GravityReadout;
+using numbers::HabitatRange;
+using numbers::RadiationReadout;
+using numbers::ScaleIndex;
+using numbers::TemperatureReadout;
+using table::ReferenceRecord;
+
 namespace {
 
 using bench::TableOf;
@@ -297,4 +305,4 @@ TEST(Evaluate, RecordDeviationsRoundHalvesAwayFromZero) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::evaluation

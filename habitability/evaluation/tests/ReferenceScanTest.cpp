@@ -21,7 +21,17 @@
 #include <string>
 #include <vector>
 
-namespace habitability {
+namespace habitability::evaluation {
+
+using numbers::GravityIndexOf;
+using numbers::GravityScale;
+using numbers::GravityText;
+using numbers::HabitatRange;
+using numbers::TemperatureAt;
+using table::MaxLastIndex;
+using table::ReferenceRecord;
+using table::ReferenceTable;
+
 namespace {
 
 using bench::TableOf;
@@ -515,4 +525,4 @@ TEST(ScanWithSources, LimitsWhereNoRecordBounds) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::evaluation

@@ -27,7 +27,25 @@
 #include <sys/xattr.h>
 #endif
 
-namespace habitability {
+namespace habitability::file {
+
+using system::FileSignature;
+using system::SignatureOf;
+using table::LoadFailure;
+using table::ReadTableText;
+using table::ReferenceCapacity;
+using table::ReferenceRecord;
+using table::ReferenceTable;
+using testsupport::Describe;
+using testsupport::InChild;
+using testsupport::Names;
+using testsupport::ReadBytes;
+using testsupport::RecordsText;
+using testsupport::TempFolder;
+using testsupport::TextForm;
+using testsupport::TextForms;
+using testsupport::Utf16;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1165,4 +1183,4 @@ TEST(AddingARecordLimits, SignalsThatInterruptTheWriteLoseNothing) {
 #endif
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::file

@@ -33,7 +33,31 @@
 #include <utility>
 #include <vector>
 
-namespace habitability {
+namespace habitability::file {
+
+// The rows of this system's table files.
+using namespace testsupport;
+using system::PrepareForWriting;
+using table::LoadError;
+using table::LoadFailure;
+using table::MaxLastIndex;
+using table::NewReferenceTable;
+using table::ReferenceCapacity;
+using table::ReferenceRecord;
+using table::ReferenceTable;
+using table::ReferenceTablePtr;
+using testsupport::Default;
+using testsupport::LoadCase;
+using testsupport::RecordList;
+using testsupport::RecordsText;
+using testsupport::Rejected;
+using testsupport::TableFileTest;
+using testsupport::TempFolder;
+using testsupport::ThreeLines;
+using testsupport::ThreeRecords;
+using testsupport::Untouched;
+using testsupport::Utf16;
+using testsupport::Zero;
 
 namespace {
 
@@ -419,4 +443,4 @@ TEST(PrepareForWriting, KeepsEveryByte) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::file

@@ -10,7 +10,32 @@
 #include "habitability/table/TableText.h"
 #include "habitability/testing/TableFileFixtures.h"
 
-namespace habitability {
+namespace habitability::file {
+
+using system::SignatureOf;
+using table::DefaultRecord;
+using table::DetectedEncoding;
+using table::DetectEncoding;
+using table::EncodingSniffLength;
+using table::LoadFailure;
+using table::MaxLastIndex;
+using table::ReferenceCapacity;
+using table::ReferenceRecord;
+using table::ReferenceTable;
+using table::TableEncoding;
+using testsupport::Describe;
+using testsupport::GuardedTableTest;
+using testsupport::Names;
+using testsupport::ReadBytes;
+using testsupport::RecordFor;
+using testsupport::RecordsText;
+using testsupport::TempFolder;
+using testsupport::TextForm;
+using testsupport::TextForms;
+using testsupport::ThreeLines;
+using testsupport::ThreeRecords;
+using testsupport::Utf16;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -549,4 +574,4 @@ TEST_F(TableChangeFile, UndoneAndDoneAgainByteForByte) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::file

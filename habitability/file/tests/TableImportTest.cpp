@@ -8,7 +8,14 @@
 
 #include "habitability/testing/TableFileFixtures.h"
 
-namespace habitability {
+namespace habitability::file {
+
+using table::LoadFailure;
+using table::ReferenceCapacity;
+using table::ReferenceRecord;
+using testsupport::TempFolder;
+using testsupport::Utf16;
+
 namespace {
 
 inline void PrintTo(const ImportedRecord& r, std::ostream* os) {
@@ -172,4 +179,4 @@ TEST(TableImportTest, LoadsWhatTheLoaderReads) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::file

@@ -8,7 +8,17 @@
 #include "habitability/table/TableText.h"
 #include "habitability/testing/TableFileFixtures.h"
 
-namespace habitability {
+namespace habitability::file {
+
+using table::LoadError;
+using table::LoadFailure;
+using table::ReadTableText;
+using table::ReferenceTable;
+using table::TableEncoding;
+using testsupport::Describe;
+using testsupport::TempFolder;
+using testsupport::Utf16;
+
 namespace {
 
 using namespace std::string_literals;
@@ -262,4 +272,4 @@ TEST(TableLayout, EndOfData) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::file

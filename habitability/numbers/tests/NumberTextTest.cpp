@@ -19,7 +19,8 @@
 #include <regex>
 #include <string>
 
-namespace habitability {
+namespace habitability::numbers {
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -930,4 +931,4 @@ TEST(Differential, FormatGeneralMatchesTheExactDecimalExpansion) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::numbers

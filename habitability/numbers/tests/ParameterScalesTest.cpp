@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace habitability {
+namespace habitability::numbers {
 namespace {
 
 TEST(GravityScale, EachTextReadsAsItsValue) {
@@ -71,4 +71,4 @@ TEST(Readouts, StepsOffTheScaleNeverReadOutsideIt) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::numbers

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace habitability {
+namespace habitability::numbers {
 namespace {
 
 struct Case {
@@ -62,4 +62,4 @@ TEST(NormaliseRadiationBound, ClampsToTheScale) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::numbers

@@ -26,7 +26,15 @@
 #endif
 #include <windows.h>
 
-namespace habitability {
+namespace habitability::system {
+
+using file::FileChange;
+using table::LoadError;
+using table::LoadFailure;
+using testsupport::Describe;
+using testsupport::Names;
+using testsupport::TempFolder;
+
 namespace {
 
 constexpr std::string_view Old = "100 1 2 3\r\n200 4 5 6\r\n\x1a";
@@ -369,4 +377,4 @@ TEST(FileChangeWin32, SymbolicLinkStaysALink) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::system

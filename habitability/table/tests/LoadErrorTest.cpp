@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace habitability {
+namespace habitability::table {
+
 namespace {
 
 TEST(LoadError, CodesAndMessagesAsTheUserSeesThem) {
@@ -49,4 +50,4 @@ TEST(LoadError, CodesAndMessagesAsTheUserSeesThem) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::table

@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
-namespace habitability {
+namespace habitability::table {
+
+using testsupport::Utf16;
 
 namespace {
 
@@ -269,4 +271,4 @@ TEST(TableByteSource, FailedReadEndsTheText) {
 }
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::table

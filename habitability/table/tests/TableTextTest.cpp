@@ -15,7 +15,16 @@
 #include <utility>
 #include <vector>
 
-namespace habitability {
+namespace habitability::table {
+
+using testsupport::Default;
+using testsupport::GuardedTableTest;
+using testsupport::LoadCase;
+using testsupport::Rejected;
+using testsupport::ThreeLines;
+using testsupport::ThreeRecords;
+using testsupport::Utf16;
+using testsupport::Zero;
 
 namespace {
 
@@ -355,4 +364,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
-} // namespace habitability
+} // namespace habitability::table

@@ -42,7 +42,7 @@ namespace {
 
 const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
 
-using habitability::PlanetPosition;
+using habitability::evaluation::PlanetPosition;
 using Stored = QMap<QString, QString>;
 
 } // namespace
@@ -162,23 +162,26 @@ void CandidatesModelTest::agreesWithTheEvaluationAcrossTheScales() {
     // Against the evaluation's own lines, over a realistic full table, for
     // planets across every scale and ranges reversed and of no width.
     const auto table = bench::RealisticTable();
-    const habitability::HabitatRange ranges[] = {{"0.22", "4.40", "-144", "144", "15", "85"},
-                                                 {"4.40", "0.22", "-200", "200", "0", "100"},
-                                                 {"1.00", "1.00", "-144", "144", "15", "85"}};
+    const habitability::numbers::HabitatRange ranges[] = {
+        {"0.22", "4.40", "-144", "144", "15", "85"},
+        {"4.40", "0.22", "-200", "200", "0", "100"},
+        {"1.00", "1.00", "-144", "144", "15", "85"}};
     for (const auto& range : ranges)
         for (int g = 0; g <= 100; g += 10)
             for (int t = 0; t <= 100; t += 10)
                 for (int r = 0; r <= 100; r += 10) {
                     const PlanetPosition planet{g, t, r};
                     const CandidateResult result = EvaluateCandidate(range, planet, *table);
-                    const auto lines = habitability::EvaluatePlanet(range, planet, *table, ".");
+                    const auto lines =
+                        habitability::evaluation::EvaluatePlanet(range, planet, *table, ".");
                     const QString where = QStringLiteral("%1 %2 %3 from %4")
                                               .arg(g)
                                               .arg(t)
                                               .arg(r)
                                               .arg(QString::fromStdString(range.GravityLow));
                     if (!result.InRange) {
-                        QVERIFY2(lines.BoundsLine == habitability::BelowZero, qPrintable(where));
+                        QVERIFY2(lines.BoundsLine == habitability::evaluation::BelowZero,
+                                 qPrintable(where));
                         continue;
                     }
                     QCOMPARE(QString::fromStdString(lines.BoundsLine),

@@ -84,8 +84,8 @@ QByteArray Snapshot(const QString& folder) {
 Ended Run(const std::function<bool()>& work, [[maybe_unused]] bool asNobody,
           [[maybe_unused]] const QString& notWritable) {
 #ifdef Q_OS_UNIX
-    const testsupport::RunAs nobody{Nobody, Nobody, {}};
-    const testsupport::ChildEnd end = testsupport::InChild(
+    const habitability::testsupport::RunAs nobody{Nobody, Nobody, {}};
+    const habitability::testsupport::ChildEnd end = habitability::testsupport::InChild(
         [&] {
             if (!notWritable.isEmpty() && ::access(QFile::encodeName(notWritable), W_OK) == 0)
                 return int(Ended::WritableAllTheSame);

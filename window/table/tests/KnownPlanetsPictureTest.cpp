@@ -195,7 +195,7 @@ void KnownPlanetsPictureTest::toldWhenTheKnownPlanetsDisagree() {
              qPrintable(ring.name()));
 
     // And a table that agrees says nothing of it.
-    habitability::BracketSources agreeing;
+    habitability::evaluation::BracketSources agreeing;
     agreeing.Values = {30, 60, 90};
     QCOMPARE(tessomir::DisagreementNote(agreeing), QString());
 }
@@ -205,7 +205,7 @@ void KnownPlanetsPictureTest::drawsAFullTable() {
     windowtest::WriteFile(folder->filePath("planets.dta"), QByteArray());
     bench::WritePlanetsFile(folder->filePath("planets.dta").toStdString(), *full);
     Open(windowtest::FileBytes(folder->filePath("planets.dta")));
-    QCOMPARE(table->Table().LastIndex, habitability::MaxLastIndex);
+    QCOMPARE(table->Table().LastIndex, habitability::table::MaxLastIndex);
     Slide(60, 45, 70);
     const QImage drawn = Drawn();
     // Points of all three kinds, many on a pixel: some drawn at full strength.

@@ -90,7 +90,7 @@ void TableInUseTest::Make(const QString& name) {
     connect(table.get(), &TableInUse::Replaced, this,
             [this](const std::filesystem::path& path) { replaced << NameOf(path); });
     connect(table.get(), &TableInUse::Failed, this,
-            [this](const habitability::LoadError& error, const std::filesystem::path&) {
+            [this](const habitability::table::LoadError& error, const std::filesystem::path&) {
                 failed << QString::fromStdString(error.Message());
             });
 }
@@ -116,10 +116,10 @@ void TableInUseTest::startupLoadKeepsWhatItRead() {
     Make();
     const auto error = table->LoadAtStartup();
     QVERIFY(error);
-    QCOMPARE(error->Kind, habitability::LoadFailure::InvalidNumericInput);
-    QCOMPARE(table->Table().Records[0], (habitability::ReferenceRecord{90, 5, 10, 20}));
+    QCOMPARE(error->Kind, habitability::table::LoadFailure::InvalidNumericInput);
+    QCOMPARE(table->Table().Records[0], (habitability::table::ReferenceRecord{90, 5, 10, 20}));
     QCOMPARE(table->Table().Records[goodRecords - 1],
-             (habitability::ReferenceRecord{90, 5, 10, 20}));
+             (habitability::table::ReferenceRecord{90, 5, 10, 20}));
     QCOMPARE(table->Table().LastIndex, 0);
     QCOMPARE(NameOf(table->File()), folder->filePath("planets.dta"));
     QVERIFY(replaced.isEmpty());
@@ -174,13 +174,13 @@ void TableInUseTest::failedReplacementKeepsTheTable() {
     Write("bad.dta", "1 2 3 4\r\nfive 6 7 8\r\n");
     Make();
     QVERIFY(!table->LoadAtStartup());
-    const habitability::ReferenceTable* inUse = &table->Table();
+    const habitability::table::ReferenceTable* inUse = &table->Table();
 
     for (const char* bad : {"bad.dta", "missing.dta"}) {
         table->Replace(PathOf(folder->filePath(QString::fromLatin1(bad))));
         QCOMPARE(&table->Table(), inUse);
         QCOMPARE(Records(), 3);
-        QCOMPARE(table->Table().Records[2], (habitability::ReferenceRecord{30, 40, 60, 80}));
+        QCOMPARE(table->Table().Records[2], (habitability::table::ReferenceRecord{30, 40, 60, 80}));
         QCOMPARE(NameOf(table->File()), folder->filePath("planets.dta"));
     }
     QCOMPARE(failed, (QStringList{"Invalid numeric input", "File not found"}));
@@ -195,17 +195,17 @@ void TableInUseTest::replacementsTakeTurnsInTwoTables() {
     const QString two = Write("two.dta", TwoPlanets);
     Make();
     QVERIFY(!table->LoadAtStartup());
-    const habitability::ReferenceTable* first = &table->Table();
+    const habitability::table::ReferenceTable* first = &table->Table();
 
     table->Replace(PathOf(two));
-    const habitability::ReferenceTable* second = &table->Table();
+    const habitability::table::ReferenceTable* second = &table->Table();
     QVERIFY(second != first);
     QCOMPARE(Records(), 2);
     table->Replace(PathOf(folder->filePath("planets.dta")));
     QCOMPARE(&table->Table(), first);
     table->Replace(PathOf(two));
     QCOMPARE(&table->Table(), second);
-    QCOMPARE(table->Table().Records[2], habitability::ReferenceRecord{});
+    QCOMPARE(table->Table().Records[2], habitability::table::ReferenceRecord{});
     QCOMPARE(replaced.size(), 3);
 }
 
@@ -291,14 +291,15 @@ void TableInUseTest::aChangeCutOffIsUndoneAndToldOnce() {
     // as a crash would once the new bytes are written.
     const QString path = Write(QStringLiteral("planets.dta"), ThreePlanets);
     std::filesystem::create_hard_link(PathOf(path), PathOf(folder->filePath("second.dta")));
-    habitability::SetChangeStepHook([](const char* call) {
-        return std::string_view(call) == "remove journal" ? habitability::ChangeStep::Stop
-                                                          : habitability::ChangeStep::Go;
+    habitability::file::SetChangeStepHook([](const char* call) {
+        return std::string_view(call) == "remove journal" ? habitability::file::ChangeStep::Stop
+                                                          : habitability::file::ChangeStep::Go;
     });
-    auto result = habitability::NewReferenceTable();
-    QVERIFY(habitability::ChangeTableFile(PathOf(path), habitability::RemoveRecordAt{0},
-                                          habitability::SignatureOf(PathOf(path)), *result));
-    habitability::SetChangeStepHook({});
+    auto result = habitability::table::NewReferenceTable();
+    QVERIFY(habitability::file::ChangeTableFile(PathOf(path), habitability::file::RemoveRecordAt{0},
+                                                habitability::system::SignatureOf(PathOf(path)),
+                                                *result));
+    habitability::file::SetChangeStepHook({});
     QCOMPARE_NE(windowtest::FileBytes(path), ThreePlanets);
 
     Make(QStringLiteral("planets.dta"));

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QTest>
 
-using habitability::LoadFailure;
+using habitability::table::LoadFailure;
 Q_DECLARE_METATYPE(LoadFailure)
 
 class ErrorTextsTest : public QObject {
@@ -65,7 +65,7 @@ void ErrorTextsTest::loadErrorDetails() {
     QFETCH(QByteArray, token);
     QFETCH(QStringList, phrases);
 
-    habitability::LoadError error(kind, systemCode, "Input/output error");
+    habitability::table::LoadError error(kind, systemCode, "Input/output error");
     error.Token = token.toStdString();
     error.Line = 7;
     const QString details = tessomir::LoadErrorDetails(error, "/home/me/<i>tables</i>/p.dta");
@@ -80,7 +80,8 @@ void ErrorTextsTest::englishMessagesAreTheCoresOwn() {
     // The box's main text, byte for byte what the core says, for every kind.
     for (int kind = 0; kind <= int(LoadFailure::SystemError); ++kind)
         for (const int systemCode : {0, 5, 32}) {
-            const habitability::LoadError error(LoadFailure(kind), systemCode, "Access denied");
+            const habitability::table::LoadError error(LoadFailure(kind), systemCode,
+                                                       "Access denied");
             QCOMPARE(tessomir::LoadErrorMessage(error), QString::fromStdString(error.Message()));
         }
 }

@@ -44,7 +44,7 @@ void ResultExplanationsTest::tableDescription() {
     QFETCH(QString, failure);
     QFETCH(QString, description);
 
-    auto table = std::make_unique<habitability::ReferenceTable>();
+    auto table = std::make_unique<habitability::table::ReferenceTable>();
     table->LastIndex = lastIndex;
     table->Records[0].Value = firstValue;
     // The path with the system's own separators.
@@ -54,14 +54,15 @@ void ResultExplanationsTest::tableDescription() {
 
 void ResultExplanationsTest::englishLinesAreTheCoresOwn() {
     // The evaluation's lines as the window shows them: byte for byte.
-    auto table = std::make_unique<habitability::ReferenceTable>();
+    auto table = std::make_unique<habitability::table::ReferenceTable>();
     table->Records[0] = {60, 20, 30, 40};
-    const habitability::HabitatRange range{"0.22", "4.40", "-144", "144", "15", "85"};
-    for (const habitability::PlanetPosition planet :
-         {habitability::PlanetPosition{60, 45, 70}, {50, 50, 50}, {0, 0, 0}}) {
+    const habitability::numbers::HabitatRange range{"0.22", "4.40", "-144", "144", "15", "85"};
+    for (const habitability::evaluation::PlanetPosition planet :
+         {habitability::evaluation::PlanetPosition{60, 45, 70}, {50, 50, 50}, {0, 0, 0}}) {
         for (const char* separator : {".", ","}) {
-            const auto lines = habitability::EvaluatePlanet(range, planet, *table, separator);
-            const auto shown = habitability::Evaluate(range, planet, *table, separator);
+            const auto lines =
+                habitability::evaluation::EvaluatePlanet(range, planet, *table, separator);
+            const auto shown = habitability::evaluation::Evaluate(range, planet, *table, separator);
             QCOMPARE(tessomir::ShownBoundsLine(shown), QString::fromStdString(lines.BoundsLine));
             QCOMPARE(tessomir::ShownEstimateLine(shown),
                      QString::fromStdString(lines.EstimateLine));

@@ -125,16 +125,16 @@ void TranslationsTest::standardButtonsAndCoreTextsInTheLanguage() {
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), cancel);
     QVERIFY(dialog.windowTitle() != "Add Known Planet");
 
-    const habitability::LoadError error(habitability::LoadFailure::FileNotFound);
+    const habitability::table::LoadError error(habitability::table::LoadFailure::FileNotFound);
     QCOMPARE(tessomir::LoadErrorMessage(error), notFound);
     const auto box = platform::MakeErrorBox(tessomir::LoadErrorMessage(error));
     QCOMPARE(box->button(QMessageBox::Ok)->text().remove(u'&'), ok);
     QCOMPARE(box->text(), notFound + u'.');
 
     // The typical road's planet, its estimate written with a comma.
-    const auto table = std::make_unique<habitability::ReferenceTable>();
-    const auto road = habitability::Evaluate({"0.31", "4.40", "-144", "144", "15", "85"},
-                                             {60, 45, 70}, *table, ",");
+    const auto table = std::make_unique<habitability::table::ReferenceTable>();
+    const auto road = habitability::evaluation::Evaluate(
+        {"0.31", "4.40", "-144", "144", "15", "85"}, {60, 45, 70}, *table, ",");
     QCOMPARE(tessomir::ShownEstimateLine(road), estimateLine);
 }
 
