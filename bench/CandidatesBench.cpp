@@ -26,6 +26,11 @@
 #include <memory>
 #include <vector>
 
+using namespace tessomir::candidates;
+using namespace tessomir;
+using namespace tessomir::table;
+using namespace tessomir::texts;
+
 namespace {
 
 using habitability::evaluation::PlanetPosition;
@@ -143,8 +148,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     otherMessages = qInstallMessageHandler(DropOffscreenWarning);
-    platform::Application application(argc, argv);
-    platform::SetErrorObserver(
+    tessomir::Application application(argc, argv);
+    tessomir::texts::SetErrorObserver(
         [](const QString& text, const QString&) { qFatal("error box: %s", qPrintable(text)); });
     const auto full = FullTableFolder();
     const QString folder = full->path();

@@ -28,6 +28,10 @@
 #include <filesystem>
 #include <string>
 
+using namespace tessomir;
+using namespace tessomir::table;
+using namespace tessomir::texts;
+
 namespace {
 
 // A folder holding planets.dta with records 0 to last of a realistic table.
@@ -57,7 +61,8 @@ std::uint32_t ReadEveryField(const habitability::table::ReferenceTable& table) {
 void SliderStep(benchmark::State& state, const QString& folder,
                 const habitability::table::ReferenceTable* alsoRead) {
     QString report;
-    platform::SetErrorObserver([&report](const QString& text, const QString&) { report = text; });
+    tessomir::texts::SetErrorObserver(
+        [&report](const QString& text, const QString&) { report = text; });
     QDir::setCurrent(folder);
     TableInUse table;
     TForm1 form(table);
@@ -149,7 +154,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     otherMessages = qInstallMessageHandler(DropOffscreenWarning);
-    platform::Application application(argc, argv);
+    tessomir::Application application(argc, argv);
     const auto full = PlanetsFolder(habitability::table::MaxLastIndex);
     const auto one = PlanetsFolder(0);
     const auto table = bench::RealisticTable();

@@ -12,7 +12,8 @@ build, TranslationFiles):
   3. the files are up to date with the sources: lupdate run over the sources
      into copies of them finds no new text and none that went away.
 
-Usage: check-translations.py --lupdate LUPDATE --sources FILE... --ts FILE...
+Usage: check-translations.py --lupdate LUPDATE --sources FILE... [--include FOLDER...]
+       --ts FILE...
 Bring the files up to date with `cmake --build build --target
 update_translations`, then translate what is new (Qt Linguist, or any editor).
 """
@@ -66,6 +67,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--lupdate", required=True)
     parser.add_argument("--sources", nargs="+", required=True)
+    # Where the sources' includes are found, as the build finds them: a
+    # class's namespace is known from its header.
+    parser.add_argument("--include", nargs="*", default=[])
     parser.add_argument("--ts", nargs="+", required=True)
     arguments = parser.parse_args()
 
@@ -79,7 +83,16 @@ def main():
             shutil.copyfile(path, copy)
             copies.append(copy)
         run = subprocess.run(
-            [arguments.lupdate, "-silent", "-locations", "none", *arguments.sources, "-ts", *copies],
+            [
+                arguments.lupdate,
+                "-silent",
+                "-locations",
+                "none",
+                *[f"-I{folder}" for folder in arguments.include],
+                *arguments.sources,
+                "-ts",
+                *copies,
+            ],
             capture_output=True,
             text=True,
         )

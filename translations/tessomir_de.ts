@@ -2,212 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>AddPlanetDialog</name>
-    <message>
-        <source>Add Known Planet</source>
-        <translation>Bekannten Planeten hinzufügen</translation>
-    </message>
-    <message>
-        <source>Planet:</source>
-        <translation>Planet:</translation>
-    </message>
-    <message>
-        <source>Deviations:</source>
-        <translation>Abweichungen:</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
-        <translation>%1  %2  %3  (Prozent der halben Spanne, kleinste zuerst)</translation>
-    </message>
-    <message>
-        <source>a whole number, in percent</source>
-        <translation>eine ganze Zahl, in Prozent</translation>
-    </message>
-    <message>
-        <source>Known &amp;value:</source>
-        <translation>Bekannter &amp;Wert:</translation>
-    </message>
-    <message>
-        <source>There is no table file yet. OK creates it, with this planet as its only record:
-%1</source>
-        <translation>Es gibt noch keine Tabellendatei. OK legt sie an, mit diesem Planeten als einzigem Datensatz:
-%1</translation>
-    </message>
-    <message>
-        <source>OK adds this planet at the end of the table file:
-%1</source>
-        <translation>OK fügt diesen Planeten am Ende der Tabellendatei an:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesModel</name>
-    <message>
-        <source>Low</source>
-        <comment>the bracket&apos;s low value</comment>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Avg</source>
-        <comment>the bracket&apos;s average value</comment>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <comment>the bracket&apos;s high value</comment>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>below Zero</source>
-        <comment>outside the habitable range</comment>
-        <translation>unter null</translation>
-    </message>
-    <message>
-        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
-        <translation>Kein bekannter Planet gibt diese Grenze; 0 und 100 sind die Schranken.</translation>
-    </message>
-    <message>
-        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
-        <translation>Doppelklick oder Eingabetaste stellt die Schieberegler auf diesen Planeten; F2 benennt ihn um.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Grav</source>
-        <comment>gravity, a column title</comment>
-        <translation>Grav</translation>
-    </message>
-    <message>
-        <source>Temp</source>
-        <comment>temperature, a column title</comment>
-        <translation>Temp</translation>
-    </message>
-    <message>
-        <source>Rad</source>
-        <comment>radiation, a column title</comment>
-        <translation>Str</translation>
-    </message>
-    <message>
-        <source>Estimate %</source>
-        <translation>Schätzung %</translation>
-    </message>
-    <message>
-        <source>No known planet</source>
-        <translation>Kein bekannter Planet</translation>
-    </message>
-    <message>
-        <source>Keep %1</source>
-        <translation>%1 behalten</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>%1 entfernen</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Candidates</source>
-        <translation>
-            <numerusform>%n Kandidaten entfernen</numerusform>
-            <numerusform>%n Kandidaten entfernen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Rename %1</source>
-        <translation>%1 umbenennen</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesWindow</name>
-    <message>
-        <source>Candidates</source>
-        <translation>Kandidaten</translation>
-    </message>
-    <message>
-        <source>&amp;Put on Sliders</source>
-        <translation>Auf die &amp;Regler</translation>
-    </message>
-    <message>
-        <source>Put the sliders to the selected candidate (Enter)</source>
-        <translation>Die Schieberegler auf den gewählten Kandidaten stellen (Eingabetaste)</translation>
-    </message>
-    <message>
-        <source>Re&amp;name</source>
-        <translation>&amp;Umbenennen</translation>
-    </message>
-    <message>
-        <source>Rename the selected candidate (F2)</source>
-        <translation>Den gewählten Kandidaten umbenennen (F2)</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>Remove the selected candidates (Delete)</source>
-        <translation>Die gewählten Kandidaten entfernen (Entf)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
-        <translation>Die gewählten Zeilen als Spalten für eine Tabellenkalkulation kopieren (Strg+C)</translation>
-    </message>
-    <message>
-        <source>&amp;Export CSV…</source>
-        <translation>CSV e&amp;xportieren…</translation>
-    </message>
-    <message>
-        <source>Save every candidate as a CSV file</source>
-        <translation>Alle Kandidaten als CSV-Datei speichern</translation>
-    </message>
-    <message>
-        <source>Export Candidates</source>
-        <translation>Kandidaten exportieren</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>candidates.csv</source>
-        <translation>kandidaten.csv</translation>
-    </message>
-    <message>
-        <source>The candidates were not exported</source>
-        <translation>Die Kandidaten wurden nicht exportiert</translation>
-    </message>
-    <message>
-        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
-        <translation>Noch keine Kandidaten: Behalten Sie den gezeigten Planeten mit „Als Kandidat behalten“ (Strg+T) im Menü des Hauptfensters.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n candidates</source>
-        <translation>
-            <numerusform>%n Kandidat</numerusform>
-            <numerusform>%n Kandidaten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Keep as Candidate</source>
-        <translation>Als Kandidat behalten</translation>
-    </message>
-    <message>
-        <source>Name of this candidate:</source>
-        <translation>Name dieses Kandidaten:</translation>
-    </message>
-    <message>
-        <source>1 candidate</source>
-        <translation>1 Kandidat</translation>
-    </message>
-</context>
-<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -625,232 +419,6 @@ Der Verlauf der Änderungen wurde geleert: Die Änderungen davor lassen sich nic
     </message>
 </context>
 <context>
-    <name>KnownPlanetsModel</name>
-    <message>
-        <source>Low</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Zeile</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Deviation 1</source>
-        <translation>Abweichung 1</translation>
-    </message>
-    <message>
-        <source>Deviation 2</source>
-        <translation>Abweichung 2</translation>
-    </message>
-    <message>
-        <source>Deviation 3</source>
-        <translation>Abweichung 3</translation>
-    </message>
-    <message>
-        <source>Bound</source>
-        <translation>Grenze</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsPicture</name>
-    <message>
-        <source>The known planets around the planet shown</source>
-        <translation>Die bekannten Planeten um den gezeigten Planeten</translation>
-    </message>
-    <message>
-        <source>Distance in deviations from the planet shown</source>
-        <translation>Abstand in Abweichungen vom gezeigten Planeten</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <comment>the record that gave the low; one letter</comment>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <comment>the record that gave the average; one letter</comment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <comment>the record that gave the high; one letter</comment>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>at least as close in every deviation</source>
-        <translation>in jeder Abweichung mindestens so nah</translation>
-    </message>
-    <message>
-        <source>at least as far</source>
-        <translation>mindestens so fern</translation>
-    </message>
-    <message>
-        <source>neither</source>
-        <translation>weder noch</translation>
-    </message>
-    <message>
-        <source>disagree with the bracket</source>
-        <translation>widersprechen der Spanne</translation>
-    </message>
-    <message>
-        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
-        <translation>Keine Spanne: Der Planet liegt außerhalb des bewohnbaren Bereichs, oder es wird noch kein Ergebnis gezeigt.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>Record %1: %2</source>
-        <translation>Datensatz %1: %2</translation>
-    </message>
-    <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Die bekannten Planeten widersprechen sich: Ein Planet, der in jeder Abweichung mindestens so weit vom Zentrum liegt, hat einen höheren Wert (%1) als einer, der mindestens so nah liegt (%2); darum liegt das Minimum über dem Maximum. Das Bild unter „Bekannte Planeten“ kreist die widersprechenden Datensätze ein.</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsWindow</name>
-    <message>
-        <source>Known Planets</source>
-        <translation>Bekannte Planeten</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>&amp;Find value:</source>
-        <translation>Wert &amp;suchen:</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>&amp;Weitersuchen</translation>
-    </message>
-    <message>
-        <source>The known planet nearest in deviations to the planet shown</source>
-        <translation>Der bekannte Planet, der dem angezeigten in den Abweichungen am nächsten liegt</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>No known planet has the value %1.</source>
-        <translation>Kein bekannter Planet hat den Wert %1.</translation>
-    </message>
-    <message>
-        <source>Remove Known Planet</source>
-        <translation>Bekannten Planeten entfernen</translation>
-    </message>
-    <message>
-        <source>The planet was not removed</source>
-        <translation>Der Planet wurde nicht entfernt</translation>
-    </message>
-    <message>
-        <source>Change Known Planet</source>
-        <translation>Bekannten Planeten ändern</translation>
-    </message>
-    <message>
-        <source>The planet was not changed</source>
-        <translation>Der Planet wurde nicht geändert</translation>
-    </message>
-    <message>
-        <source>1 record</source>
-        <translation>1 Datensatz</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records</source>
-        <translation>
-            <numerusform>%n Datensatz</numerusform>
-            <numerusform>%n Datensätze</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Known planets</source>
-        <translation>Bekannte Planeten</translation>
-    </message>
-    <message>
-        <source>Clear the value to find</source>
-        <translation>Den zu suchenden Wert löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Go to Nearest</source>
-        <translation>Zum &amp;Nächsten</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planets from the table file (Delete)</source>
-        <translation>Die gewählten bekannten Planeten aus der Tabellendatei entfernen (Entf)</translation>
-    </message>
-    <message>
-        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
-        <translation>Keine ganze Zahl, die eine Tabelle fasst: von %1 bis %2, oder hexadezimal nach $ oder 0x.</translation>
-    </message>
-    <message>
-        <source>The file was read again: the changes made before can no longer be undone.</source>
-        <translation>Die Datei wurde neu gelesen: Die Änderungen davor lassen sich nicht mehr rückgängig machen.</translation>
-    </message>
-    <message>
-        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
-        <translation>Die Datei hat sich auf dem Datenträger geändert, während Sie tippten: Ihr Datensatz ist nicht mehr, wie er war, daher wurde „%1“ nicht geschrieben.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Known Planets</source>
-        <translation>
-            <numerusform>%n bekannten Planeten entfernen</numerusform>
-            <numerusform>%n bekannte Planeten entfernen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-
-%1 of the %2 planets were removed before; Undo puts them back.</source>
-        <translation>
-
-%1 der %2 Planeten wurden zuvor entfernt; Rückgängig bringt sie zurück.</translation>
-    </message>
-    <message>
-        <source>The planets were not removed</source>
-        <translation>Die Planeten wurden nicht entfernt</translation>
-    </message>
-    <message>
-        <source>An empty cell holds no number.</source>
-        <translation>Eine leere Zelle enthält keine Zahl.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number a table holds.</source>
-        <translation>„%1“ ist keine Zahl, die eine Tabelle fasst.</translation>
-    </message>
-    <message>
-        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
-
-The file is as it was.</source>
-        <translation>%1 Geben Sie eine ganze Zahl von %2 bis %3 ein, dezimal (-7) oder hexadezimal nach $ oder 0x ($1F, 0x1F), wie die Tabellendatei sie enthält.
-
-Die Datei ist unverändert.</translation>
-    </message>
-    <message>
-        <source> (no file there now)</source>
-        <translation> (dort ist jetzt keine Datei)</translation>
-    </message>
-</context>
-<context>
     <name>Program</name>
     <message>
         <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
@@ -1127,6 +695,36 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
         <translation>Strahlung des Planeten</translation>
     </message>
     <message>
+        <source>Reference tables (*.dta)</source>
+        <translation>Referenztabellen (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>The change was not undone</source>
+        <translation>Die Änderung wurde nicht rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>The change was not made again</source>
+        <translation>Die Änderung wurde nicht wiederholt</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>Die Änderung wurde nur teilweise rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>Die Änderung wurde nur teilweise wiederholt</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::TForm1</name>
+    <message>
         <source>Open Table…</source>
         <translation>Tabelle öffnen…</translation>
     </message>
@@ -1184,26 +782,439 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
     </message>
 </context>
 <context>
-    <name>TableEdit</name>
+    <name>tessomir::candidates::CandidatesModel</name>
     <message>
-        <source>The change was not undone</source>
-        <translation>Die Änderung wurde nicht rückgängig gemacht</translation>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Min</translation>
     </message>
     <message>
-        <source>The change was not made again</source>
-        <translation>Die Änderung wurde nicht wiederholt</translation>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Mittel</translation>
     </message>
     <message>
-        <source>The change was only partly undone</source>
-        <translation>Die Änderung wurde nur teilweise rückgängig gemacht</translation>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Max</translation>
     </message>
     <message>
-        <source>The change was only partly made again</source>
-        <translation>Die Änderung wurde nur teilweise wiederholt</translation>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>unter null</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Kein bekannter Planet gibt diese Grenze; 0 und 100 sind die Schranken.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Doppelklick oder Eingabetaste stellt die Schieberegler auf diesen Planeten; F2 benennt ihn um.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Grav</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Str</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Schätzung %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Kein bekannter Planet</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>%1 behalten</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>%n Kandidaten entfernen</numerusform>
+            <numerusform>%n Kandidaten entfernen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
     </message>
 </context>
 <context>
-    <name>TableInUse</name>
+    <name>tessomir::candidates::CandidatesWindow</name>
+    <message>
+        <source>Candidates</source>
+        <translation>Kandidaten</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>Auf die &amp;Regler</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Die Schieberegler auf den gewählten Kandidaten stellen (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Den gewählten Kandidaten umbenennen (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Die gewählten Kandidaten entfernen (Entf)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Die gewählten Zeilen als Spalten für eine Tabellenkalkulation kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>CSV e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Alle Kandidaten als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Kandidaten exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>kandidaten.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Die Kandidaten wurden nicht exportiert</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Noch keine Kandidaten: Behalten Sie den gezeigten Planeten mit „Als Kandidat behalten“ (Strg+T) im Menü des Hauptfensters.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n Kandidat</numerusform>
+            <numerusform>%n Kandidaten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Als Kandidat behalten</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Name dieses Kandidaten:</translation>
+    </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 Kandidat</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::AddPlanetDialog</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Bekannten Planeten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Planet:</source>
+        <translation>Planet:</translation>
+    </message>
+    <message>
+        <source>Deviations:</source>
+        <translation>Abweichungen:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
+        <translation>%1  %2  %3  (Prozent der halben Spanne, kleinste zuerst)</translation>
+    </message>
+    <message>
+        <source>a whole number, in percent</source>
+        <translation>eine ganze Zahl, in Prozent</translation>
+    </message>
+    <message>
+        <source>Known &amp;value:</source>
+        <translation>Bekannter &amp;Wert:</translation>
+    </message>
+    <message>
+        <source>There is no table file yet. OK creates it, with this planet as its only record:
+%1</source>
+        <translation>Es gibt noch keine Tabellendatei. OK legt sie an, mit diesem Planeten als einzigem Datensatz:
+%1</translation>
+    </message>
+    <message>
+        <source>OK adds this planet at the end of the table file:
+%1</source>
+        <translation>OK fügt diesen Planeten am Ende der Tabellendatei an:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsModel</name>
+    <message>
+        <source>Low</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Deviation 1</source>
+        <translation>Abweichung 1</translation>
+    </message>
+    <message>
+        <source>Deviation 2</source>
+        <translation>Abweichung 2</translation>
+    </message>
+    <message>
+        <source>Deviation 3</source>
+        <translation>Abweichung 3</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Grenze</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Die bekannten Planeten um den gezeigten Planeten</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Abstand in Abweichungen vom gezeigten Planeten</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>in jeder Abweichung mindestens so nah</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>mindestens so fern</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>weder noch</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>widersprechen der Spanne</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Keine Spanne: Der Planet liegt außerhalb des bewohnbaren Bereichs, oder es wird noch kein Ergebnis gezeigt.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Datensatz %1: %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Die bekannten Planeten widersprechen sich: Ein Planet, der in jeder Abweichung mindestens so weit vom Zentrum liegt, hat einen höheren Wert (%1) als einer, der mindestens so nah liegt (%2); darum liegt das Minimum über dem Maximum. Das Bild unter „Bekannte Planeten“ kreist die widersprechenden Datensätze ein.</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsWindow</name>
+    <message>
+        <source>Known Planets</source>
+        <translation>Bekannte Planeten</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>&amp;Find value:</source>
+        <translation>Wert &amp;suchen:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>The known planet nearest in deviations to the planet shown</source>
+        <translation>Der bekannte Planet, der dem angezeigten in den Abweichungen am nächsten liegt</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>No known planet has the value %1.</source>
+        <translation>Kein bekannter Planet hat den Wert %1.</translation>
+    </message>
+    <message>
+        <source>Remove Known Planet</source>
+        <translation>Bekannten Planeten entfernen</translation>
+    </message>
+    <message>
+        <source>The planet was not removed</source>
+        <translation>Der Planet wurde nicht entfernt</translation>
+    </message>
+    <message>
+        <source>Change Known Planet</source>
+        <translation>Bekannten Planeten ändern</translation>
+    </message>
+    <message>
+        <source>The planet was not changed</source>
+        <translation>Der Planet wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 Datensatz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Bekannte Planeten</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Den zu suchenden Wert löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>Zum &amp;Nächsten</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Die gewählten bekannten Planeten aus der Tabellendatei entfernen (Entf)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>Keine ganze Zahl, die eine Tabelle fasst: von %1 bis %2, oder hexadezimal nach $ oder 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Die Datei wurde neu gelesen: Die Änderungen davor lassen sich nicht mehr rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>Die Datei hat sich auf dem Datenträger geändert, während Sie tippten: Ihr Datensatz ist nicht mehr, wie er war, daher wurde „%1“ nicht geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>%n bekannten Planeten entfernen</numerusform>
+            <numerusform>%n bekannte Planeten entfernen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+%1 der %2 Planeten wurden zuvor entfernt; Rückgängig bringt sie zurück.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Die Planeten wurden nicht entfernt</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Eine leere Zelle enthält keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>„%1“ ist keine Zahl, die eine Tabelle fasst.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Geben Sie eine ganze Zahl von %2 bis %3 ein, dezimal (-7) oder hexadezimal nach $ oder 0x ($1F, 0x1F), wie die Tabellendatei sie enthält.
+
+Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (dort ist jetzt keine Datei)</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>Bekannten Planeten hinzufügen</translation>

@@ -2,212 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>AddPlanetDialog</name>
-    <message>
-        <source>Add Known Planet</source>
-        <translation>Añadir planeta conocido</translation>
-    </message>
-    <message>
-        <source>Planet:</source>
-        <translation>Planeta:</translation>
-    </message>
-    <message>
-        <source>Deviations:</source>
-        <translation>Desviaciones:</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
-        <translation>%1  %2  %3  (porcentaje del semirrango, de menor a mayor)</translation>
-    </message>
-    <message>
-        <source>a whole number, in percent</source>
-        <translation>un número entero, en porcentaje</translation>
-    </message>
-    <message>
-        <source>Known &amp;value:</source>
-        <translation>&amp;Valor conocido:</translation>
-    </message>
-    <message>
-        <source>There is no table file yet. OK creates it, with this planet as its only record:
-%1</source>
-        <translation>Aún no hay archivo de tabla. Aceptar lo crea, con este planeta como único registro:
-%1</translation>
-    </message>
-    <message>
-        <source>OK adds this planet at the end of the table file:
-%1</source>
-        <translation>Aceptar añade este planeta al final del archivo de tabla:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesModel</name>
-    <message>
-        <source>Low</source>
-        <comment>the bracket&apos;s low value</comment>
-        <translation>Mín</translation>
-    </message>
-    <message>
-        <source>Avg</source>
-        <comment>the bracket&apos;s average value</comment>
-        <translation>Med</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <comment>the bracket&apos;s high value</comment>
-        <translation>Máx</translation>
-    </message>
-    <message>
-        <source>below Zero</source>
-        <comment>outside the habitable range</comment>
-        <translation>bajo cero</translation>
-    </message>
-    <message>
-        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
-        <translation>Ningún planeta conocido da este límite; 0 y 100 son los topes.</translation>
-    </message>
-    <message>
-        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
-        <translation>Doble clic o Intro para poner los deslizadores en este planeta; F2 para renombrarlo.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Grav</source>
-        <comment>gravity, a column title</comment>
-        <translation>Grav</translation>
-    </message>
-    <message>
-        <source>Temp</source>
-        <comment>temperature, a column title</comment>
-        <translation>Temp</translation>
-    </message>
-    <message>
-        <source>Rad</source>
-        <comment>radiation, a column title</comment>
-        <translation>Rad</translation>
-    </message>
-    <message>
-        <source>Estimate %</source>
-        <translation>Estimación %</translation>
-    </message>
-    <message>
-        <source>No known planet</source>
-        <translation>Ningún planeta conocido</translation>
-    </message>
-    <message>
-        <source>Keep %1</source>
-        <translation>Conservar %1</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Eliminar %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Candidates</source>
-        <translation>
-            <numerusform>Eliminar %n candidato</numerusform>
-            <numerusform>Eliminar %n candidatos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Rename %1</source>
-        <translation>Renombrar %1</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesWindow</name>
-    <message>
-        <source>Candidates</source>
-        <translation>Candidatos</translation>
-    </message>
-    <message>
-        <source>&amp;Put on Sliders</source>
-        <translation>&amp;Poner en deslizadores</translation>
-    </message>
-    <message>
-        <source>Put the sliders to the selected candidate (Enter)</source>
-        <translation>Poner los deslizadores en el candidato elegido (Intro)</translation>
-    </message>
-    <message>
-        <source>Re&amp;name</source>
-        <translation>Re&amp;nombrar</translation>
-    </message>
-    <message>
-        <source>Rename the selected candidate (F2)</source>
-        <translation>Renombrar el candidato elegido (F2)</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>Remove the selected candidates (Delete)</source>
-        <translation>Eliminar los candidatos elegidos (Supr)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
-        <translation>Copiar las filas elegidas como columnas para una hoja de cálculo (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>&amp;Export CSV…</source>
-        <translation>E&amp;xportar CSV…</translation>
-    </message>
-    <message>
-        <source>Save every candidate as a CSV file</source>
-        <translation>Guardar todos los candidatos en un archivo CSV</translation>
-    </message>
-    <message>
-        <source>Export Candidates</source>
-        <translation>Exportar candidatos</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>candidates.csv</source>
-        <translation>candidatos.csv</translation>
-    </message>
-    <message>
-        <source>The candidates were not exported</source>
-        <translation>Los candidatos no se exportaron</translation>
-    </message>
-    <message>
-        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
-        <translation>Aún no hay candidatos: conserve el planeta mostrado con «Conservar como candidato» (Ctrl+T) en el menú de la ventana principal.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n candidates</source>
-        <translation>
-            <numerusform>%n candidato</numerusform>
-            <numerusform>%n candidatos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Keep as Candidate</source>
-        <translation>Conservar como candidato</translation>
-    </message>
-    <message>
-        <source>Name of this candidate:</source>
-        <translation>Nombre de este candidato:</translation>
-    </message>
-    <message>
-        <source>1 candidate</source>
-        <translation>1 candidato</translation>
-    </message>
-</context>
-<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -625,232 +419,6 @@ Se ha vaciado el historial de cambios: los cambios hechos antes ya no se pueden 
     </message>
 </context>
 <context>
-    <name>KnownPlanetsModel</name>
-    <message>
-        <source>Low</source>
-        <translation>Mín</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Máx</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Deviation 1</source>
-        <translation>Desviación 1</translation>
-    </message>
-    <message>
-        <source>Deviation 2</source>
-        <translation>Desviación 2</translation>
-    </message>
-    <message>
-        <source>Deviation 3</source>
-        <translation>Desviación 3</translation>
-    </message>
-    <message>
-        <source>Bound</source>
-        <translation>Límite</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsPicture</name>
-    <message>
-        <source>The known planets around the planet shown</source>
-        <translation>Los planetas conocidos alrededor del planeta mostrado</translation>
-    </message>
-    <message>
-        <source>Distance in deviations from the planet shown</source>
-        <translation>Distancia en desviaciones del planeta mostrado</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <comment>the record that gave the low; one letter</comment>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <comment>the record that gave the average; one letter</comment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <comment>the record that gave the high; one letter</comment>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>at least as close in every deviation</source>
-        <translation>al menos tan cerca en cada desviación</translation>
-    </message>
-    <message>
-        <source>at least as far</source>
-        <translation>al menos tan lejos</translation>
-    </message>
-    <message>
-        <source>neither</source>
-        <translation>ninguno</translation>
-    </message>
-    <message>
-        <source>disagree with the bracket</source>
-        <translation>contradicen el intervalo</translation>
-    </message>
-    <message>
-        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
-        <translation>Sin intervalo: el planeta está fuera del rango habitable, o aún no se muestra ningún resultado.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Línea %1: %2</translation>
-    </message>
-    <message>
-        <source>Record %1: %2</source>
-        <translation>Registro %1: %2</translation>
-    </message>
-    <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Los planetas conocidos se contradicen: un planeta al menos tan lejos del centro en cada desviación tiene un valor mayor (%1) que uno al menos tan cerca (%2), así que el mínimo queda por encima del máximo. La imagen de Planetas conocidos rodea los registros que se contradicen.</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsWindow</name>
-    <message>
-        <source>Known Planets</source>
-        <translation>Planetas conocidos</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>&amp;Find value:</source>
-        <translation>&amp;Buscar valor:</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>&amp;Siguiente</translation>
-    </message>
-    <message>
-        <source>The known planet nearest in deviations to the planet shown</source>
-        <translation>El planeta conocido más cercano en desviaciones al planeta mostrado</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>No known planet has the value %1.</source>
-        <translation>Ningún planeta conocido tiene el valor %1.</translation>
-    </message>
-    <message>
-        <source>Remove Known Planet</source>
-        <translation>Eliminar planeta conocido</translation>
-    </message>
-    <message>
-        <source>The planet was not removed</source>
-        <translation>El planeta no se ha eliminado</translation>
-    </message>
-    <message>
-        <source>Change Known Planet</source>
-        <translation>Cambiar planeta conocido</translation>
-    </message>
-    <message>
-        <source>The planet was not changed</source>
-        <translation>El planeta no se ha cambiado</translation>
-    </message>
-    <message>
-        <source>1 record</source>
-        <translation>1 registro</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records</source>
-        <translation>
-            <numerusform>%n registro</numerusform>
-            <numerusform>%n registros</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Known planets</source>
-        <translation>Planetas conocidos</translation>
-    </message>
-    <message>
-        <source>Clear the value to find</source>
-        <translation>Borrar el valor que buscar</translation>
-    </message>
-    <message>
-        <source>&amp;Go to Nearest</source>
-        <translation>Ir al más &amp;cercano</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planets from the table file (Delete)</source>
-        <translation>Eliminar los planetas conocidos seleccionados del archivo de tabla (Supr)</translation>
-    </message>
-    <message>
-        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
-        <translation>No es un número entero que quepa en una tabla: de %1 a %2, o hexadecimal tras $ o 0x.</translation>
-    </message>
-    <message>
-        <source>The file was read again: the changes made before can no longer be undone.</source>
-        <translation>Se ha vuelto a leer el archivo: los cambios hechos antes ya no se pueden deshacer.</translation>
-    </message>
-    <message>
-        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
-        <translation>El archivo ha cambiado en el disco mientras escribía: su registro ya no es como era, así que «%1» no se ha escrito.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Known Planets</source>
-        <translation>
-            <numerusform>Eliminar %n planeta conocido</numerusform>
-            <numerusform>Eliminar %n planetas conocidos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-
-%1 of the %2 planets were removed before; Undo puts them back.</source>
-        <translation>
-
-Antes se eliminaron %1 de los %2 planetas; Deshacer los devuelve.</translation>
-    </message>
-    <message>
-        <source>The planets were not removed</source>
-        <translation>Los planetas no se han eliminado</translation>
-    </message>
-    <message>
-        <source>An empty cell holds no number.</source>
-        <translation>Una celda vacía no contiene ningún número.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number a table holds.</source>
-        <translation>«%1» no es un número que quepa en una tabla.</translation>
-    </message>
-    <message>
-        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
-
-The file is as it was.</source>
-        <translation>%1 Escriba un número entero de %2 a %3, en decimal (-7) o en hexadecimal tras $ o 0x ($1F, 0x1F), como los guarda el archivo de tabla.
-
-El archivo sigue como estaba.</translation>
-    </message>
-    <message>
-        <source> (no file there now)</source>
-        <translation> (ahora no hay ningún archivo ahí)</translation>
-    </message>
-</context>
-<context>
     <name>Program</name>
     <message>
         <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
@@ -1127,6 +695,36 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
         <translation>Radiación del planeta</translation>
     </message>
     <message>
+        <source>Reference tables (*.dta)</source>
+        <translation>Tablas de referencia (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>The change was not undone</source>
+        <translation>El cambio no se ha deshecho</translation>
+    </message>
+    <message>
+        <source>The change was not made again</source>
+        <translation>El cambio no se ha rehecho</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>El cambio solo se ha deshecho en parte</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>El cambio solo se ha rehecho en parte</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::TForm1</name>
+    <message>
         <source>Open Table…</source>
         <translation>Abrir tabla…</translation>
     </message>
@@ -1184,26 +782,439 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
     </message>
 </context>
 <context>
-    <name>TableEdit</name>
+    <name>tessomir::candidates::CandidatesModel</name>
     <message>
-        <source>The change was not undone</source>
-        <translation>El cambio no se ha deshecho</translation>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Mín</translation>
     </message>
     <message>
-        <source>The change was not made again</source>
-        <translation>El cambio no se ha rehecho</translation>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Med</translation>
     </message>
     <message>
-        <source>The change was only partly undone</source>
-        <translation>El cambio solo se ha deshecho en parte</translation>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Máx</translation>
     </message>
     <message>
-        <source>The change was only partly made again</source>
-        <translation>El cambio solo se ha rehecho en parte</translation>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>bajo cero</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Ningún planeta conocido da este límite; 0 y 100 son los topes.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Doble clic o Intro para poner los deslizadores en este planeta; F2 para renombrarlo.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Grav</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Estimación %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Ningún planeta conocido</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Conservar %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>Eliminar %n candidato</numerusform>
+            <numerusform>Eliminar %n candidatos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renombrar %1</translation>
     </message>
 </context>
 <context>
-    <name>TableInUse</name>
+    <name>tessomir::candidates::CandidatesWindow</name>
+    <message>
+        <source>Candidates</source>
+        <translation>Candidatos</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>&amp;Poner en deslizadores</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Poner los deslizadores en el candidato elegido (Intro)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Re&amp;nombrar</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Renombrar el candidato elegido (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Eliminar los candidatos elegidos (Supr)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Copiar las filas elegidas como columnas para una hoja de cálculo (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>E&amp;xportar CSV…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Guardar todos los candidatos en un archivo CSV</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Exportar candidatos</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>candidatos.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Los candidatos no se exportaron</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Aún no hay candidatos: conserve el planeta mostrado con «Conservar como candidato» (Ctrl+T) en el menú de la ventana principal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n candidato</numerusform>
+            <numerusform>%n candidatos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Conservar como candidato</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Nombre de este candidato:</translation>
+    </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 candidato</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::AddPlanetDialog</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Añadir planeta conocido</translation>
+    </message>
+    <message>
+        <source>Planet:</source>
+        <translation>Planeta:</translation>
+    </message>
+    <message>
+        <source>Deviations:</source>
+        <translation>Desviaciones:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
+        <translation>%1  %2  %3  (porcentaje del semirrango, de menor a mayor)</translation>
+    </message>
+    <message>
+        <source>a whole number, in percent</source>
+        <translation>un número entero, en porcentaje</translation>
+    </message>
+    <message>
+        <source>Known &amp;value:</source>
+        <translation>&amp;Valor conocido:</translation>
+    </message>
+    <message>
+        <source>There is no table file yet. OK creates it, with this planet as its only record:
+%1</source>
+        <translation>Aún no hay archivo de tabla. Aceptar lo crea, con este planeta como único registro:
+%1</translation>
+    </message>
+    <message>
+        <source>OK adds this planet at the end of the table file:
+%1</source>
+        <translation>Aceptar añade este planeta al final del archivo de tabla:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsModel</name>
+    <message>
+        <source>Low</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Deviation 1</source>
+        <translation>Desviación 1</translation>
+    </message>
+    <message>
+        <source>Deviation 2</source>
+        <translation>Desviación 2</translation>
+    </message>
+    <message>
+        <source>Deviation 3</source>
+        <translation>Desviación 3</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Límite</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Los planetas conocidos alrededor del planeta mostrado</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Distancia en desviaciones del planeta mostrado</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>al menos tan cerca en cada desviación</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>al menos tan lejos</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>contradicen el intervalo</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Sin intervalo: el planeta está fuera del rango habitable, o aún no se muestra ningún resultado.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Registro %1: %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Los planetas conocidos se contradicen: un planeta al menos tan lejos del centro en cada desviación tiene un valor mayor (%1) que uno al menos tan cerca (%2), así que el mínimo queda por encima del máximo. La imagen de Planetas conocidos rodea los registros que se contradicen.</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsWindow</name>
+    <message>
+        <source>Known Planets</source>
+        <translation>Planetas conocidos</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>&amp;Find value:</source>
+        <translation>&amp;Buscar valor:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>The known planet nearest in deviations to the planet shown</source>
+        <translation>El planeta conocido más cercano en desviaciones al planeta mostrado</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>No known planet has the value %1.</source>
+        <translation>Ningún planeta conocido tiene el valor %1.</translation>
+    </message>
+    <message>
+        <source>Remove Known Planet</source>
+        <translation>Eliminar planeta conocido</translation>
+    </message>
+    <message>
+        <source>The planet was not removed</source>
+        <translation>El planeta no se ha eliminado</translation>
+    </message>
+    <message>
+        <source>Change Known Planet</source>
+        <translation>Cambiar planeta conocido</translation>
+    </message>
+    <message>
+        <source>The planet was not changed</source>
+        <translation>El planeta no se ha cambiado</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 registro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Planetas conocidos</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Borrar el valor que buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>Ir al más &amp;cercano</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Eliminar los planetas conocidos seleccionados del archivo de tabla (Supr)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>No es un número entero que quepa en una tabla: de %1 a %2, o hexadecimal tras $ o 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Se ha vuelto a leer el archivo: los cambios hechos antes ya no se pueden deshacer.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>El archivo ha cambiado en el disco mientras escribía: su registro ya no es como era, así que «%1» no se ha escrito.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>Eliminar %n planeta conocido</numerusform>
+            <numerusform>Eliminar %n planetas conocidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+Antes se eliminaron %1 de los %2 planetas; Deshacer los devuelve.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Los planetas no se han eliminado</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Una celda vacía no contiene ningún número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>«%1» no es un número que quepa en una tabla.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Escriba un número entero de %2 a %3, en decimal (-7) o en hexadecimal tras $ o 0x ($1F, 0x1F), como los guarda el archivo de tabla.
+
+El archivo sigue como estaba.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (ahora no hay ningún archivo ahí)</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>Añadir planeta conocido</translation>

@@ -2,212 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>AddPlanetDialog</name>
-    <message>
-        <source>Add Known Planet</source>
-        <translation>Ajouter une planète connue</translation>
-    </message>
-    <message>
-        <source>Planet:</source>
-        <translation>Planète&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Deviations:</source>
-        <translation>Écarts&#xa0;:</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
-        <translation>%1  %2  %3  (en pourcentage de la demi-plage, le plus petit d’abord)</translation>
-    </message>
-    <message>
-        <source>a whole number, in percent</source>
-        <translation>un nombre entier, en pourcentage</translation>
-    </message>
-    <message>
-        <source>Known &amp;value:</source>
-        <translation>&amp;Valeur connue&#xa0;:</translation>
-    </message>
-    <message>
-        <source>There is no table file yet. OK creates it, with this planet as its only record:
-%1</source>
-        <translation>Il n’y a pas encore de fichier de table. OK le crée, avec cette planète pour seul enregistrement&#xa0;:
-%1</translation>
-    </message>
-    <message>
-        <source>OK adds this planet at the end of the table file:
-%1</source>
-        <translation>OK ajoute cette planète à la fin du fichier de table&#xa0;:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesModel</name>
-    <message>
-        <source>Low</source>
-        <comment>the bracket&apos;s low value</comment>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Avg</source>
-        <comment>the bracket&apos;s average value</comment>
-        <translation>Moy</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <comment>the bracket&apos;s high value</comment>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>below Zero</source>
-        <comment>outside the habitable range</comment>
-        <translation>sous zéro</translation>
-    </message>
-    <message>
-        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
-        <translation>Aucune planète connue ne donne cette borne ; 0 et 100 en sont les limites.</translation>
-    </message>
-    <message>
-        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
-        <translation>Double-cliquez ou appuyez sur Entrée pour mettre les curseurs sur cette planète ; F2 pour la renommer.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Grav</source>
-        <comment>gravity, a column title</comment>
-        <translation>Grav</translation>
-    </message>
-    <message>
-        <source>Temp</source>
-        <comment>temperature, a column title</comment>
-        <translation>Temp</translation>
-    </message>
-    <message>
-        <source>Rad</source>
-        <comment>radiation, a column title</comment>
-        <translation>Rad</translation>
-    </message>
-    <message>
-        <source>Estimate %</source>
-        <translation>Estimation %</translation>
-    </message>
-    <message>
-        <source>No known planet</source>
-        <translation>Aucune planète connue</translation>
-    </message>
-    <message>
-        <source>Keep %1</source>
-        <translation>la conservation de %1</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>le retrait de %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Candidates</source>
-        <translation>
-            <numerusform>le retrait de %n candidate</numerusform>
-            <numerusform>le retrait de %n candidates</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Rename %1</source>
-        <translation>le renommage de %1</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesWindow</name>
-    <message>
-        <source>Candidates</source>
-        <translation>Planètes candidates</translation>
-    </message>
-    <message>
-        <source>&amp;Put on Sliders</source>
-        <translation>Mettre sur les &amp;curseurs</translation>
-    </message>
-    <message>
-        <source>Put the sliders to the selected candidate (Enter)</source>
-        <translation>Mettre les curseurs sur la candidate choisie (Entrée)</translation>
-    </message>
-    <message>
-        <source>Re&amp;name</source>
-        <translation>Re&amp;nommer</translation>
-    </message>
-    <message>
-        <source>Rename the selected candidate (F2)</source>
-        <translation>Renommer la candidate choisie (F2)</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>Remove the selected candidates (Delete)</source>
-        <translation>Retirer les candidates choisies (Suppr)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
-        <translation>Copier les lignes choisies en colonnes pour un tableur (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>&amp;Export CSV…</source>
-        <translation>E&amp;xporter en CSV…</translation>
-    </message>
-    <message>
-        <source>Save every candidate as a CSV file</source>
-        <translation>Enregistrer toutes les candidates dans un fichier CSV</translation>
-    </message>
-    <message>
-        <source>Export Candidates</source>
-        <translation>Exporter les candidates</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>candidates.csv</source>
-        <translation>candidates.csv</translation>
-    </message>
-    <message>
-        <source>The candidates were not exported</source>
-        <translation>Les candidates n’ont pas été exportées</translation>
-    </message>
-    <message>
-        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
-        <translation>Aucune candidate pour l’instant : gardez la planète affichée avec « Garder comme candidate » (Ctrl+T) dans le menu de la fenêtre principale.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n candidates</source>
-        <translation>
-            <numerusform>%n candidate</numerusform>
-            <numerusform>%n candidates</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Keep as Candidate</source>
-        <translation>Garder comme candidate</translation>
-    </message>
-    <message>
-        <source>Name of this candidate:</source>
-        <translation>Nom de cette candidate :</translation>
-    </message>
-    <message>
-        <source>1 candidate</source>
-        <translation>1 candidat</translation>
-    </message>
-</context>
-<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -625,232 +419,6 @@ L’historique des modifications a été vidé&#xa0;: les modifications faites a
     </message>
 </context>
 <context>
-    <name>KnownPlanetsModel</name>
-    <message>
-        <source>Low</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <source>Deviation 1</source>
-        <translation>Écart 1</translation>
-    </message>
-    <message>
-        <source>Deviation 2</source>
-        <translation>Écart 2</translation>
-    </message>
-    <message>
-        <source>Deviation 3</source>
-        <translation>Écart 3</translation>
-    </message>
-    <message>
-        <source>Bound</source>
-        <translation>Borne</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsPicture</name>
-    <message>
-        <source>The known planets around the planet shown</source>
-        <translation>Les planètes connues autour de la planète affichée</translation>
-    </message>
-    <message>
-        <source>Distance in deviations from the planet shown</source>
-        <translation>Distance en écarts à la planète affichée</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <comment>the record that gave the low; one letter</comment>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <comment>the record that gave the average; one letter</comment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <comment>the record that gave the high; one letter</comment>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>at least as close in every deviation</source>
-        <translation>au moins aussi proche dans chaque écart</translation>
-    </message>
-    <message>
-        <source>at least as far</source>
-        <translation>au moins aussi loin</translation>
-    </message>
-    <message>
-        <source>neither</source>
-        <translation>ni l’un ni l’autre</translation>
-    </message>
-    <message>
-        <source>disagree with the bracket</source>
-        <translation>contredisent la fourchette</translation>
-    </message>
-    <message>
-        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
-        <translation>Pas de fourchette : la planète est hors de la zone habitable, ou aucun résultat n’est encore affiché.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
-    </message>
-    <message>
-        <source>Record %1: %2</source>
-        <translation>Enregistrement %1 : %2</translation>
-    </message>
-    <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Les planètes connues se contredisent : une planète au moins aussi loin du centre dans chaque écart a une valeur plus haute (%1) qu’une planète au moins aussi proche (%2) ; le min est donc au-dessus du max. L’image de « Planètes connues » entoure les enregistrements qui se contredisent.</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsWindow</name>
-    <message>
-        <source>Known Planets</source>
-        <translation>Planètes connues</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <source>&amp;Find value:</source>
-        <translation>&amp;Chercher la valeur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>&amp;Suivant</translation>
-    </message>
-    <message>
-        <source>The known planet nearest in deviations to the planet shown</source>
-        <translation>La planète connue la plus proche, en écarts, de la planète affichée</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>No known planet has the value %1.</source>
-        <translation>Aucune planète connue n’a la valeur %1.</translation>
-    </message>
-    <message>
-        <source>Remove Known Planet</source>
-        <translation>le retrait d’une planète connue</translation>
-    </message>
-    <message>
-        <source>The planet was not removed</source>
-        <translation>La planète n’a pas été retirée</translation>
-    </message>
-    <message>
-        <source>Change Known Planet</source>
-        <translation>la modification d’une planète connue</translation>
-    </message>
-    <message>
-        <source>The planet was not changed</source>
-        <translation>La planète n’a pas été modifiée</translation>
-    </message>
-    <message>
-        <source>1 record</source>
-        <translation>1 enregistrement</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records</source>
-        <translation>
-            <numerusform>%n enregistrement</numerusform>
-            <numerusform>%n enregistrements</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Known planets</source>
-        <translation>Planètes connues</translation>
-    </message>
-    <message>
-        <source>Clear the value to find</source>
-        <translation>Effacer la valeur à chercher</translation>
-    </message>
-    <message>
-        <source>&amp;Go to Nearest</source>
-        <translation>Aller au plus &amp;proche</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planets from the table file (Delete)</source>
-        <translation>Retirer les planètes connues sélectionnées du fichier de table (Suppr)</translation>
-    </message>
-    <message>
-        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
-        <translation>Pas un nombre entier qu’une table contient&#xa0;: de %1 à %2, ou hexadécimal après $ ou 0x.</translation>
-    </message>
-    <message>
-        <source>The file was read again: the changes made before can no longer be undone.</source>
-        <translation>Le fichier a été relu&#xa0;: les modifications faites avant ne peuvent plus être annulées.</translation>
-    </message>
-    <message>
-        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
-        <translation>Le fichier a changé sur le disque pendant la saisie&#xa0;: son enregistrement n’est plus tel qu’il était, donc «&#xa0;%1&#xa0;» n’a pas été écrit.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Known Planets</source>
-        <translation>
-            <numerusform>le retrait de %n planète connue</numerusform>
-            <numerusform>le retrait de %n planètes connues</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-
-%1 of the %2 planets were removed before; Undo puts them back.</source>
-        <translation>
-
-%1 des %2 planètes ont été retirées avant&#xa0;; Annuler les remet.</translation>
-    </message>
-    <message>
-        <source>The planets were not removed</source>
-        <translation>Les planètes n’ont pas été retirées</translation>
-    </message>
-    <message>
-        <source>An empty cell holds no number.</source>
-        <translation>Une cellule vide ne contient aucun nombre.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number a table holds.</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre qu’une table contient.</translation>
-    </message>
-    <message>
-        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
-
-The file is as it was.</source>
-        <translation>%1 Saisissez un nombre entier de %2 à %3, en décimal (-7) ou en hexadécimal après $ ou 0x ($1F, 0x1F), comme le fichier de table les contient.
-
-Le fichier est inchangé.</translation>
-    </message>
-    <message>
-        <source> (no file there now)</source>
-        <translation> (plus de fichier à cet endroit)</translation>
-    </message>
-</context>
-<context>
     <name>Program</name>
     <message>
         <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
@@ -1127,6 +695,36 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <translation>Radiation de la planète</translation>
     </message>
     <message>
+        <source>Reference tables (*.dta)</source>
+        <translation>Tables de référence (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>The change was not undone</source>
+        <translation>La modification n’a pas été annulée</translation>
+    </message>
+    <message>
+        <source>The change was not made again</source>
+        <translation>La modification n’a pas été rétablie</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>La modification n’a été annulée qu’en partie</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>La modification n’a été refaite qu’en partie</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::TForm1</name>
+    <message>
         <source>Open Table…</source>
         <translation>Ouvrir une table…</translation>
     </message>
@@ -1184,26 +782,439 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
     </message>
 </context>
 <context>
-    <name>TableEdit</name>
+    <name>tessomir::candidates::CandidatesModel</name>
     <message>
-        <source>The change was not undone</source>
-        <translation>La modification n’a pas été annulée</translation>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Min</translation>
     </message>
     <message>
-        <source>The change was not made again</source>
-        <translation>La modification n’a pas été rétablie</translation>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Moy</translation>
     </message>
     <message>
-        <source>The change was only partly undone</source>
-        <translation>La modification n’a été annulée qu’en partie</translation>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Max</translation>
     </message>
     <message>
-        <source>The change was only partly made again</source>
-        <translation>La modification n’a été refaite qu’en partie</translation>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>sous zéro</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Aucune planète connue ne donne cette borne ; 0 et 100 en sont les limites.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Double-cliquez ou appuyez sur Entrée pour mettre les curseurs sur cette planète ; F2 pour la renommer.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Grav</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Estimation %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Aucune planète connue</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>la conservation de %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>le retrait de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>le retrait de %n candidate</numerusform>
+            <numerusform>le retrait de %n candidates</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>le renommage de %1</translation>
     </message>
 </context>
 <context>
-    <name>TableInUse</name>
+    <name>tessomir::candidates::CandidatesWindow</name>
+    <message>
+        <source>Candidates</source>
+        <translation>Planètes candidates</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>Mettre sur les &amp;curseurs</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Mettre les curseurs sur la candidate choisie (Entrée)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Re&amp;nommer</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Renommer la candidate choisie (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Retirer les candidates choisies (Suppr)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Copier les lignes choisies en colonnes pour un tableur (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>E&amp;xporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Enregistrer toutes les candidates dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Exporter les candidates</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>candidates.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Les candidates n’ont pas été exportées</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Aucune candidate pour l’instant : gardez la planète affichée avec « Garder comme candidate » (Ctrl+T) dans le menu de la fenêtre principale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n candidate</numerusform>
+            <numerusform>%n candidates</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Garder comme candidate</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Nom de cette candidate :</translation>
+    </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 candidat</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::AddPlanetDialog</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Ajouter une planète connue</translation>
+    </message>
+    <message>
+        <source>Planet:</source>
+        <translation>Planète&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Deviations:</source>
+        <translation>Écarts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
+        <translation>%1  %2  %3  (en pourcentage de la demi-plage, le plus petit d’abord)</translation>
+    </message>
+    <message>
+        <source>a whole number, in percent</source>
+        <translation>un nombre entier, en pourcentage</translation>
+    </message>
+    <message>
+        <source>Known &amp;value:</source>
+        <translation>&amp;Valeur connue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>There is no table file yet. OK creates it, with this planet as its only record:
+%1</source>
+        <translation>Il n’y a pas encore de fichier de table. OK le crée, avec cette planète pour seul enregistrement&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>OK adds this planet at the end of the table file:
+%1</source>
+        <translation>OK ajoute cette planète à la fin du fichier de table&#xa0;:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsModel</name>
+    <message>
+        <source>Low</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Deviation 1</source>
+        <translation>Écart 1</translation>
+    </message>
+    <message>
+        <source>Deviation 2</source>
+        <translation>Écart 2</translation>
+    </message>
+    <message>
+        <source>Deviation 3</source>
+        <translation>Écart 3</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Borne</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Les planètes connues autour de la planète affichée</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Distance en écarts à la planète affichée</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>au moins aussi proche dans chaque écart</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>au moins aussi loin</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>ni l’un ni l’autre</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>contredisent la fourchette</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Pas de fourchette : la planète est hors de la zone habitable, ou aucun résultat n’est encore affiché.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Les planètes connues se contredisent : une planète au moins aussi loin du centre dans chaque écart a une valeur plus haute (%1) qu’une planète au moins aussi proche (%2) ; le min est donc au-dessus du max. L’image de « Planètes connues » entoure les enregistrements qui se contredisent.</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsWindow</name>
+    <message>
+        <source>Known Planets</source>
+        <translation>Planètes connues</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>&amp;Find value:</source>
+        <translation>&amp;Chercher la valeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>The known planet nearest in deviations to the planet shown</source>
+        <translation>La planète connue la plus proche, en écarts, de la planète affichée</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>No known planet has the value %1.</source>
+        <translation>Aucune planète connue n’a la valeur %1.</translation>
+    </message>
+    <message>
+        <source>Remove Known Planet</source>
+        <translation>le retrait d’une planète connue</translation>
+    </message>
+    <message>
+        <source>The planet was not removed</source>
+        <translation>La planète n’a pas été retirée</translation>
+    </message>
+    <message>
+        <source>Change Known Planet</source>
+        <translation>la modification d’une planète connue</translation>
+    </message>
+    <message>
+        <source>The planet was not changed</source>
+        <translation>La planète n’a pas été modifiée</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 enregistrement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n enregistrement</numerusform>
+            <numerusform>%n enregistrements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Planètes connues</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Effacer la valeur à chercher</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>Aller au plus &amp;proche</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Retirer les planètes connues sélectionnées du fichier de table (Suppr)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>Pas un nombre entier qu’une table contient&#xa0;: de %1 à %2, ou hexadécimal après $ ou 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Le fichier a été relu&#xa0;: les modifications faites avant ne peuvent plus être annulées.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>Le fichier a changé sur le disque pendant la saisie&#xa0;: son enregistrement n’est plus tel qu’il était, donc «&#xa0;%1&#xa0;» n’a pas été écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>le retrait de %n planète connue</numerusform>
+            <numerusform>le retrait de %n planètes connues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+%1 des %2 planètes ont été retirées avant&#xa0;; Annuler les remet.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Les planètes n’ont pas été retirées</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Une cellule vide ne contient aucun nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre qu’une table contient.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Saisissez un nombre entier de %2 à %3, en décimal (-7) ou en hexadécimal après $ ou 0x ($1F, 0x1F), comme le fichier de table les contient.
+
+Le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (plus de fichier à cet endroit)</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>l’ajout d’une planète connue</translation>

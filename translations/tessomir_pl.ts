@@ -2,214 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>AddPlanetDialog</name>
-    <message>
-        <source>Add Known Planet</source>
-        <translation>Dodaj znaną planetę</translation>
-    </message>
-    <message>
-        <source>Planet:</source>
-        <translation>Planeta:</translation>
-    </message>
-    <message>
-        <source>Deviations:</source>
-        <translation>Odchylenia:</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
-        <translation>%1  %2  %3  (procent połowy zakresu, od najmniejszego)</translation>
-    </message>
-    <message>
-        <source>a whole number, in percent</source>
-        <translation>liczba całkowita, w procentach</translation>
-    </message>
-    <message>
-        <source>Known &amp;value:</source>
-        <translation>Znana &amp;wartość:</translation>
-    </message>
-    <message>
-        <source>There is no table file yet. OK creates it, with this planet as its only record:
-%1</source>
-        <translation>Plik tabeli jeszcze nie istnieje. OK utworzy go z tą planetą jako jedynym rekordem:
-%1</translation>
-    </message>
-    <message>
-        <source>OK adds this planet at the end of the table file:
-%1</source>
-        <translation>OK doda tę planetę na końcu pliku tabeli:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesModel</name>
-    <message>
-        <source>Low</source>
-        <comment>the bracket&apos;s low value</comment>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Avg</source>
-        <comment>the bracket&apos;s average value</comment>
-        <translation>Śr</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <comment>the bracket&apos;s high value</comment>
-        <translation>Maks</translation>
-    </message>
-    <message>
-        <source>below Zero</source>
-        <comment>outside the habitable range</comment>
-        <translation>poniżej zera</translation>
-    </message>
-    <message>
-        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
-        <translation>Żadna znana planeta nie wyznacza tej granicy; granicami są 0 i 100.</translation>
-    </message>
-    <message>
-        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
-        <translation>Dwukrotne kliknięcie lub Enter ustawia suwaki na tę planetę; F2 zmienia jej nazwę.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
-    <message>
-        <source>Grav</source>
-        <comment>gravity, a column title</comment>
-        <translation>Graw</translation>
-    </message>
-    <message>
-        <source>Temp</source>
-        <comment>temperature, a column title</comment>
-        <translation>Temp</translation>
-    </message>
-    <message>
-        <source>Rad</source>
-        <comment>radiation, a column title</comment>
-        <translation>Prom</translation>
-    </message>
-    <message>
-        <source>Estimate %</source>
-        <translation>Szacunek %</translation>
-    </message>
-    <message>
-        <source>No known planet</source>
-        <translation>Brak znanej planety</translation>
-    </message>
-    <message>
-        <source>Keep %1</source>
-        <translation>Zachowanie %1</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Usunięcie %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Candidates</source>
-        <translation>
-            <numerusform>Usunięcie %n kandydatki</numerusform>
-            <numerusform>Usunięcie %n kandydatek</numerusform>
-            <numerusform>Usunięcie %n kandydatek</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Rename %1</source>
-        <translation>Zmiana nazwy %1</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesWindow</name>
-    <message>
-        <source>Candidates</source>
-        <translation>Kandydatki</translation>
-    </message>
-    <message>
-        <source>&amp;Put on Sliders</source>
-        <translation>&amp;Na suwaki</translation>
-    </message>
-    <message>
-        <source>Put the sliders to the selected candidate (Enter)</source>
-        <translation>Ustawić suwaki na wybraną kandydatkę (Enter)</translation>
-    </message>
-    <message>
-        <source>Re&amp;name</source>
-        <translation>Zmień &amp;nazwę</translation>
-    </message>
-    <message>
-        <source>Rename the selected candidate (F2)</source>
-        <translation>Zmienić nazwę wybranej kandydatki (F2)</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Usuń</translation>
-    </message>
-    <message>
-        <source>Remove the selected candidates (Delete)</source>
-        <translation>Usunąć wybrane kandydatki (Delete)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopiuj</translation>
-    </message>
-    <message>
-        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
-        <translation>Kopiować wybrane wiersze jako kolumny do arkusza (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>&amp;Export CSV…</source>
-        <translation>&amp;Eksport CSV…</translation>
-    </message>
-    <message>
-        <source>Save every candidate as a CSV file</source>
-        <translation>Zapisać wszystkie kandydatki w pliku CSV</translation>
-    </message>
-    <message>
-        <source>Export Candidates</source>
-        <translation>Eksport kandydatek</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Pliki CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>candidates.csv</source>
-        <translation>kandydatki.csv</translation>
-    </message>
-    <message>
-        <source>The candidates were not exported</source>
-        <translation>Kandydatki nie zostały wyeksportowane</translation>
-    </message>
-    <message>
-        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
-        <translation>Brak kandydatek: zachowaj pokazaną planetę poleceniem „Zachowaj jako kandydatkę” (Ctrl+T) w menu okna głównego.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n candidates</source>
-        <translation>
-            <numerusform>%n kandydatka</numerusform>
-            <numerusform>%n kandydatki</numerusform>
-            <numerusform>%n kandydatek</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Keep as Candidate</source>
-        <translation>Zachowaj jako kandydatkę</translation>
-    </message>
-    <message>
-        <source>Name of this candidate:</source>
-        <translation>Nazwa tej kandydatki:</translation>
-    </message>
-    <message>
-        <source>1 candidate</source>
-        <translation>1 kandydat</translation>
-    </message>
-</context>
-<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -628,234 +420,6 @@ Historia zmian została wyczyszczona: wcześniejszych zmian nie można już cofn
     </message>
 </context>
 <context>
-    <name>KnownPlanetsModel</name>
-    <message>
-        <source>Low</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Średnia</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Maks</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Wiersz</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wartość</translation>
-    </message>
-    <message>
-        <source>Deviation 1</source>
-        <translation>Odchylenie 1</translation>
-    </message>
-    <message>
-        <source>Deviation 2</source>
-        <translation>Odchylenie 2</translation>
-    </message>
-    <message>
-        <source>Deviation 3</source>
-        <translation>Odchylenie 3</translation>
-    </message>
-    <message>
-        <source>Bound</source>
-        <translation>Granica</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsPicture</name>
-    <message>
-        <source>The known planets around the planet shown</source>
-        <translation>Znane planety wokół pokazanej planety</translation>
-    </message>
-    <message>
-        <source>Distance in deviations from the planet shown</source>
-        <translation>Odległość w odchyleniach od pokazanej planety</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wynik</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <comment>the record that gave the low; one letter</comment>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <comment>the record that gave the average; one letter</comment>
-        <translation>Ś</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <comment>the record that gave the high; one letter</comment>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>at least as close in every deviation</source>
-        <translation>co najmniej tak blisko w każdym odchyleniu</translation>
-    </message>
-    <message>
-        <source>at least as far</source>
-        <translation>co najmniej tak daleko</translation>
-    </message>
-    <message>
-        <source>neither</source>
-        <translation>żadne</translation>
-    </message>
-    <message>
-        <source>disagree with the bracket</source>
-        <translation>przeczą przedziałowi</translation>
-    </message>
-    <message>
-        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
-        <translation>Brak przedziału: planeta leży poza zakresem zamieszkiwalnym albo nie ma jeszcze wyniku.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Wiersz %1: %2</translation>
-    </message>
-    <message>
-        <source>Record %1: %2</source>
-        <translation>Rekord %1: %2</translation>
-    </message>
-    <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Znane planety sobie przeczą: planeta co najmniej tak daleko od środka w każdym odchyleniu ma wyższy wynik (%1) niż planeta co najmniej tak bliska (%2), więc minimum leży powyżej maksimum. Obraz w oknie Znane planety zakreśla sprzeczne rekordy.</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsWindow</name>
-    <message>
-        <source>Known Planets</source>
-        <translation>Znane planety</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wartość</translation>
-    </message>
-    <message>
-        <source>&amp;Find value:</source>
-        <translation>&amp;Znajdź wartość:</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>&amp;Następny</translation>
-    </message>
-    <message>
-        <source>The known planet nearest in deviations to the planet shown</source>
-        <translation>Znana planeta najbliższa pokazanej pod względem odchyleń</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Usuń</translation>
-    </message>
-    <message>
-        <source>No known planet has the value %1.</source>
-        <translation>Żadna znana planeta nie ma wartości %1.</translation>
-    </message>
-    <message>
-        <source>Remove Known Planet</source>
-        <translation>Usunięcie znanej planety</translation>
-    </message>
-    <message>
-        <source>The planet was not removed</source>
-        <translation>Planety nie usunięto</translation>
-    </message>
-    <message>
-        <source>Change Known Planet</source>
-        <translation>Zmiana znanej planety</translation>
-    </message>
-    <message>
-        <source>The planet was not changed</source>
-        <translation>Planety nie zmieniono</translation>
-    </message>
-    <message>
-        <source>1 record</source>
-        <translation>1 rekord</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records</source>
-        <translation>
-            <numerusform>%n rekord</numerusform>
-            <numerusform>%n rekordy</numerusform>
-            <numerusform>%n rekordów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Known planets</source>
-        <translation>Znane planety</translation>
-    </message>
-    <message>
-        <source>Clear the value to find</source>
-        <translation>Wyczyść szukaną wartość</translation>
-    </message>
-    <message>
-        <source>&amp;Go to Nearest</source>
-        <translation>Przejdź do naj&amp;bliższej</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planets from the table file (Delete)</source>
-        <translation>Usuń zaznaczone znane planety z pliku tabeli (Delete)</translation>
-    </message>
-    <message>
-        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
-        <translation>To nie liczba całkowita, którą mieści tabela: od %1 do %2 albo szesnastkowa po $ lub 0x.</translation>
-    </message>
-    <message>
-        <source>The file was read again: the changes made before can no longer be undone.</source>
-        <translation>Plik odczytano ponownie: wcześniejszych zmian nie można już cofnąć.</translation>
-    </message>
-    <message>
-        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
-        <translation>Plik zmienił się na dysku podczas wpisywania: jego rekord nie jest już taki jak był, więc „%1” nie zapisano.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Known Planets</source>
-        <translation>
-            <numerusform>Usunięcie %n znanej planety</numerusform>
-            <numerusform>Usunięcie %n znanych planet</numerusform>
-            <numerusform>Usunięcie %n znanych planet</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-
-%1 of the %2 planets were removed before; Undo puts them back.</source>
-        <translation>
-
-Wcześniej usunięto %1 z %2 planet; Cofnij je przywróci.</translation>
-    </message>
-    <message>
-        <source>The planets were not removed</source>
-        <translation>Planet nie usunięto</translation>
-    </message>
-    <message>
-        <source>An empty cell holds no number.</source>
-        <translation>Pusta komórka nie zawiera liczby.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number a table holds.</source>
-        <translation>„%1” to nie liczba, którą mieści tabela.</translation>
-    </message>
-    <message>
-        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
-
-The file is as it was.</source>
-        <translation>%1 Wpisz liczbę całkowitą od %2 do %3, dziesiętnie (-7) lub szesnastkowo po $ albo 0x ($1F, 0x1F), tak jak przechowuje je plik tabeli.
-
-Plik pozostał bez zmian.</translation>
-    </message>
-    <message>
-        <source> (no file there now)</source>
-        <translation> (teraz nie ma tam pliku)</translation>
-    </message>
-</context>
-<context>
     <name>Program</name>
     <message>
         <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
@@ -1133,6 +697,36 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
         <translation>Promieniowanie planety</translation>
     </message>
     <message>
+        <source>Reference tables (*.dta)</source>
+        <translation>Tabele wzorcowe (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>The change was not undone</source>
+        <translation>Zmiany nie cofnięto</translation>
+    </message>
+    <message>
+        <source>The change was not made again</source>
+        <translation>Zmiany nie ponowiono</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>Zmianę cofnięto tylko częściowo</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>Zmianę ponowiono tylko częściowo</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::TForm1</name>
+    <message>
         <source>Open Table…</source>
         <translation>Otwórz tabelę…</translation>
     </message>
@@ -1190,26 +784,443 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
     </message>
 </context>
 <context>
-    <name>TableEdit</name>
+    <name>tessomir::candidates::CandidatesModel</name>
     <message>
-        <source>The change was not undone</source>
-        <translation>Zmiany nie cofnięto</translation>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Min</translation>
     </message>
     <message>
-        <source>The change was not made again</source>
-        <translation>Zmiany nie ponowiono</translation>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Śr</translation>
     </message>
     <message>
-        <source>The change was only partly undone</source>
-        <translation>Zmianę cofnięto tylko częściowo</translation>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Maks</translation>
     </message>
     <message>
-        <source>The change was only partly made again</source>
-        <translation>Zmianę ponowiono tylko częściowo</translation>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>poniżej zera</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Żadna znana planeta nie wyznacza tej granicy; granicami są 0 i 100.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Dwukrotne kliknięcie lub Enter ustawia suwaki na tę planetę; F2 zmienia jej nazwę.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Graw</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Prom</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Szacunek %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Brak znanej planety</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Zachowanie %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usunięcie %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>Usunięcie %n kandydatki</numerusform>
+            <numerusform>Usunięcie %n kandydatek</numerusform>
+            <numerusform>Usunięcie %n kandydatek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Zmiana nazwy %1</translation>
     </message>
 </context>
 <context>
-    <name>TableInUse</name>
+    <name>tessomir::candidates::CandidatesWindow</name>
+    <message>
+        <source>Candidates</source>
+        <translation>Kandydatki</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>&amp;Na suwaki</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Ustawić suwaki na wybraną kandydatkę (Enter)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Zmień &amp;nazwę</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Zmienić nazwę wybranej kandydatki (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Usunąć wybrane kandydatki (Delete)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Kopiować wybrane wiersze jako kolumny do arkusza (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Eksport CSV…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Zapisać wszystkie kandydatki w pliku CSV</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Eksport kandydatek</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>kandydatki.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Kandydatki nie zostały wyeksportowane</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Brak kandydatek: zachowaj pokazaną planetę poleceniem „Zachowaj jako kandydatkę” (Ctrl+T) w menu okna głównego.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n kandydatka</numerusform>
+            <numerusform>%n kandydatki</numerusform>
+            <numerusform>%n kandydatek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Zachowaj jako kandydatkę</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Nazwa tej kandydatki:</translation>
+    </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 kandydat</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::AddPlanetDialog</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Dodaj znaną planetę</translation>
+    </message>
+    <message>
+        <source>Planet:</source>
+        <translation>Planeta:</translation>
+    </message>
+    <message>
+        <source>Deviations:</source>
+        <translation>Odchylenia:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
+        <translation>%1  %2  %3  (procent połowy zakresu, od najmniejszego)</translation>
+    </message>
+    <message>
+        <source>a whole number, in percent</source>
+        <translation>liczba całkowita, w procentach</translation>
+    </message>
+    <message>
+        <source>Known &amp;value:</source>
+        <translation>Znana &amp;wartość:</translation>
+    </message>
+    <message>
+        <source>There is no table file yet. OK creates it, with this planet as its only record:
+%1</source>
+        <translation>Plik tabeli jeszcze nie istnieje. OK utworzy go z tą planetą jako jedynym rekordem:
+%1</translation>
+    </message>
+    <message>
+        <source>OK adds this planet at the end of the table file:
+%1</source>
+        <translation>OK doda tę planetę na końcu pliku tabeli:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsModel</name>
+    <message>
+        <source>Low</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Wiersz</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Deviation 1</source>
+        <translation>Odchylenie 1</translation>
+    </message>
+    <message>
+        <source>Deviation 2</source>
+        <translation>Odchylenie 2</translation>
+    </message>
+    <message>
+        <source>Deviation 3</source>
+        <translation>Odchylenie 3</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Granica</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Znane planety wokół pokazanej planety</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Odległość w odchyleniach od pokazanej planety</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>Ś</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>co najmniej tak blisko w każdym odchyleniu</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>co najmniej tak daleko</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>żadne</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>przeczą przedziałowi</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Brak przedziału: planeta leży poza zakresem zamieszkiwalnym albo nie ma jeszcze wyniku.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Rekord %1: %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Znane planety sobie przeczą: planeta co najmniej tak daleko od środka w każdym odchyleniu ma wyższy wynik (%1) niż planeta co najmniej tak bliska (%2), więc minimum leży powyżej maksimum. Obraz w oknie Znane planety zakreśla sprzeczne rekordy.</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsWindow</name>
+    <message>
+        <source>Known Planets</source>
+        <translation>Znane planety</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>&amp;Find value:</source>
+        <translation>&amp;Znajdź wartość:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Następny</translation>
+    </message>
+    <message>
+        <source>The known planet nearest in deviations to the planet shown</source>
+        <translation>Znana planeta najbliższa pokazanej pod względem odchyleń</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>No known planet has the value %1.</source>
+        <translation>Żadna znana planeta nie ma wartości %1.</translation>
+    </message>
+    <message>
+        <source>Remove Known Planet</source>
+        <translation>Usunięcie znanej planety</translation>
+    </message>
+    <message>
+        <source>The planet was not removed</source>
+        <translation>Planety nie usunięto</translation>
+    </message>
+    <message>
+        <source>Change Known Planet</source>
+        <translation>Zmiana znanej planety</translation>
+    </message>
+    <message>
+        <source>The planet was not changed</source>
+        <translation>Planety nie zmieniono</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 rekord</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n rekord</numerusform>
+            <numerusform>%n rekordy</numerusform>
+            <numerusform>%n rekordów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Znane planety</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Wyczyść szukaną wartość</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>Przejdź do naj&amp;bliższej</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Usuń zaznaczone znane planety z pliku tabeli (Delete)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>To nie liczba całkowita, którą mieści tabela: od %1 do %2 albo szesnastkowa po $ lub 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Plik odczytano ponownie: wcześniejszych zmian nie można już cofnąć.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>Plik zmienił się na dysku podczas wpisywania: jego rekord nie jest już taki jak był, więc „%1” nie zapisano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>Usunięcie %n znanej planety</numerusform>
+            <numerusform>Usunięcie %n znanych planet</numerusform>
+            <numerusform>Usunięcie %n znanych planet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+Wcześniej usunięto %1 z %2 planet; Cofnij je przywróci.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Planet nie usunięto</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Pusta komórka nie zawiera liczby.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>„%1” to nie liczba, którą mieści tabela.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Wpisz liczbę całkowitą od %2 do %3, dziesiętnie (-7) lub szesnastkowo po $ albo 0x ($1F, 0x1F), tak jak przechowuje je plik tabeli.
+
+Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (teraz nie ma tam pliku)</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>Dodanie znanej planety</translation>

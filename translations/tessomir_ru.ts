@@ -2,214 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>AddPlanetDialog</name>
-    <message>
-        <source>Add Known Planet</source>
-        <translation>Добавить известную планету</translation>
-    </message>
-    <message>
-        <source>Planet:</source>
-        <translation>Планета:</translation>
-    </message>
-    <message>
-        <source>Deviations:</source>
-        <translation>Отклонения:</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
-        <translation>%1  %2  %3  (в процентах от половины диапазона, по возрастанию)</translation>
-    </message>
-    <message>
-        <source>a whole number, in percent</source>
-        <translation>целое число, в процентах</translation>
-    </message>
-    <message>
-        <source>Known &amp;value:</source>
-        <translation>Известное &amp;значение:</translation>
-    </message>
-    <message>
-        <source>There is no table file yet. OK creates it, with this planet as its only record:
-%1</source>
-        <translation>Файла таблицы ещё нет. OK создаст его с этой планетой в качестве единственной записи:
-%1</translation>
-    </message>
-    <message>
-        <source>OK adds this planet at the end of the table file:
-%1</source>
-        <translation>OK добавит эту планету в конец файла таблицы:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesModel</name>
-    <message>
-        <source>Low</source>
-        <comment>the bracket&apos;s low value</comment>
-        <translation>Мин</translation>
-    </message>
-    <message>
-        <source>Avg</source>
-        <comment>the bracket&apos;s average value</comment>
-        <translation>Сред</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <comment>the bracket&apos;s high value</comment>
-        <translation>Макс</translation>
-    </message>
-    <message>
-        <source>below Zero</source>
-        <comment>outside the habitable range</comment>
-        <translation>ниже нуля</translation>
-    </message>
-    <message>
-        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
-        <translation>Ни одна известная планета не даёт эту границу; пределы — 0 и 100.</translation>
-    </message>
-    <message>
-        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
-        <translation>Двойной щелчок или Enter ставит ползунки на эту планету; F2 — переименовать.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Grav</source>
-        <comment>gravity, a column title</comment>
-        <translation>Грав</translation>
-    </message>
-    <message>
-        <source>Temp</source>
-        <comment>temperature, a column title</comment>
-        <translation>Темп</translation>
-    </message>
-    <message>
-        <source>Rad</source>
-        <comment>radiation, a column title</comment>
-        <translation>Рад</translation>
-    </message>
-    <message>
-        <source>Estimate %</source>
-        <translation>Оценка %</translation>
-    </message>
-    <message>
-        <source>No known planet</source>
-        <translation>Нет известной планеты</translation>
-    </message>
-    <message>
-        <source>Keep %1</source>
-        <translation>Сохранение %1</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Удаление %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Candidates</source>
-        <translation>
-            <numerusform>Удаление %n кандидата</numerusform>
-            <numerusform>Удаление %n кандидатов</numerusform>
-            <numerusform>Удаление %n кандидатов</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Rename %1</source>
-        <translation>Переименование %1</translation>
-    </message>
-</context>
-<context>
-    <name>CandidatesWindow</name>
-    <message>
-        <source>Candidates</source>
-        <translation>Кандидаты</translation>
-    </message>
-    <message>
-        <source>&amp;Put on Sliders</source>
-        <translation>&amp;На ползунки</translation>
-    </message>
-    <message>
-        <source>Put the sliders to the selected candidate (Enter)</source>
-        <translation>Поставить ползунки на выбранного кандидата (Enter)</translation>
-    </message>
-    <message>
-        <source>Re&amp;name</source>
-        <translation>Пере&amp;именовать</translation>
-    </message>
-    <message>
-        <source>Rename the selected candidate (F2)</source>
-        <translation>Переименовать выбранного кандидата (F2)</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Удалить</translation>
-    </message>
-    <message>
-        <source>Remove the selected candidates (Delete)</source>
-        <translation>Удалить выбранных кандидатов (Delete)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Копировать</translation>
-    </message>
-    <message>
-        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
-        <translation>Копировать выбранные строки столбцами для электронной таблицы (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>&amp;Export CSV…</source>
-        <translation>&amp;Экспорт CSV…</translation>
-    </message>
-    <message>
-        <source>Save every candidate as a CSV file</source>
-        <translation>Сохранить всех кандидатов в файл CSV</translation>
-    </message>
-    <message>
-        <source>Export Candidates</source>
-        <translation>Экспорт кандидатов</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файлы CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>candidates.csv</source>
-        <translation>кандидаты.csv</translation>
-    </message>
-    <message>
-        <source>The candidates were not exported</source>
-        <translation>Кандидаты не экспортированы</translation>
-    </message>
-    <message>
-        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
-        <translation>Кандидатов пока нет: сохраните показанную планету командой «Сохранить как кандидата» (Ctrl+T) в меню главного окна.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n candidates</source>
-        <translation>
-            <numerusform>%n кандидат</numerusform>
-            <numerusform>%n кандидата</numerusform>
-            <numerusform>%n кандидатов</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Keep as Candidate</source>
-        <translation>Сохранить как кандидата</translation>
-    </message>
-    <message>
-        <source>Name of this candidate:</source>
-        <translation>Имя этого кандидата:</translation>
-    </message>
-    <message>
-        <source>1 candidate</source>
-        <translation>1 кандидат</translation>
-    </message>
-</context>
-<context>
     <name>ErrorBox</name>
     <message>
         <source>Unknown error</source>
@@ -628,234 +420,6 @@ The history of changes was cleared: the changes made before can no longer be und
     </message>
 </context>
 <context>
-    <name>KnownPlanetsModel</name>
-    <message>
-        <source>Low</source>
-        <translation>Мин</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Среднее</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Макс</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Строка</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Deviation 1</source>
-        <translation>Отклонение 1</translation>
-    </message>
-    <message>
-        <source>Deviation 2</source>
-        <translation>Отклонение 2</translation>
-    </message>
-    <message>
-        <source>Deviation 3</source>
-        <translation>Отклонение 3</translation>
-    </message>
-    <message>
-        <source>Bound</source>
-        <translation>Граница</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsPicture</name>
-    <message>
-        <source>The known planets around the planet shown</source>
-        <translation>Известные планеты вокруг показанной планеты</translation>
-    </message>
-    <message>
-        <source>Distance in deviations from the planet shown</source>
-        <translation>Расстояние в отклонениях от показанной планеты</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Итог</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <comment>the record that gave the low; one letter</comment>
-        <translation>Н</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <comment>the record that gave the average; one letter</comment>
-        <translation>С</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <comment>the record that gave the high; one letter</comment>
-        <translation>В</translation>
-    </message>
-    <message>
-        <source>at least as close in every deviation</source>
-        <translation>не дальше по каждому отклонению</translation>
-    </message>
-    <message>
-        <source>at least as far</source>
-        <translation>не ближе</translation>
-    </message>
-    <message>
-        <source>neither</source>
-        <translation>ни то ни другое</translation>
-    </message>
-    <message>
-        <source>disagree with the bracket</source>
-        <translation>противоречат диапазону</translation>
-    </message>
-    <message>
-        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
-        <translation>Диапазона нет: планета вне обитаемого диапазона, или результата ещё нет.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Строка %1: %2</translation>
-    </message>
-    <message>
-        <source>Record %1: %2</source>
-        <translation>Запись %1: %2</translation>
-    </message>
-    <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Известные планеты противоречат друг другу: планета, не более близкая к центру по каждому отклонению, имеет больший итог (%1), чем планета не дальше её (%2), поэтому минимум выше максимума. Картинка в окне «Известные планеты» обводит противоречащие записи.</translation>
-    </message>
-</context>
-<context>
-    <name>KnownPlanetsWindow</name>
-    <message>
-        <source>Known Planets</source>
-        <translation>Известные планеты</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>&amp;Find value:</source>
-        <translation>&amp;Найти значение:</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>&amp;Далее</translation>
-    </message>
-    <message>
-        <source>The known planet nearest in deviations to the planet shown</source>
-        <translation>Известная планета, ближайшая к показанной по отклонениям</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Удалить</translation>
-    </message>
-    <message>
-        <source>No known planet has the value %1.</source>
-        <translation>Ни у одной известной планеты нет значения %1.</translation>
-    </message>
-    <message>
-        <source>Remove Known Planet</source>
-        <translation>Удаление известной планеты</translation>
-    </message>
-    <message>
-        <source>The planet was not removed</source>
-        <translation>Планета не удалена</translation>
-    </message>
-    <message>
-        <source>Change Known Planet</source>
-        <translation>Изменение известной планеты</translation>
-    </message>
-    <message>
-        <source>The planet was not changed</source>
-        <translation>Планета не изменена</translation>
-    </message>
-    <message>
-        <source>1 record</source>
-        <translation>1 запись</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records</source>
-        <translation>
-            <numerusform>%n запись</numerusform>
-            <numerusform>%n записи</numerusform>
-            <numerusform>%n записей</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Known planets</source>
-        <translation>Известные планеты</translation>
-    </message>
-    <message>
-        <source>Clear the value to find</source>
-        <translation>Очистить искомое значение</translation>
-    </message>
-    <message>
-        <source>&amp;Go to Nearest</source>
-        <translation>К &amp;ближайшей</translation>
-    </message>
-    <message>
-        <source>Remove the selected known planets from the table file (Delete)</source>
-        <translation>Удалить выбранные известные планеты из файла таблицы (Delete)</translation>
-    </message>
-    <message>
-        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
-        <translation>Не целое число, которое вмещает таблица: от %1 до %2 или шестнадцатеричное после $ или 0x.</translation>
-    </message>
-    <message>
-        <source>The file was read again: the changes made before can no longer be undone.</source>
-        <translation>Файл прочитан заново: прежние изменения больше нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
-        <translation>Файл изменился на диске, пока вы вводили значение: его запись уже не та, поэтому «%1» не записано.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Remove %n Known Planets</source>
-        <translation>
-            <numerusform>Удаление %n известной планеты</numerusform>
-            <numerusform>Удаление %n известных планет</numerusform>
-            <numerusform>Удаление %n известных планет</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-
-%1 of the %2 planets were removed before; Undo puts them back.</source>
-        <translation>
-
-До этого удалено %1 из %2 планет; «Отменить» вернёт их.</translation>
-    </message>
-    <message>
-        <source>The planets were not removed</source>
-        <translation>Планеты не удалены</translation>
-    </message>
-    <message>
-        <source>An empty cell holds no number.</source>
-        <translation>Пустая ячейка не содержит числа.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number a table holds.</source>
-        <translation>«%1» — не число, которое вмещает таблица.</translation>
-    </message>
-    <message>
-        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
-
-The file is as it was.</source>
-        <translation>%1 Введите целое число от %2 до %3, десятичное (-7) или шестнадцатеричное после $ или 0x ($1F, 0x1F), как их хранит файл таблицы.
-
-Файл не изменён.</translation>
-    </message>
-    <message>
-        <source> (no file there now)</source>
-        <translation> (сейчас там нет файла)</translation>
-    </message>
-</context>
-<context>
     <name>Program</name>
     <message>
         <source>Estimates the value of a planet, in percent, for a habitable range of gravity, temperature and radiation, and brackets it with the known values of a table of planets.</source>
@@ -1133,6 +697,36 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <translation>Радиация планеты</translation>
     </message>
     <message>
+        <source>Reference tables (*.dta)</source>
+        <translation>Таблицы планет (*.dta)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>The change was not undone</source>
+        <translation>Изменение не отменено</translation>
+    </message>
+    <message>
+        <source>The change was not made again</source>
+        <translation>Изменение не повторено</translation>
+    </message>
+    <message>
+        <source>The change was only partly undone</source>
+        <translation>Изменение отменено лишь частично</translation>
+    </message>
+    <message>
+        <source>The change was only partly made again</source>
+        <translation>Изменение повторено лишь частично</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::TForm1</name>
+    <message>
         <source>Open Table…</source>
         <translation>Открыть таблицу…</translation>
     </message>
@@ -1190,26 +784,443 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
     </message>
 </context>
 <context>
-    <name>TableEdit</name>
+    <name>tessomir::candidates::CandidatesModel</name>
     <message>
-        <source>The change was not undone</source>
-        <translation>Изменение не отменено</translation>
+        <source>Low</source>
+        <comment>the bracket&apos;s low value</comment>
+        <translation>Мин</translation>
     </message>
     <message>
-        <source>The change was not made again</source>
-        <translation>Изменение не повторено</translation>
+        <source>Avg</source>
+        <comment>the bracket&apos;s average value</comment>
+        <translation>Сред</translation>
     </message>
     <message>
-        <source>The change was only partly undone</source>
-        <translation>Изменение отменено лишь частично</translation>
+        <source>High</source>
+        <comment>the bracket&apos;s high value</comment>
+        <translation>Макс</translation>
     </message>
     <message>
-        <source>The change was only partly made again</source>
-        <translation>Изменение повторено лишь частично</translation>
+        <source>below Zero</source>
+        <comment>outside the habitable range</comment>
+        <translation>ниже нуля</translation>
+    </message>
+    <message>
+        <source>No known planet gives this bound; 0 and 100 are the limits.</source>
+        <translation>Ни одна известная планета не даёт эту границу; пределы — 0 и 100.</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to put the sliders to this planet; F2 to rename it.</source>
+        <translation>Двойной щелчок или Enter ставит ползунки на эту планету; F2 — переименовать.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Grav</source>
+        <comment>gravity, a column title</comment>
+        <translation>Грав</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <comment>temperature, a column title</comment>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <comment>radiation, a column title</comment>
+        <translation>Рад</translation>
+    </message>
+    <message>
+        <source>Estimate %</source>
+        <translation>Оценка %</translation>
+    </message>
+    <message>
+        <source>No known planet</source>
+        <translation>Нет известной планеты</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Сохранение %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Удаление %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Candidates</source>
+        <translation>
+            <numerusform>Удаление %n кандидата</numerusform>
+            <numerusform>Удаление %n кандидатов</numerusform>
+            <numerusform>Удаление %n кандидатов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Переименование %1</translation>
     </message>
 </context>
 <context>
-    <name>TableInUse</name>
+    <name>tessomir::candidates::CandidatesWindow</name>
+    <message>
+        <source>Candidates</source>
+        <translation>Кандидаты</translation>
+    </message>
+    <message>
+        <source>&amp;Put on Sliders</source>
+        <translation>&amp;На ползунки</translation>
+    </message>
+    <message>
+        <source>Put the sliders to the selected candidate (Enter)</source>
+        <translation>Поставить ползунки на выбранного кандидата (Enter)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Пере&amp;именовать</translation>
+    </message>
+    <message>
+        <source>Rename the selected candidate (F2)</source>
+        <translation>Переименовать выбранного кандидата (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates (Delete)</source>
+        <translation>Удалить выбранных кандидатов (Delete)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as columns for a spreadsheet (Ctrl+C)</source>
+        <translation>Копировать выбранные строки столбцами для электронной таблицы (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Экспорт CSV…</translation>
+    </message>
+    <message>
+        <source>Save every candidate as a CSV file</source>
+        <translation>Сохранить всех кандидатов в файл CSV</translation>
+    </message>
+    <message>
+        <source>Export Candidates</source>
+        <translation>Экспорт кандидатов</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>candidates.csv</source>
+        <translation>кандидаты.csv</translation>
+    </message>
+    <message>
+        <source>The candidates were not exported</source>
+        <translation>Кандидаты не экспортированы</translation>
+    </message>
+    <message>
+        <source>No candidates yet: keep the planet shown with Keep as Candidate (Ctrl+T) in the main window&apos;s menu.</source>
+        <translation>Кандидатов пока нет: сохраните показанную планету командой «Сохранить как кандидата» (Ctrl+T) в меню главного окна.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates</source>
+        <translation>
+            <numerusform>%n кандидат</numerusform>
+            <numerusform>%n кандидата</numerusform>
+            <numerusform>%n кандидатов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep as Candidate</source>
+        <translation>Сохранить как кандидата</translation>
+    </message>
+    <message>
+        <source>Name of this candidate:</source>
+        <translation>Имя этого кандидата:</translation>
+    </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 кандидат</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::AddPlanetDialog</name>
+    <message>
+        <source>Add Known Planet</source>
+        <translation>Добавить известную планету</translation>
+    </message>
+    <message>
+        <source>Planet:</source>
+        <translation>Планета:</translation>
+    </message>
+    <message>
+        <source>Deviations:</source>
+        <translation>Отклонения:</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  (percent of the half-range, smallest first)</source>
+        <translation>%1  %2  %3  (в процентах от половины диапазона, по возрастанию)</translation>
+    </message>
+    <message>
+        <source>a whole number, in percent</source>
+        <translation>целое число, в процентах</translation>
+    </message>
+    <message>
+        <source>Known &amp;value:</source>
+        <translation>Известное &amp;значение:</translation>
+    </message>
+    <message>
+        <source>There is no table file yet. OK creates it, with this planet as its only record:
+%1</source>
+        <translation>Файла таблицы ещё нет. OK создаст его с этой планетой в качестве единственной записи:
+%1</translation>
+    </message>
+    <message>
+        <source>OK adds this planet at the end of the table file:
+%1</source>
+        <translation>OK добавит эту планету в конец файла таблицы:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsModel</name>
+    <message>
+        <source>Low</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Deviation 1</source>
+        <translation>Отклонение 1</translation>
+    </message>
+    <message>
+        <source>Deviation 2</source>
+        <translation>Отклонение 2</translation>
+    </message>
+    <message>
+        <source>Deviation 3</source>
+        <translation>Отклонение 3</translation>
+    </message>
+    <message>
+        <source>Bound</source>
+        <translation>Граница</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsPicture</name>
+    <message>
+        <source>The known planets around the planet shown</source>
+        <translation>Известные планеты вокруг показанной планеты</translation>
+    </message>
+    <message>
+        <source>Distance in deviations from the planet shown</source>
+        <translation>Расстояние в отклонениях от показанной планеты</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the record that gave the low; one letter</comment>
+        <translation>Н</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the record that gave the average; one letter</comment>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the record that gave the high; one letter</comment>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>at least as close in every deviation</source>
+        <translation>не дальше по каждому отклонению</translation>
+    </message>
+    <message>
+        <source>at least as far</source>
+        <translation>не ближе</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>ни то ни другое</translation>
+    </message>
+    <message>
+        <source>disagree with the bracket</source>
+        <translation>противоречат диапазону</translation>
+    </message>
+    <message>
+        <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
+        <translation>Диапазона нет: планета вне обитаемого диапазона, или результата ещё нет.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Запись %1: %2</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
+        <translation>Известные планеты противоречат друг другу: планета, не более близкая к центру по каждому отклонению, имеет больший итог (%1), чем планета не дальше её (%2), поэтому минимум выше максимума. Картинка в окне «Известные планеты» обводит противоречащие записи.</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::KnownPlanetsWindow</name>
+    <message>
+        <source>Known Planets</source>
+        <translation>Известные планеты</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>&amp;Find value:</source>
+        <translation>&amp;Найти значение:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>The known planet nearest in deviations to the planet shown</source>
+        <translation>Известная планета, ближайшая к показанной по отклонениям</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>No known planet has the value %1.</source>
+        <translation>Ни у одной известной планеты нет значения %1.</translation>
+    </message>
+    <message>
+        <source>Remove Known Planet</source>
+        <translation>Удаление известной планеты</translation>
+    </message>
+    <message>
+        <source>The planet was not removed</source>
+        <translation>Планета не удалена</translation>
+    </message>
+    <message>
+        <source>Change Known Planet</source>
+        <translation>Изменение известной планеты</translation>
+    </message>
+    <message>
+        <source>The planet was not changed</source>
+        <translation>Планета не изменена</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 запись</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Known planets</source>
+        <translation>Известные планеты</translation>
+    </message>
+    <message>
+        <source>Clear the value to find</source>
+        <translation>Очистить искомое значение</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Nearest</source>
+        <translation>К &amp;ближайшей</translation>
+    </message>
+    <message>
+        <source>Remove the selected known planets from the table file (Delete)</source>
+        <translation>Удалить выбранные известные планеты из файла таблицы (Delete)</translation>
+    </message>
+    <message>
+        <source>Not a whole number a table holds: from %1 to %2, or hexadecimal after $ or 0x.</source>
+        <translation>Не целое число, которое вмещает таблица: от %1 до %2 или шестнадцатеричное после $ или 0x.</translation>
+    </message>
+    <message>
+        <source>The file was read again: the changes made before can no longer be undone.</source>
+        <translation>Файл прочитан заново: прежние изменения больше нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>The file changed on disk while you typed: its record is no longer as it was, so &quot;%1&quot; was not written.</source>
+        <translation>Файл изменился на диске, пока вы вводили значение: его запись уже не та, поэтому «%1» не записано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n Known Planets</source>
+        <translation>
+            <numerusform>Удаление %n известной планеты</numerusform>
+            <numerusform>Удаление %n известных планет</numerusform>
+            <numerusform>Удаление %n известных планет</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+%1 of the %2 planets were removed before; Undo puts them back.</source>
+        <translation>
+
+До этого удалено %1 из %2 планет; «Отменить» вернёт их.</translation>
+    </message>
+    <message>
+        <source>The planets were not removed</source>
+        <translation>Планеты не удалены</translation>
+    </message>
+    <message>
+        <source>An empty cell holds no number.</source>
+        <translation>Пустая ячейка не содержит числа.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number a table holds.</source>
+        <translation>«%1» — не число, которое вмещает таблица.</translation>
+    </message>
+    <message>
+        <source>%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or 0x ($1F, 0x1F), as the table&apos;s file holds them.
+
+The file is as it was.</source>
+        <translation>%1 Введите целое число от %2 до %3, десятичное (-7) или шестнадцатеричное после $ или 0x ($1F, 0x1F), как их хранит файл таблицы.
+
+Файл не изменён.</translation>
+    </message>
+    <message>
+        <source> (no file there now)</source>
+        <translation> (сейчас там нет файла)</translation>
+    </message>
+</context>
+<context>
+    <name>tessomir::table::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>Добавление известной планеты</translation>

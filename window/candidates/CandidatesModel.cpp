@@ -16,6 +16,10 @@
 #include <string_view>
 #include <utility>
 
+namespace tessomir::candidates {
+
+using table::TableInUse;
+
 namespace {
 
 using habitability::evaluation::PlanetPosition;
@@ -398,3 +402,5 @@ std::vector<QStringList> CandidatesModel::Cells(const std::vector<int>& rowsWant
     }
     return cells;
 }
+
+} // namespace tessomir::candidates

@@ -16,7 +16,12 @@
 #include <vector>
 
 class QUndoStack;
+
+namespace tessomir::table {
 class TableInUse;
+} // namespace tessomir::table
+
+namespace tessomir::candidates {
 
 // The cells as text a spreadsheet takes as columns: a row a line, its cells
 // between tabs; a cell holding a tab, a line break or a quote is quoted, its
@@ -84,8 +89,8 @@ public:
     // readouts.
     static constexpr int SortRole = Qt::UserRole;
 
-    CandidatesModel(const TableInUse& table, const habitability::numbers::HabitatRange& range,
-                    QObject* parent = nullptr);
+    CandidatesModel(const table::TableInUse& table,
+                    const habitability::numbers::HabitatRange& range, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -140,8 +145,10 @@ private:
     QString UnboundedText(const Row& row) const;
     QString CellText(const Row& row, int column, bool shown) const;
 
-    const TableInUse& table;
+    const table::TableInUse& table;
     habitability::numbers::HabitatRange range;
     std::vector<Row> rows;
     QUndoStack* history = nullptr;
 };
+
+} // namespace tessomir::candidates

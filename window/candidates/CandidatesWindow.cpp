@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <string>
 
+namespace tessomir::candidates {
+
 namespace {
 
 // Writes bytes as the whole of the file at path, as a table's change is
@@ -108,14 +110,14 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
 
     auto* undoButton = new QToolButton;
     undoButton->setObjectName(QStringLiteral("CandidatesUndoButton"));
-    QAction* undo = tessomir::HistoryAction(model.History(), true, this);
+    QAction* undo = tessomir::texts::HistoryAction(model.History(), true, this);
     undo->setObjectName(QStringLiteral("CandidatesUndo1"));
     undo->setShortcuts(QKeySequence::Undo);
     addAction(undo);
     undoButton->setDefaultAction(undo);
     auto* redoButton = new QToolButton;
     redoButton->setObjectName(QStringLiteral("CandidatesRedoButton"));
-    QAction* redo = tessomir::HistoryAction(model.History(), false, this);
+    QAction* redo = tessomir::texts::HistoryAction(model.History(), false, this);
     redo->setObjectName(QStringLiteral("CandidatesRedo1"));
     redo->setShortcuts(QKeySequence::Redo);
     addAction(redo);
@@ -235,9 +237,10 @@ void CandidatesWindow::ExportCsv() {
                 every[std::size_t(row)] = sorted->mapToSource(sorted->index(row, 0)).row();
             const std::filesystem::path path = QFileInfo(file).filesystemAbsoluteFilePath();
             if (const auto error = WriteWhole(path, CommaSeparated(model.Cells(every))))
-                platform::ShowErrorReport(tr("The candidates were not exported"),
-                                          tessomir::LoadErrorMessage(*error) +
-                                              QStringLiteral("\n") + tessomir::ShownPath(path));
+                tessomir::texts::ShowErrorReport(tr("The candidates were not exported"),
+                                                 tessomir::texts::LoadErrorMessage(*error) +
+                                                     QStringLiteral("\n") +
+                                                     tessomir::texts::ShownPath(path));
         },
         Qt::QueuedConnection);
     dialog->open();
@@ -252,8 +255,8 @@ void CandidatesWindow::ShowCount() {
                                   : tr("%n candidates", nullptr, count));
 }
 
-void tessomir::AskToKeep(CandidatesModel& model, habitability::evaluation::PlanetPosition planet,
-                         QWidget* parent, const std::function<void(int row)>& kept) {
+void AskToKeep(CandidatesModel& model, habitability::evaluation::PlanetPosition planet,
+               QWidget* parent, const std::function<void(int row)>& kept) {
     auto* dialog = new QInputDialog(parent);
     dialog->setObjectName(QStringLiteral("KeepDialog1"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -270,3 +273,5 @@ void tessomir::AskToKeep(CandidatesModel& model, habitability::evaluation::Plane
                      });
     dialog->open();
 }
+
+} // namespace tessomir::candidates

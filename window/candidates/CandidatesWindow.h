@@ -9,9 +9,12 @@
 #include <functional>
 #include <vector>
 
-class CandidatesModel;
 class QSortFilterProxyModel;
 class QTableView;
+
+namespace tessomir::candidates {
+
+class CandidatesModel;
 
 // The kept candidates side by side, beside the main window: sorted by any
 // column (by the estimate at first, the best on top), put on the sliders by
@@ -46,12 +49,10 @@ private:
     QTableView* view = nullptr;
 };
 
-namespace tessomir {
-
 // Asks for the name to keep planet by (its readouts at first) in a small
 // dialog over parent, and keeps it when the user says OK; kept then receives
 // the new candidate's row.
 void AskToKeep(CandidatesModel& model, habitability::evaluation::PlanetPosition planet,
                QWidget* parent, const std::function<void(int row)>& kept);
 
-} // namespace tessomir
+} // namespace tessomir::candidates

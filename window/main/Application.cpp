@@ -6,13 +6,15 @@
 #include "main/DesignFonts.h"
 #include "texts/ErrorBox.h"
 
-namespace platform {
+namespace tessomir {
+
+using texts::ReportCurrentException;
 
 namespace {
 
 // Hands argc on to QApplication once the fonts' preparation has started.
 int& PreparingFonts(int& argc) {
-    tessomir::PrepareFonts();
+    PrepareFonts();
     return argc;
 }
 
@@ -21,7 +23,7 @@ int& PreparingFonts(int& argc) {
 Application::Application(int& argc, char** argv) : QApplication(PreparingFonts(argc), argv) {}
 
 Application::~Application() {
-    tessomir::AwaitPreparedFonts();
+    AwaitPreparedFonts();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -33,4 +35,4 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-} // namespace platform
+} // namespace tessomir

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-namespace platform {
+namespace tessomir {
 
 // Delivers every event; an error escaping a handler ends that handler only: it
 // is reported in the error box and the event loop goes on.
@@ -21,4 +21,4 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-} // namespace platform
+} // namespace tessomir

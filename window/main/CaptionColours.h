@@ -5,10 +5,11 @@
 
 #include <QColor>
 
+namespace tessomir {
+
 // The colours the captions and the slider ticks are drawn in, from the colours
 // of the palette they are drawn on. Contrast is WCAG 2's: the ratio of the
 // lighter relative luminance plus 0.05 to the darker plus 0.05, 1 to 21.
-namespace tessomir {
 
 // What text needs against its background to be read with ease (WCAG AA).
 inline constexpr double TextContrast = 4.5;

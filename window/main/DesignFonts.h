@@ -39,14 +39,12 @@ void PrepareFonts();
 // Waits until what PrepareFonts started is done.
 void AwaitPreparedFonts();
 
-} // namespace tessomir
-
 // The window's client area (Unit1.ui), in the window's font from the moment it
 // is made: the controls made on it lay out their text once, in that font,
 // rather than in the desktop's first and again once the area joins the window.
 class DesignFaceArea : public QWidget {
 public:
-    explicit DesignFaceArea(QWidget* parent = nullptr) : QWidget(parent) {
-        setFont(tessomir::WindowFont());
-    }
+    explicit DesignFaceArea(QWidget* parent = nullptr) : QWidget(parent) { setFont(WindowFont()); }
 };
+
+} // namespace tessomir

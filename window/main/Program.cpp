@@ -24,6 +24,9 @@
 
 namespace tessomir {
 
+using system::TypedProgramName;
+using system::WindowNeedsDisplay;
+
 namespace {
 
 // In the About box in the user's language; on the console, as the manual

@@ -8,8 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-// What the program says about itself, and what it makes of its command line.
 namespace tessomir {
+
+// What the program says about itself, and what it makes of its command line.
 
 // The project's version, as CMake knows it ("1.0").
 QString ProgramVersion();

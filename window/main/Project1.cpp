@@ -15,24 +15,29 @@
 #include <QLocale>
 #include <utility>
 
+using namespace tessomir;
+using settings::RememberedCandidates;
+using settings::RememberedRange;
+using settings::RememberedTable;
+using table::StartupTableRead;
+using table::TableInUse;
 // The system's side of the command line and the console.
-using tessomir::Arguments;
-using tessomir::ChooseFontEngine;
-using tessomir::Print;
-using tessomir::TablePath;
+using tessomir::system::Arguments;
+using tessomir::system::ChooseFontEngine;
+using tessomir::system::Print;
+using tessomir::system::TablePath;
 
 int main(int argc, char* argv[]) {
     // Read before QApplication exists, which needs a display: --help and
     // --version do not.
     const QStringList arguments = Arguments(argc, argv);
-    const tessomir::CommandLine command = tessomir::ParseCommandLine(arguments);
-    if (command.What != tessomir::CommandLine::Action::Run) {
-        Print(command.Output, command.What == tessomir::CommandLine::Action::Fail);
+    const CommandLine command = ParseCommandLine(arguments);
+    if (command.What != CommandLine::Action::Run) {
+        Print(command.Output, command.What == CommandLine::Action::Fail);
         return command.ExitCode;
     }
     // Qt would abort, status 134, with advice to reinstall.
-    const QString noDisplay =
-        tessomir::NoDisplayMessage(command, QProcessEnvironment::systemEnvironment());
+    const QString noDisplay = NoDisplayMessage(command, QProcessEnvironment::systemEnvironment());
     if (!noDisplay.isEmpty()) {
         Print(noDisplay, true);
         return 1;
@@ -45,16 +50,16 @@ int main(int argc, char* argv[]) {
         remembered.ForStartup(TablePath(command.TableFile, arguments, argv)));
 
     ChooseFontEngine();
-    platform::Application application(argc, argv);
-    const tessomir::DesktopBusConnection bus;
+    Application application(argc, argv);
+    const tessomir::system::DesktopBusConnection bus;
     // The same id as the installed .desktop file, so a desktop shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOMIR_APP_ID));
-    QGuiApplication::setApplicationVersion(tessomir::ProgramVersion());
-    QGuiApplication::setWindowIcon(tessomir::ProgramIcon());
+    QGuiApplication::setApplicationVersion(ProgramVersion());
+    QGuiApplication::setWindowIcon(ProgramIcon());
     // The desktop's language, before any text is made; English looks for no
     // translation at all.
-    const tessomir::Translation translation(
-        tessomir::TranslationFor(QLocale::system().uiLanguages()));
+    const tessomir::texts::Translation translation(
+        tessomir::texts::TranslationFor(QLocale::system().uiLanguages()));
 
     TableInUse table(std::move(startupTable));
     remembered.Follow(table);

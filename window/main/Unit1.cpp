@@ -41,6 +41,15 @@
 #include <QTimer>
 #include <array>
 
+namespace tessomir {
+
+using candidates::CandidatesModel;
+using candidates::CandidatesWindow;
+using table::AddPlanetDialog;
+using table::KnownPlanetsPicture;
+using table::KnownPlanetsWindow;
+using table::TableInUse;
+
 namespace {
 
 // The window's place on the screen when it opens; the window manager may
@@ -88,10 +97,10 @@ bool IsSliderKey(int key) {
 
 TForm1::TForm1(TableInUse& table, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), table(table) {
-    tessomir::SubstituteDesignFonts();
+    SubstituteDesignFonts();
     // The window's face, which its menu and dialogs take too; the client area
     // has it from the start.
-    setFont(tessomir::WindowFont());
+    setFont(WindowFont());
     ui->setupUi(this);
     boundFields = {
         {{ui->Edit4, habitability::numbers::NormaliseGravityBound, &TForm1::Edit4Exit},
@@ -106,11 +115,11 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     defaultRange = Range();
     candidates = new CandidatesModel(table, defaultRange, this);
     move(DesignPosition);
-    setWindowIcon(tessomir::ProgramIcon());
-    ui->Label12->setFont(tessomir::DesignFont(QStringLiteral("Times New Roman"), 19));
-    ui->Label15->setFont(tessomir::DesignFont(QStringLiteral("MS Sans Serif"), 16));
-    captions = std::make_unique<tessomir::FormCaptions>(ui->ClientArea);
-    auto* ticks = new tessomir::SliderTicks;
+    setWindowIcon(ProgramIcon());
+    ui->Label12->setFont(DesignFont(QStringLiteral("Times New Roman"), 19));
+    ui->Label15->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 16));
+    captions = std::make_unique<FormCaptions>(ui->ClientArea);
+    auto* ticks = new SliderTicks;
     ticks->setParent(this);
     for (const PlanetSlider& s : planetSliders)
         s.Slider->setStyle(ticks);
@@ -121,7 +130,7 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     for (const PlanetSlider& s : planetSliders) {
         s.Slider->installEventFilter(this);
         connect(s.Slider, &QSlider::valueChanged, this, s.Change);
-        tessomir::Announcements::SliderReads(s.Slider, s.Readout->text());
+        Announcements::SliderReads(s.Slider, s.Readout->text());
     }
 
     CreatePopupMenu();
@@ -135,9 +144,9 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     sourcesTimer->setInterval(0);
     connect(sourcesTimer, &QTimer::timeout, this, &TForm1::ShowSourcesOfBracket);
 
-    drops = new tessomir::TableDrops(
-        this, {ui->Edit4, ui->Edit7, ui->Edit5, ui->Edit8, ui->Edit6, ui->Edit9});
-    connect(drops, &tessomir::TableDrops::Dropped, this, &TForm1::FormDragDrop);
+    drops =
+        new TableDrops(this, {ui->Edit4, ui->Edit7, ui->Edit5, ui->Edit8, ui->Edit6, ui->Edit9});
+    connect(drops, &TableDrops::Dropped, this, &TForm1::FormDragDrop);
     connect(&table, &TableInUse::Replaced, this, &TForm1::TableInUseReplaced);
     connect(&table, &TableInUse::Failed, this, &TForm1::TableInUseFailed);
 
@@ -145,7 +154,7 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     ui->Edit4->setFocus(Qt::TabFocusReason);
     ui->Edit4->selectAll();
 
-    platform::RunReportingErrors([this] { FormCreate(); });
+    tessomir::texts::RunReportingErrors([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
@@ -172,7 +181,7 @@ void TForm1::CreatePopupMenu() {
                                 {QKeySequence(Qt::Key_Insert)}, &TForm1::AddKnownPlanet1Click);
     KnownPlanets1 = AddAction("KnownPlanets1", tr("Known Planets…"),
                               {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TForm1::KnownPlanets1Click);
-    ImportKnownPlanets1 = AddAction("ImportKnownPlanets1", tessomir::ImportActionText(), {},
+    ImportKnownPlanets1 = AddAction("ImportKnownPlanets1", tessomir::texts::ImportActionText(), {},
                                     &TForm1::ImportKnownPlanets1Click);
     // Ctrl+T: not one a field keeps for itself, as Ctrl+D deletes a character
     // in a field on many desktops.
@@ -206,8 +215,8 @@ void TForm1::FormCreate() {
     }
     ShowTableInUse();
     ReportFailure(
-        tessomir::LoadErrorMessage(*error),
-        tessomir::StartupLoadErrorDetails(*error, table.File(), tessomir::InstalledExampleTable()));
+        tessomir::texts::LoadErrorMessage(*error),
+        tessomir::texts::StartupLoadErrorDetails(*error, table.File(), InstalledExampleTable()));
 }
 
 void TForm1::OpenTable1Click() {
@@ -235,8 +244,8 @@ void TForm1::ReloadTable1Click() {
 void TForm1::CopyResults1Click() {
     if (!shown)
         return;
-    QGuiApplication::clipboard()->setText(tessomir::ShownBoundsLine(*shown) + u'\n' +
-                                          tessomir::ShownEstimateLine(*shown));
+    QGuiApplication::clipboard()->setText(tessomir::texts::ShownBoundsLine(*shown) + u'\n' +
+                                          tessomir::texts::ShownEstimateLine(*shown));
 }
 
 void TForm1::AddKnownPlanet1Click() {
@@ -246,8 +255,8 @@ void TForm1::AddKnownPlanet1Click() {
     QStringList readouts;
     for (const std::string& readout : shown->Readouts)
         readouts << QString::fromStdString(readout);
-    auto* dialog = new AddPlanetDialog(readouts, *deviations, tessomir::ShownPath(table.File()),
-                                       !table.FileExists(), this);
+    auto* dialog = new AddPlanetDialog(
+        readouts, *deviations, tessomir::texts::ShownPath(table.File()), !table.FileExists(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFont(font());
     // Queued: the dialog is closed before a failure shows its box.
@@ -261,7 +270,7 @@ void TForm1::AddKnownPlanet1Click() {
 void TForm1::AddKnownPlanet(const habitability::table::ReferenceRecord& record) {
     if (const auto error = table.Append(record))
         ReportFailure(tr("The planet was not added"),
-                      tessomir::AppendErrorDetails(*error, table.File()));
+                      tessomir::texts::AppendErrorDetails(*error, table.File()));
 }
 
 void TForm1::KnownPlanets1Click() {
@@ -269,7 +278,7 @@ void TForm1::KnownPlanets1Click() {
         knownPlanets = new KnownPlanetsWindow(table, this);
         knownPlanets->setFont(font());
         picture = new KnownPlanetsPicture(table);
-        tessomir::AttachPicture(*knownPlanets, picture);
+        tessomir::table::AttachPicture(*knownPlanets, picture);
     }
     // Results change while it is hidden: marked as they are now.
     knownPlanets->show();
@@ -279,7 +288,7 @@ void TForm1::KnownPlanets1Click() {
 }
 
 void TForm1::ImportKnownPlanets1Click() {
-    tessomir::ChooseTableToImport(table, this);
+    tessomir::table::ChooseTableToImport(table, this);
 }
 
 void TForm1::ShowSourcesOfBracket() {
@@ -293,8 +302,8 @@ void TForm1::ShowSourcesOfBracket() {
 }
 
 void TForm1::KeepAsCandidate1Click() {
-    tessomir::AskToKeep(*candidates, Planet(), this,
-                        [this](int row) { ShowCandidates(row, false); });
+    tessomir::candidates::AskToKeep(*candidates, Planet(), this,
+                                    [this](int row) { ShowCandidates(row, false); });
 }
 
 void TForm1::Candidates1Click() {
@@ -353,14 +362,14 @@ void TForm1::SetFields(const habitability::numbers::HabitatRange& range) {
 }
 
 void TForm1::AboutTessomir1Click() {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("About Tessomir"), tessomir::AboutText(),
+    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("About Tessomir"), AboutText(),
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("AboutBox1"));
     box->setFont(font());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse); // the address can be copied
-    box->setIconPixmap(tessomir::ProgramPicture().pixmap(64, 64));
+    box->setIconPixmap(ProgramPicture().pixmap(64, 64));
     box->open();
 }
 
@@ -391,8 +400,8 @@ void TForm1::TableInUseReplaced() {
 
 void TForm1::TableInUseFailed(const habitability::table::LoadError& error,
                               const std::filesystem::path& path) {
-    ReportFailure(tessomir::LoadErrorMessage(error),
-                  tessomir::ReplaceErrorDetails(error, path, table.File()));
+    ReportFailure(tessomir::texts::LoadErrorMessage(error),
+                  tessomir::texts::ReplaceErrorDetails(error, path, table.File()));
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
@@ -491,7 +500,7 @@ void TForm1::MoveSlider(std::size_t parameter) {
     const PlanetSlider& moved = planetSliders[parameter];
     const QString readout = QString::fromStdString(Evaluated().Readouts[parameter]);
     SetCaption(moved.Readout, readout);
-    tessomir::Announcements::SliderReads(moved.Slider, moved.Readout->text());
+    Announcements::SliderReads(moved.Slider, moved.Readout->text());
     ShowResult();
 }
 
@@ -554,8 +563,8 @@ const habitability::evaluation::Evaluation& TForm1::Evaluated(bool tableChanged)
 }
 
 void TForm1::ShowResult() {
-    SetCaption(ui->Label12, tessomir::ShownBoundsLine(*shown));
-    SetCaption(ui->Label15, tessomir::ShownEstimateLine(*shown));
+    SetCaption(ui->Label12, tessomir::texts::ShownBoundsLine(*shown));
+    SetCaption(ui->Label15, tessomir::texts::ShownEstimateLine(*shown));
     CopyResults1->setEnabled(true);
     candidates->SetRange(shown->Range);
     ShowWhatTheResultsMean();
@@ -566,17 +575,17 @@ void TForm1::ShowResult() {
 }
 
 void TForm1::ReportFailure(const QString& message, const QString& details) const {
-    platform::ShowErrorReport(message, details);
+    tessomir::texts::ShowErrorReport(message, details);
 }
 
 void TForm1::ShowWhatTheResultsMean() {
-    const QString why = tessomir::AddKnownPlanetHint(shown ? &*shown : nullptr);
+    const QString why = tessomir::texts::AddKnownPlanetHint(shown ? &*shown : nullptr);
     AddKnownPlanet1->setEnabled(shown && shown->HasBracket());
     AddKnownPlanet1->setStatusTip(why);
     AddKnownPlanet1->setToolTip(why);
 
-    const QString estimate = shown ? tessomir::EstimateExplanation(*shown) : QString();
-    tessomir::ShowExplanation(ui->Label15, estimate);
+    const QString estimate = shown ? tessomir::texts::EstimateExplanation(*shown) : QString();
+    tessomir::texts::ShowExplanation(ui->Label15, estimate);
 }
 
 void TForm1::ExplainBounds() {
@@ -587,15 +596,15 @@ void TForm1::ExplainBounds() {
     }
     const std::array<std::int32_t, 3> records{sources->Lower, sources->Nearest, sources->Upper};
     const QString explanation =
-        tessomir::BracketExplanation(*sources, table.Table(), table.RecordLines(records)) +
-        tessomir::DisagreementNote(*sources);
-    tessomir::ShowExplanation(ui->Label12,
-                              TableInUseDescription() + QStringLiteral("\n\n") + explanation);
+        tessomir::texts::BracketExplanation(*sources, table.Table(), table.RecordLines(records)) +
+        tessomir::table::DisagreementNote(*sources);
+    tessomir::texts::ShowExplanation(ui->Label12, TableInUseDescription() + QStringLiteral("\n\n") +
+                                                      explanation);
 }
 
 void TForm1::SetCaption(QLabel* label, const QString& text) {
     if (captions->Set(label, text))
-        tessomir::Announcements::CaptionChanged(label);
+        Announcements::CaptionChanged(label);
 }
 
 QAction* TForm1::AddAction(const char* name, const QString& text, const QList<QKeySequence>& keys,
@@ -612,13 +621,16 @@ QAction* TForm1::AddAction(const char* name, const QString& text, const QList<QK
 
 QString TForm1::TableInUseDescription() const {
     const auto& failure = table.StartupFailure();
-    const QString description = tessomir::TableDescription(
+    const QString description = tessomir::texts::TableDescription(
         table.File(), table.Table(),
-        failure ? platform::ErrorReportText(tessomir::LoadErrorMessage(*failure)) : QString());
+        failure ? tessomir::texts::ErrorReportText(tessomir::texts::LoadErrorMessage(*failure))
+                : QString());
     return table.Recovery().isEmpty() ? description
                                       : description + QStringLiteral("\n\n") + table.Recovery();
 }
 
 void TForm1::ShowTableInUse() {
-    tessomir::ShowExplanation(ui->Label12, TableInUseDescription());
+    tessomir::texts::ShowExplanation(ui->Label12, TableInUseDescription());
 }
+
+} // namespace tessomir

@@ -14,10 +14,6 @@
 #include <string>
 #include <string_view>
 
-class CandidatesModel;
-class CandidatesWindow;
-class KnownPlanetsPicture;
-class KnownPlanetsWindow;
 class QAction;
 class QFocusEvent;
 class QLabel;
@@ -25,7 +21,6 @@ class QLineEdit;
 class QMenu;
 class QSlider;
 class QTimer;
-class TableInUse;
 
 namespace Ui {
 class TForm1;
@@ -34,10 +29,23 @@ namespace habitability::table {
 struct LoadError;
 struct ReferenceRecord;
 } // namespace habitability::table
+
+namespace tessomir::candidates {
+class CandidatesModel;
+class CandidatesWindow;
+} // namespace tessomir::candidates
+
+namespace tessomir::table {
+class KnownPlanetsPicture;
+class KnownPlanetsWindow;
+class TableInUse;
+} // namespace tessomir::table
+
 namespace tessomir {
+
+
 class FormCaptions;
 class TableDrops;
-} // namespace tessomir
 
 // The one window: six bound fields, three sliders with their readouts and the
 // two result lines. The range lives in the fields' texts and the planet in the
@@ -55,7 +63,7 @@ public:
     // (LoadAtStartup); a failed load is reported before the window is shown.
     // The window shows the table from then on, and opens, drops, reloads
     // and adds to it at the user's request.
-    explicit TForm1(TableInUse& table, QWidget* parent = nullptr);
+    explicit TForm1(table::TableInUse& table, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The range in the fields and the planet of the sliders.
@@ -66,7 +74,7 @@ public:
     void ShowRange(const habitability::numbers::HabitatRange& range,
                    habitability::evaluation::PlanetPosition planet);
     // The planets kept to compare, evaluated for the range in the fields.
-    CandidatesModel& Candidates() const { return *candidates; }
+    candidates::CandidatesModel& Candidates() const { return *candidates; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -138,7 +146,7 @@ private:
 
     // The form, generated from Unit1.ui; kept out of this header.
     std::unique_ptr<Ui::TForm1> ui;
-    TableInUse& table;
+    table::TableInUse& table;
     // The six bound fields in role order, each with its normalisation and
     // its leave handler.
     struct BoundField {
@@ -155,8 +163,8 @@ private:
         void (TForm1::*Change)();
     };
     std::array<PlanetSlider, 3> planetSliders;
-    std::unique_ptr<tessomir::FormCaptions> captions;
-    tessomir::TableDrops* drops = nullptr;
+    std::unique_ptr<FormCaptions> captions;
+    TableDrops* drops = nullptr;
     // Marks the sources of a new result in the Known Planets window once the
     // step that made it has been shown.
     QTimer* sourcesTimer = nullptr;
@@ -165,10 +173,10 @@ private:
     // The bounds the fields start with.
     habitability::numbers::HabitatRange defaultRange;
     // Made when first asked for.
-    KnownPlanetsWindow* knownPlanets = nullptr;
-    KnownPlanetsPicture* picture = nullptr;
-    CandidatesModel* candidates = nullptr;
-    CandidatesWindow* candidatesWindow = nullptr;
+    table::KnownPlanetsWindow* knownPlanets = nullptr;
+    table::KnownPlanetsPicture* picture = nullptr;
+    candidates::CandidatesModel* candidates = nullptr;
+    candidates::CandidatesWindow* candidatesWindow = nullptr;
     std::string decimalSeparator;
 
     QMenu* PopupMenu1 = nullptr;
@@ -184,3 +192,5 @@ private:
     QAction* AboutTessomir1 = nullptr;
     QAction* Quit1 = nullptr;
 };
+
+} // namespace tessomir

@@ -7,6 +7,11 @@
 
 #include <QByteArrayList>
 
+namespace tessomir::settings {
+
+using candidates::Candidate;
+using candidates::CandidatesModel;
+
 namespace {
 
 const QString CountKey = QStringLiteral("candidates/count");
@@ -83,3 +88,5 @@ void RememberedCandidates::Follow(const CandidatesModel& model) {
     QObject::connect(&model, &CandidatesModel::CandidatesChanged, &model,
                      [this, &model] { Set(model.Candidates()); });
 }
+
+} // namespace tessomir::settings

@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+namespace tessomir::settings {
+
 // The kept candidates, in the user's settings beside the range, for the next
 // start.
 class RememberedCandidates {
@@ -20,13 +22,15 @@ public:
 
     // The remembered candidates, in their order; an entry that is missing or
     // not as Set writes it is passed over.
-    std::vector<Candidate> Get() const;
-    void Set(const std::vector<Candidate>& candidates);
+    std::vector<candidates::Candidate> Get() const;
+    void Set(const std::vector<candidates::Candidate>& candidates);
 
     // Remembers model's candidates each time they change; model must not
     // outlive this object.
-    void Follow(const CandidatesModel& model);
+    void Follow(const candidates::CandidatesModel& model);
 
 private:
     UserSettings settings;
 };
+
+} // namespace tessomir::settings

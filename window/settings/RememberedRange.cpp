@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+namespace tessomir::settings {
+
 namespace {
 
 using habitability::evaluation::PlanetPosition;
@@ -81,3 +83,5 @@ void RememberedRange::Set(const State& state) {
                       QByteArray::number(state.Planet.*position.step));
     settings.SetValues(values);
 }
+
+} // namespace tessomir::settings

@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+namespace tessomir::settings {
+
 // The habitable range and the planet the window showed when it was closed,
 // kept in the user's settings for the next start.
 class RememberedRange {
@@ -34,3 +36,5 @@ public:
 private:
     UserSettings settings;
 };
+
+} // namespace tessomir::settings

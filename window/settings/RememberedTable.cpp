@@ -8,6 +8,10 @@
 
 #include <system_error>
 
+namespace tessomir::settings {
+
+using table::TableInUse;
+
 namespace {
 
 const QString Key = QStringLiteral("table/file");
@@ -54,3 +58,5 @@ void RememberedTable::Follow(const TableInUse& table) {
     QObject::connect(&table, &TableInUse::Chosen, &table,
                      [this](const std::filesystem::path& path) { Set(path); });
 }
+
+} // namespace tessomir::settings

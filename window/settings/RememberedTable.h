@@ -8,7 +8,11 @@
 #include <QString>
 #include <filesystem>
 
+namespace tessomir::table {
 class TableInUse;
+} // namespace tessomir::table
+
+namespace tessomir::settings {
 
 // The table the user last named (on the command line, by opening or dropping
 // it, or by creating it with Add Known Planet), kept in the user's settings
@@ -33,8 +37,10 @@ public:
 
     // Remembers each table the user chooses in table from then on; table must
     // not outlive this object.
-    void Follow(const TableInUse& table);
+    void Follow(const table::TableInUse& table);
 
 private:
     UserSettings settings;
 };
+
+} // namespace tessomir::settings

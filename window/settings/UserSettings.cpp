@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <system_error>
 
+namespace tessomir::settings {
+
 namespace {
 
 // Far more than a path; reading a bigger file would be no moment.
@@ -24,7 +26,7 @@ constexpr int LockWaitMs = 100;
 // found without constructing one: that reads the file at once, and more
 // files besides, any of which may block.
 QString UserSettingsFile() {
-    const std::optional<QString> base = tessomir::UserSettingsFolder();
+    const std::optional<QString> base = tessomir::system::UserSettingsFolder();
     if (!base)
         return {};
     return *base + QStringLiteral("/tessomir/tessomir.ini");
@@ -98,3 +100,5 @@ void UserSettings::SetValues(const QMap<QString, QByteArray>& values) {
     if (settings.status() == QSettings::NoError)
         Read();
 }
+
+} // namespace tessomir::settings

@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+namespace tessomir::settings {
+
 // The user's settings file (tessomir.ini, as QSettings keeps it), read and
 // written so that neither ever waits.
 //
@@ -43,3 +45,5 @@ private:
     QString file;
     mutable std::optional<Seen> seen;
 };
+
+} // namespace tessomir::settings

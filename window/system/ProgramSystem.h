@@ -9,13 +9,14 @@
 #include <optional>
 #include <thread>
 
+namespace tessomir::system {
+
 // What the program needs from the operating system beyond the table's file
 // (habitability/SystemFile.h), and nothing more: its command line as the
 // system hands it over, the console, the font engine, a display, where the
 // user's settings are kept, and the desktop's bus. One implementation a
 // system (ProgramSystemPosix.cpp, ProgramSystemWin32.cpp); everything else is
 // plain Qt.
-namespace tessomir {
 
 // The command line's arguments as text, the program's own name first. On
 // Windows they come from the wide command line, in UTF-16, which a QString
@@ -77,4 +78,4 @@ private:
     std::thread connecting;
 };
 
-} // namespace tessomir
+} // namespace tessomir::system

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace tessomir {
+namespace tessomir::system {
 
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
@@ -81,4 +81,4 @@ std::optional<QString> UserSettingsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-} // namespace tessomir
+} // namespace tessomir::system

@@ -15,7 +15,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-namespace tessomir {
+namespace tessomir::system {
 
 QStringList Arguments(int, char*[]) {
     int count = 0;
@@ -90,4 +90,4 @@ std::optional<QString> UserSettingsFolder() {
     return QDir::fromNativeSeparators(QString::fromWCharArray(folder));
 }
 
-} // namespace tessomir
+} // namespace tessomir::system

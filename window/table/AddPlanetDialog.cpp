@@ -13,6 +13,8 @@
 #include <limits>
 #include <optional>
 
+namespace tessomir::table {
+
 namespace {
 
 // A whole number a record can hold, typed with digits and an optional minus.
@@ -88,3 +90,5 @@ habitability::table::ReferenceRecord AddPlanetDialog::Record() const {
 void AddPlanetDialog::ValueEdited() {
     okButton->setEnabled(WholeNumber(valueEdit->text()).has_value());
 }
+
+} // namespace tessomir::table

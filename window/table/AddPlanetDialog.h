@@ -13,6 +13,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace tessomir::table {
+
 // Asks for the known value of the planet the window shows: its slider
 // readouts and the three deviations its record will hold, and the table file
 // the record goes to (or that will be created for it).
@@ -32,3 +34,5 @@ private:
     QLineEdit* valueEdit = nullptr;
     QPushButton* okButton = nullptr;
 };
+
+} // namespace tessomir::table

@@ -22,7 +22,15 @@
 #include <memory>
 #include <unordered_set>
 
-namespace tessomir {
+namespace tessomir::table {
+
+using texts::ImportChangeName;
+using texts::ImportErrorDetails;
+using texts::ImportFailedText;
+using texts::ImportLoadErrorDetails;
+using texts::ImportSummary;
+using texts::ImportTitle;
+using texts::LoadErrorMessage;
 
 namespace {
 
@@ -51,7 +59,7 @@ void Finish(TableInUse& table, const habitability::file::ImportPlan& plan,
         const std::int64_t held = KnownRecords(table).size();
         if (const auto error =
                 table.Change(habitability::file::AddRecords{added}, ImportChangeName())) {
-            platform::ShowErrorReport(
+            tessomir::texts::ShowErrorReport(
                 ImportFailedText(),
                 ImportErrorDetails(*error, table.File(), held, std::int64_t(added.size())));
             return;
@@ -96,8 +104,8 @@ void ChooseTableToImport(TableInUse& table, QWidget* parent) {
 void ImportKnownPlanets(TableInUse& table, const std::filesystem::path& file, QWidget* parent) {
     auto imported = std::make_shared<std::vector<habitability::table::ReferenceRecord>>();
     if (const auto error = habitability::file::LoadImportedRecords(file, *imported)) {
-        platform::ShowErrorReport(LoadErrorMessage(*error),
-                                  ImportLoadErrorDetails(*error, file, table.File()));
+        tessomir::texts::ShowErrorReport(LoadErrorMessage(*error),
+                                         ImportLoadErrorDetails(*error, file, table.File()));
         return;
     }
     const habitability::file::ImportPlan plan =
@@ -130,21 +138,19 @@ void ImportKnownPlanets(TableInUse& table, const std::filesystem::path& file, QW
     dialog->open();
 }
 
-} // namespace tessomir
-
 ImportConflictsDialog::ImportConflictsDialog(
     std::span<const habitability::file::ImportConflict> conflicts, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("ImportConflictsDialog1"));
-    setWindowTitle(tessomir::ImportTitle());
+    setWindowTitle(tessomir::texts::ImportTitle());
 
-    auto* question = new QLabel(tessomir::ImportConflictsQuestion());
+    auto* question = new QLabel(tessomir::texts::ImportConflictsQuestion());
     question->setWordWrap(true);
     question->setTextFormat(Qt::PlainText);
 
     list = new QTableWidget(static_cast<int>(conflicts.size()), 4);
     list->setObjectName(QStringLiteral("ImportConflictsList"));
-    list->setHorizontalHeaderLabels(tessomir::ImportConflictsHeaders());
+    list->setHorizontalHeaderLabels(tessomir::texts::ImportConflictsHeaders());
     list->verticalHeader()->hide();
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -166,17 +172,18 @@ ImportConflictsDialog::ImportConflictsDialog(
             row, 1,
             cell(QStringLiteral("%1 %2 %3").arg(record.Dev1).arg(record.Dev2).arg(record.Dev3)));
         list->setItem(row, 2,
-                      cell(conflict.KnownFromImport ? tessomir::ValueFromImport(conflict.KnownValue)
-                                                    : QString::number(conflict.KnownValue)));
+                      cell(conflict.KnownFromImport
+                               ? tessomir::texts::ValueFromImport(conflict.KnownValue)
+                               : QString::number(conflict.KnownValue)));
         list->setItem(row, 3, cell(QString::number(record.Value)));
     }
     list->resizeColumnsToContents();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     for (const bool all : {true, false}) {
-        QPushButton* check =
-            buttons->addButton(all ? tessomir::ImportCheckAll() : tessomir::ImportCheckNone(),
-                               QDialogButtonBox::ActionRole);
+        QPushButton* check = buttons->addButton(all ? tessomir::texts::ImportCheckAll()
+                                                    : tessomir::texts::ImportCheckNone(),
+                                                QDialogButtonBox::ActionRole);
         check->setObjectName(all ? QStringLiteral("CheckAllButton")
                                  : QStringLiteral("CheckNoneButton"));
         check->setAutoDefault(false);
@@ -201,3 +208,5 @@ std::vector<bool> ImportConflictsDialog::Kept() const {
         kept.push_back(list->item(row, 0)->checkState() == Qt::Checked);
     return kept;
 }
+
+} // namespace tessomir::table

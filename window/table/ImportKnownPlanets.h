@@ -12,12 +12,14 @@
 
 class QTableWidget;
 class QWidget;
+
+namespace tessomir::table {
+
 class TableInUse;
 
 // Merging a table file someone sent into the table in use: the records the
 // table does not know yet go at the end of its file as one change, undone as
 // one.
-namespace tessomir {
 
 // Opens the file dialog over parent, in the folder of the table in use, and
 // imports the file chosen.
@@ -29,8 +31,6 @@ void ChooseTableToImport(TableInUse& table, QWidget* parent);
 // leaves the file as it was; otherwise a box tells what was added and what
 // was passed over.
 void ImportKnownPlanets(TableInUse& table, const std::filesystem::path& file, QWidget* parent);
-
-} // namespace tessomir
 
 // The imported planets that the table knows with another value, each with a
 // check box: checked ones are added too. None is checked at first.
@@ -46,3 +46,5 @@ public:
 private:
     QTableWidget* list = nullptr;
 };
+
+} // namespace tessomir::table

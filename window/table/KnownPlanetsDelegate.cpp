@@ -12,6 +12,8 @@
 #include <QTextLayout>
 #include <utility>
 
+namespace tessomir::table {
+
 namespace {
 
 // One line of text laid out across width, aligned as the cell asks.
@@ -141,3 +143,5 @@ void KnownPlanetsDelegate::updateEditorGeometry(QWidget* editor, const QStyleOpt
     cell.rect = option.rect.adjusted(0, 0, -1, -1);
     QStyledItemDelegate::updateEditorGeometry(editor, cell, index);
 }
+
+} // namespace tessomir::table

@@ -5,6 +5,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace tessomir::table {
+
 // Draws a Known Planets cell as the styled delegate in a table with a grid
 // does, but cheaper, for a view that draws no grid of its own:
 // - its one line of text is laid out once; the styled delegate shapes it
@@ -41,3 +43,5 @@ signals:
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override;
 };
+
+} // namespace tessomir::table

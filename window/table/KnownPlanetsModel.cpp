@@ -12,6 +12,8 @@
 #include <limits>
 #include <numeric>
 
+namespace tessomir::table {
+
 namespace {
 
 // Lines are found for at least this many records at a time: a tall
@@ -306,3 +308,5 @@ void KnownPlanetsModel::TableReplaced() {
     rows = everyRow ? Records() : std::min(Records(), RowsAtFirst);
     endResetModel();
 }
+
+} // namespace tessomir::table

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace tessomir::table {
+
 class TableInUse;
 
 // The records of the table in use, one row each: its line in the file, its
@@ -95,3 +97,5 @@ private:
     mutable std::vector<std::int64_t> lines;
     mutable bool linesUnknown = false;
 };
+
+} // namespace tessomir::table

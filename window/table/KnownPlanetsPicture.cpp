@@ -20,6 +20,8 @@
 #include <cmath>
 #include <vector>
 
+namespace tessomir::table {
+
 namespace {
 
 using habitability::table::ReferenceRecord;
@@ -466,7 +468,7 @@ void KnownPlanetsPicture::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void tessomir::AttachPicture(KnownPlanetsWindow& window, KnownPlanetsPicture* picture) {
+void AttachPicture(KnownPlanetsWindow& window, KnownPlanetsPicture* picture) {
     auto* view = window.findChild<QTableView*>(QStringLiteral("KnownPlanetsView"));
     auto* layout = qobject_cast<QBoxLayout*>(window.layout());
     if (layout != nullptr && view != nullptr)
@@ -489,7 +491,7 @@ void tessomir::AttachPicture(KnownPlanetsWindow& window, KnownPlanetsPicture* pi
         });
 }
 
-QString tessomir::DisagreementNote(const habitability::evaluation::BracketSources& sources) {
+QString DisagreementNote(const habitability::evaluation::BracketSources& sources) {
     if (sources.Values.Lower <= sources.Values.Upper)
         return {};
     return QStringLiteral("\n\n") +
@@ -501,3 +503,5 @@ QString tessomir::DisagreementNote(const habitability::evaluation::BracketSource
                .arg(sources.Values.Lower)
                .arg(sources.Values.Upper);
 }
+
+} // namespace tessomir::table

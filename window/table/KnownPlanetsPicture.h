@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace tessomir::table {
+
 class KnownPlanetsWindow;
 class TableInUse;
 
@@ -95,8 +97,6 @@ private:
     QTimer frame;
 };
 
-namespace tessomir {
-
 // Puts picture in the Known Planets window under its list; a click on a point
 // selects that record in the list.
 void AttachPicture(KnownPlanetsWindow& window, KnownPlanetsPicture* picture);
@@ -106,4 +106,4 @@ void AttachPicture(KnownPlanetsWindow& window, KnownPlanetsPicture* picture);
 // above its high: a sentence saying so, after a blank line; otherwise empty.
 QString DisagreementNote(const habitability::evaluation::BracketSources& sources);
 
-} // namespace tessomir
+} // namespace tessomir::table

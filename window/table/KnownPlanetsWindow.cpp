@@ -31,6 +31,8 @@
 #include <functional>
 #include <limits>
 
+namespace tessomir::table {
+
 namespace {
 
 // The column titles, measured for the header's height once. The view asks
@@ -121,14 +123,14 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     removeButton->setToolTip(tr("Remove the selected known planets from the table file (Delete)"));
     auto* undoButton = new QToolButton;
     undoButton->setObjectName(QStringLiteral("UndoButton"));
-    undo = tessomir::HistoryAction(table.History(), true, this);
+    undo = tessomir::texts::HistoryAction(table.History(), true, this);
     undo->setObjectName(QStringLiteral("Undo1"));
     undo->setShortcuts(QKeySequence::Undo);
     addAction(undo);
     undoButton->setDefaultAction(undo);
     auto* redoButton = new QToolButton;
     redoButton->setObjectName(QStringLiteral("RedoButton"));
-    redo = tessomir::HistoryAction(table.History(), false, this);
+    redo = tessomir::texts::HistoryAction(table.History(), false, this);
     redo->setObjectName(QStringLiteral("Redo1"));
     // Ctrl+Y as well, wherever the platform's own keys lack it.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
@@ -178,11 +180,11 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
         if (notice == notANumber)
             Notice({});
     });
-    auto* importButton = new QPushButton(tessomir::ImportButtonText());
+    auto* importButton = new QPushButton(tessomir::texts::ImportButtonText());
     importButton->setObjectName(QStringLiteral("ImportButton"));
-    importButton->setToolTip(tessomir::ImportButtonTip());
+    importButton->setToolTip(tessomir::texts::ImportButtonTip());
     connect(importButton, &QPushButton::clicked, this,
-            [this] { tessomir::ChooseTableToImport(this->table, this); });
+            [this] { ChooseTableToImport(this->table, this); });
     // Not selectable: a selectable label lays its text out as a rich-text
     // document, several times over as the window opens.
     summary = new QLabel;
@@ -226,8 +228,8 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     connect(&table, &TableInUse::EditFailed, this,
             [this](const habitability::file::ChangeError& error, const QString& what) {
                 ShowSummary();
-                platform::ShowErrorReport(what,
-                                          tessomir::HistoryErrorDetails(error, this->table.File()));
+                tessomir::texts::ShowErrorReport(
+                    what, tessomir::texts::HistoryErrorDetails(error, this->table.File()));
             });
 
     resize(560, 480);
@@ -367,14 +369,14 @@ void KnownPlanetsWindow::RemoveSelected() {
             table.Change(changes, count == 1 ? tr("Remove Known Planet")
                                              : tr("Remove %n Known Planets", nullptr, count))) {
         const std::int32_t removed = before - model->Records();
-        QString details = tessomir::ChangeErrorDetails(*error, table.File());
+        QString details = tessomir::texts::ChangeErrorDetails(*error, table.File());
         if (removed > 0 && error->Kind != habitability::file::ChangeFailure::ChangedSinceRead)
             details += tr("\n\n%1 of the %2 planets were removed before; Undo puts them back.")
                            .arg(removed)
                            .arg(count);
-        platform::ShowErrorReport(count == 1 ? tr("The planet was not removed")
-                                             : tr("The planets were not removed"),
-                                  details);
+        tessomir::texts::ShowErrorReport(count == 1 ? tr("The planet was not removed")
+                                                    : tr("The planets were not removed"),
+                                         details);
         return;
     }
     SelectRecordLater(records.back());
@@ -389,8 +391,8 @@ void KnownPlanetsWindow::ChangeRecord(std::int32_t record,
     Notice({});
     if (const auto error = table.Change(habitability::file::ReplaceRecordAt{record, changed},
                                         tr("Change Known Planet"))) {
-        platform::ShowErrorReport(tr("The planet was not changed"),
-                                  tessomir::ChangeErrorDetails(*error, table.File()));
+        tessomir::texts::ShowErrorReport(tr("The planet was not changed"),
+                                         tessomir::texts::ChangeErrorDetails(*error, table.File()));
         return;
     }
     // Not while Tab has opened the next cell's editor.
@@ -403,7 +405,7 @@ void KnownPlanetsWindow::RefuseTyped(const QString& typed) {
     const QString why = typed.trimmed().isEmpty()
                             ? tr("An empty cell holds no number.")
                             : tr("\"%1\" is not a number a table holds.").arg(typed.left(64));
-    platform::ShowErrorReport(
+    tessomir::texts::ShowErrorReport(
         tr("The planet was not changed"),
         tr("%1 Type a whole number from %2 to %3, in decimal (-7) or in hexadecimal after $ or "
            "0x ($1F, 0x1F), as the table's file holds them.\n\nThe file is as it was.")
@@ -440,7 +442,7 @@ void KnownPlanetsWindow::Notice(const QString& text) {
 void KnownPlanetsWindow::ShowSummary() {
     const int count = model->Records();
     QString text = (count == 1 ? tr("1 record") : tr("%n records", nullptr, count)) +
-                   QStringLiteral(" \u2014 ") + tessomir::ShownPath(table.File());
+                   QStringLiteral(" \u2014 ") + tessomir::texts::ShownPath(table.File());
     // The records stay as last read; the file they came from is gone.
     if (!table.FileExists())
         text += tr(" (no file there now)");
@@ -448,3 +450,5 @@ void KnownPlanetsWindow::ShowSummary() {
         text += u'\n' + notice;
     summary->setText(text);
 }
+
+} // namespace tessomir::table

@@ -8,12 +8,16 @@
 #include <QWidget>
 #include <optional>
 
-class KnownPlanetsModel;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+
+namespace tessomir::table {
+
+class KnownPlanetsModel;
+
 class TableInUse;
 
 // The known planets of the table in use, beside the main window: every record
@@ -77,3 +81,5 @@ private:
     };
     std::optional<Editing> editing;
 };
+
+} // namespace tessomir::table

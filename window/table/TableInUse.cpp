@@ -21,6 +21,8 @@
 #include <thread>
 #include <utility>
 
+namespace tessomir::table {
+
 namespace {
 
 // How long a file must stay unchanged after a change before it is reloaded:
@@ -70,7 +72,7 @@ StartupTableRead::StartupTableRead(const std::filesystem::path& startupTable)
             // Wanted only once the window is built: the display's server
             // and the building go first.
             if (std::this_thread::get_id() != starter)
-                tessomir::LowerThisThreadsPriority();
+                tessomir::system::LowerThisThreadsPriority();
             Result read;
             read.Signature = habitability::system::SignatureOf(file);
             read.Error = named.empty() ? habitability::file::LoadReferenceTable(*into)
@@ -312,7 +314,7 @@ void TableInUse::TakeRecoveries() {
          habitability::file::TakeTableRecoveries()) {
         if (!recovery.isEmpty())
             recovery += QLatin1Char('\n');
-        const QString table = tessomir::ShownPath(found.Table);
+        const QString table = tessomir::texts::ShownPath(found.Table);
         if (found.Undone) {
             recovery += tr("A change of %1 that was cut off (by a crash or a power failure) "
                            "was undone: the table is as it was before it.")
@@ -320,7 +322,7 @@ void TableInUse::TakeRecoveries() {
         } else if (!found.SetAside.empty()) {
             recovery += tr("A change of %1 was cut off, and what it kept to undo it did not "
                            "fit the table, so it was not applied; it was set aside as %2.")
-                            .arg(table, tessomir::ShownPath(found.SetAside));
+                            .arg(table, tessomir::texts::ShownPath(found.SetAside));
         } else if (found.ReadAsBefore) {
             recovery += tr("A change of %1 was cut off, and you may not write the table to "
                            "undo it: it is shown as it was before that change, and is undone "
@@ -412,3 +414,5 @@ void TableInUse::FileChange() {
     forceReload = false;
     Replace(file);
 }
+
+} // namespace tessomir::table

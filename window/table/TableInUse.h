@@ -20,6 +20,8 @@ class QFileSystemWatcher;
 class QUndoStack;
 class QTimer;
 
+namespace tessomir::table {
+
 // The start-up table, read on a thread of its own from the moment its name is
 // known: the read goes on while the application connects to the display and
 // the window is built. A table of 64 KiB or less, or none, is read when the
@@ -197,3 +199,5 @@ private:
     // The start-up read. Last, so that it has ended before the table goes.
     std::future<StartupTableRead::Result> startupRead;
 };
+
+} // namespace tessomir::table

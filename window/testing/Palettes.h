@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStyle>
 
+namespace tessomir::testsupport {
+
 // Desktop palettes the window is tried on, by name: "light", the style's own;
 // "dark", as dark themes give Fusion; "high-contrast", white on black with a
 // cyan selection.
@@ -48,3 +50,5 @@ inline QPalette DesktopPalette(const QString& name) {
     }
     return palette;
 }
+
+} // namespace tessomir::testsupport

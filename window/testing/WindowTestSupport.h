@@ -28,7 +28,7 @@
 #include <memory>
 #include <optional>
 
-namespace windowtest {
+namespace tessomir::testsupport {
 
 // Writes bytes to path, making its folders; a test cannot go on without it.
 inline QString WriteFile(const QString& path, const QByteArray& bytes) {
@@ -80,12 +80,13 @@ protected:
         // Never the user's own settings or home.
         QStandardPaths::setTestModeEnabled(true);
         startFolder = QDir::currentPath();
-        platform::SetErrorObserver([this](const QString& text, const QString& informativeText) {
-            reports << text;
-            details << informativeText;
-            const bool shown = form != nullptr && form->isVisible();
-            visibleAtReport << (shown ? "shown" : "hidden");
-        });
+        tessomir::texts::SetErrorObserver(
+            [this](const QString& text, const QString& informativeText) {
+                reports << text;
+                details << informativeText;
+                const bool shown = form != nullptr && form->isVisible();
+                visibleAtReport << (shown ? "shown" : "hidden");
+            });
     }
 
     void ClearReports() {
@@ -107,7 +108,7 @@ protected:
     // remembered, as the program wires them: the table the user chooses is
     // remembered, and the one remembered is read when none is named.
     void Open(const std::optional<QByteArray>& planets, const QString& tableFile = {},
-              RememberedTable* remembered = nullptr) {
+              settings::RememberedTable* remembered = nullptr) {
         if (folder == nullptr)
             folder = std::make_unique<QTemporaryDir>();
         if (planets)
@@ -115,11 +116,12 @@ protected:
         QVERIFY(folder->isValid());
         QVERIFY(QDir::setCurrent(folder->path()));
         table = remembered != nullptr
-                    ? std::make_unique<TableInUse>(remembered->ForStartup(tableFile.toStdString()))
-                    : std::make_unique<TableInUse>(tableFile.toStdString());
+                    ? std::make_unique<table::TableInUse>(
+                          remembered->ForStartup(tableFile.toStdString()))
+                    : std::make_unique<table::TableInUse>(tableFile.toStdString());
         if (remembered != nullptr)
             remembered->Follow(*table);
-        replaced = std::make_unique<QSignalSpy>(table.get(), &TableInUse::Replaced);
+        replaced = std::make_unique<QSignalSpy>(table.get(), &table::TableInUse::Replaced);
         form = std::make_unique<TForm1>(*table);
         form->show();
         form->activateWindow();
@@ -169,7 +171,7 @@ protected:
     }
 
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TableInUse> table;
+    std::unique_ptr<table::TableInUse> table;
     std::unique_ptr<TForm1> form;
     // Every table put in use since the window opened.
     std::unique_ptr<QSignalSpy> replaced;
@@ -179,4 +181,4 @@ protected:
     QString startFolder;
 };
 
-} // namespace windowtest
+} // namespace tessomir::testsupport

@@ -10,7 +10,7 @@
 #include <exception>
 #include <utility>
 
-namespace platform {
+namespace tessomir::texts {
 
 namespace {
 
@@ -85,4 +85,4 @@ void RunReportingErrors(const std::function<void()>& work) {
     }
 }
 
-} // namespace platform
+} // namespace tessomir::texts

@@ -9,9 +9,10 @@
 
 class QMessageBox;
 
+namespace tessomir::texts {
+
 // The standard error report: a modal box with a stop icon and one OK button,
 // titled with the application's title.
-namespace platform {
 
 // The application's title: the program file's name without its folder, cut
 // before its first ".", first character kept, the rest in lower case.
@@ -42,4 +43,4 @@ void ReportCurrentException();
 // Runs work; an error that escapes it is reported and goes no further.
 void RunReportingErrors(const std::function<void()>& work);
 
-} // namespace platform
+} // namespace tessomir::texts

@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 
-namespace tessomir {
+namespace tessomir::texts {
 
 namespace {
 
@@ -349,4 +349,4 @@ QString ImportErrorDetails(const habitability::file::ChangeError& error,
         .arg(habitability::table::ReferenceCapacity);
 }
 
-} // namespace tessomir
+} // namespace tessomir::texts

@@ -13,9 +13,10 @@ namespace habitability::table {
 struct LoadError;
 } // namespace habitability::table
 
+namespace tessomir::texts {
+
 // The informative texts of the error boxes about the table: the file, what
 // went wrong and what to do.
-namespace tessomir {
 
 // A failed load's message in the user's language, the error box's main text:
 // in English, LoadError::Message() as it is.
@@ -65,4 +66,4 @@ QString ImportErrorDetails(const habitability::file::ChangeError& error,
                            const std::filesystem::path& path, std::int64_t held,
                            std::int64_t added);
 
-} // namespace tessomir
+} // namespace tessomir::texts

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QUndoStack>
 
-namespace tessomir {
+namespace tessomir::texts {
 
 namespace {
 
@@ -39,4 +39,4 @@ QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
     return action;
 }
 
-} // namespace tessomir
+} // namespace tessomir::texts

@@ -7,11 +7,11 @@ class QAction;
 class QObject;
 class QUndoStack;
 
-namespace tessomir {
+namespace tessomir::texts {
 
 // Undo (or Redo) of history, named after the change it takes back or makes
 // again ("Undo Remove 3 Known Planets"), enabled while there is one. The
 // name is one text to translate, so that a language puts it where it goes.
 QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent);
 
-} // namespace tessomir
+} // namespace tessomir::texts

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-namespace tessomir {
+namespace tessomir::texts {
 
 namespace {
 
@@ -73,4 +73,4 @@ QString ImportSummary(std::int64_t added, std::int64_t alreadyKnown, std::int64_
         .arg(passedOver);
 }
 
-} // namespace tessomir
+} // namespace tessomir::texts

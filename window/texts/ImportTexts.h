@@ -7,10 +7,11 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace tessomir::texts {
+
 // The words of Import Known Planets, in one place: the action, its file
 // dialog, the question about planets with another value, and the summary.
 // The failures' texts are with the other error boxes' (ErrorTexts).
-namespace tessomir {
 
 // The item in the window's context menu and the Known Planets window's button.
 QString ImportActionText();
@@ -37,4 +38,4 @@ QString ValueFromImport(std::int32_t value);
 // among the added.
 QString ImportSummary(std::int64_t added, std::int64_t alreadyKnown, std::int64_t passedOver);
 
-} // namespace tessomir
+} // namespace tessomir::texts

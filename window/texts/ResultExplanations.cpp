@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <string_view>
 
-namespace tessomir {
+namespace tessomir::texts {
 
 namespace {
 
@@ -151,4 +151,4 @@ QString AddKnownPlanetHint(const habitability::evaluation::Evaluation* evaluatio
                      "file.");
 }
 
-} // namespace tessomir
+} // namespace tessomir::texts

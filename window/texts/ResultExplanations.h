@@ -19,9 +19,10 @@ namespace habitability::table {
 struct ReferenceTable;
 } // namespace habitability::table
 
+namespace tessomir::texts {
+
 // What the results mean, in the tooltips and the menu: where the bounds come
 // from, why the estimate is what it is, and whether the planet can be added.
-namespace tessomir {
 
 // The result lines as the window shows them, in the user's language, written
 // from the evaluation's numbers: the bounds line and the estimate line, or
@@ -57,4 +58,4 @@ void ShowExplanation(QWidget* widget, const QString& explanation);
 // evaluation is empty), or why it cannot.
 QString AddKnownPlanetHint(const habitability::evaluation::Evaluation* evaluation);
 
-} // namespace tessomir
+} // namespace tessomir::texts

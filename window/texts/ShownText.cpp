@@ -6,7 +6,7 @@
 #include <QChar>
 #include <QDir>
 
-namespace tessomir {
+namespace tessomir::texts {
 
 namespace {
 
@@ -112,4 +112,4 @@ QString ShownPath(const std::filesystem::path& path) {
     return shown;
 }
 
-} // namespace tessomir
+} // namespace tessomir::texts

@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <string_view>
 
+namespace tessomir::texts {
+
 // Bytes from outside (a table's tokens, a path) as the window shows them.
-namespace tessomir {
 
 // Bytes as a person can read them whatever they hold: valid UTF-8 stays as it
 // is, except that control, format and unassigned characters, invalid bytes and
@@ -20,4 +21,4 @@ QString ShownBytes(std::string_view bytes, std::size_t maxBytes = 64);
 // The same for a path, as the file system holds it.
 QString ShownPath(const std::filesystem::path& path);
 
-} // namespace tessomir
+} // namespace tessomir::texts

@@ -8,7 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-namespace tessomir {
+namespace tessomir::texts {
 
 namespace {
 
@@ -71,4 +71,4 @@ Translation::~Translation() {
             QCoreApplication::removeTranslator(translator);
 }
 
-} // namespace tessomir
+} // namespace tessomir::texts

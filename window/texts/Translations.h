@@ -8,10 +8,11 @@
 #include <QTranslator>
 #include <memory>
 
+namespace tessomir::texts {
+
 // The window in the user's language: the program's own texts and Qt's (the
 // standard buttons, the file dialog), for the first of the desktop's languages
 // that the program is translated into. English is the texts as written.
-namespace tessomir {
 
 // The language, as "de" or "pt_BR", whose translation the program shows for
 // the desktop's languages in their order of preference (QLocale's
@@ -37,4 +38,4 @@ private:
     std::unique_ptr<QTranslator> qt;
 };
 
-} // namespace tessomir
+} // namespace tessomir::texts

@@ -38,6 +38,13 @@
 #include <memory>
 #include <optional>
 
+using namespace tessomir::candidates;
+using namespace tessomir;
+using namespace tessomir::settings;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+using namespace tessomir::texts;
+
 namespace {
 
 const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
@@ -81,14 +88,14 @@ private:
 void CandidatesModelTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     // No box waits for a click.
-    platform::SetErrorObserver(
+    tessomir::texts::SetErrorObserver(
         [](const QString& text, const QString&) { QFAIL(qPrintable("error box: " + text)); });
 }
 
 void CandidatesModelTest::init() {
     startFolder = QDir::currentPath();
     folder = std::make_unique<QTemporaryDir>();
-    windowtest::WriteFile(folder->filePath("planets.dta"), ThreePlanets);
+    tessomir::testsupport::WriteFile(folder->filePath("planets.dta"), ThreePlanets);
     QVERIFY(QDir::setCurrent(folder->path()));
     table = std::make_unique<TableInUse>();
     form = std::make_unique<TForm1>(*table);
@@ -110,9 +117,10 @@ QString CandidatesModelTest::Cell(int row, int column) const {
 }
 
 void CandidatesModelTest::Slide(PlanetPosition planet) {
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(planet.Gravity);
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(planet.Temperature);
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(planet.Radiation);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(planet.Gravity);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar2")
+        ->setValue(planet.Temperature);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(planet.Radiation);
 }
 
 void CandidatesModelTest::rowsAgreeWithTheEvaluation_data() {
@@ -148,8 +156,9 @@ void CandidatesModelTest::rowsAgreeWithTheEvaluation() {
 
     // The window's own evaluation of the same planet says the same.
     Slide(planet);
-    const QString bounds = windowtest::FindNamed<QLabel>(form.get(), "Label12")->text();
-    const QString estimate = windowtest::FindNamed<QLabel>(form.get(), "Label15")->text();
+    const QString bounds = tessomir::testsupport::FindNamed<QLabel>(form.get(), "Label12")->text();
+    const QString estimate =
+        tessomir::testsupport::FindNamed<QLabel>(form.get(), "Label15")->text();
     if (cells[0] == "below Zero") {
         QCOMPARE(bounds, QString("Value: below Zero"));
     } else {
@@ -206,7 +215,7 @@ void CandidatesModelTest::evaluatedAgainForTheRangeAndTableNeverForTheSliders() 
     QCOMPARE(changed.count(), 0);
 
     // The gravity range widened: both rows at once, the far one in range now.
-    auto* high = windowtest::FindNamed<QLineEdit>(form.get(), "Edit7");
+    auto* high = tessomir::testsupport::FindNamed<QLineEdit>(form.get(), "Edit7");
     high->setFocus();
     high->setText("8");
     QTest::keyClick(high, Qt::Key_Tab);
@@ -217,8 +226,8 @@ void CandidatesModelTest::evaluatedAgainForTheRangeAndTableNeverForTheSliders() 
     QCOMPARE(Cell(1, CandidatesModel::EstimateColumn), expected.EstimateText);
 
     // Another table in use: every row anew.
-    const QString other =
-        windowtest::WriteFile(folder->filePath("other.dta"), "70 1 2 3\r\n20 90 90 90\r\n");
+    const QString other = tessomir::testsupport::WriteFile(folder->filePath("other.dta"),
+                                                           "70 1 2 3\r\n20 90 90 90\r\n");
     table->Replace(other.toStdString());
     QCOMPARE(changed.count(), 2);
     QCOMPARE(Cell(0, CandidatesModel::HighColumn), QString("70"));
@@ -236,9 +245,9 @@ void CandidatesModelTest::keptFromTheMainWindowSortedAndPutBackOnTheSliders() {
         QTest::qWait(0);
         form->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), form.get());
-        windowtest::FindNamed<QWidget>(form.get(), "Edit9")->setFocus();
+        tessomir::testsupport::FindNamed<QWidget>(form.get(), "Edit9")->setFocus();
         QTest::keyClick(form->focusWidget(), Qt::Key_T, Qt::ControlModifier);
-        auto* dialog = windowtest::FindNamed<QInputDialog>(form.get(), "KeepDialog1");
+        auto* dialog = tessomir::testsupport::FindNamed<QInputDialog>(form.get(), "KeepDialog1");
         QCOMPARE(dialog->textValue(), CandidateName(planet));
         if (!name.isEmpty())
             dialog->setTextValue(name);
@@ -251,9 +260,9 @@ void CandidatesModelTest::keptFromTheMainWindowSortedAndPutBackOnTheSliders() {
     QCOMPARE(Model().rowCount(), 3);
     QCOMPARE(Model().At(1).Name, QString("1.00g 0C 50mr"));
 
-    auto* window = windowtest::FindNamed<QWidget>(form.get(), "Candidates1");
+    auto* window = tessomir::testsupport::FindNamed<QWidget>(form.get(), "Candidates1");
     QVERIFY(window->isVisible());
-    auto* view = windowtest::FindNamed<QTableView>(window, "CandidatesView");
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(window, "CandidatesView");
     // The best estimate first: 100, 76.32, 63.61.
     const auto column = [view](int column) {
         QStringList cells;
@@ -275,7 +284,7 @@ void CandidatesModelTest::keptFromTheMainWindowSortedAndPutBackOnTheSliders() {
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(form->Planet().Gravity, 60);
     QCOMPARE(form->Planet().Radiation, 70);
-    QCOMPARE(windowtest::FindNamed<QLabel>(form.get(), "Label12")->text(),
+    QCOMPARE(tessomir::testsupport::FindNamed<QLabel>(form.get(), "Label12")->text(),
              QString("Value: 30<60<90"));
     const QModelIndex first = view->model()->index(0, CandidatesModel::HighColumn);
     // A double-click comes after the press of its first click.
@@ -301,9 +310,9 @@ void CandidatesModelTest::renamesRemovesAndUndoesOnItsOwnHistory() {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
-    auto* window = windowtest::FindNamed<QWidget>(form.get(), "Candidates1");
+    auto* window = tessomir::testsupport::FindNamed<QWidget>(form.get(), "Candidates1");
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto* undo = windowtest::FindNamed<QAction>(window, "CandidatesUndo1");
+    auto* undo = tessomir::testsupport::FindNamed<QAction>(window, "CandidatesUndo1");
     QCOMPARE(undo->text(), QString("Undo Remove 2 Candidates"));
     undo->trigger();
     QCOMPARE(Model().Candidates(),
@@ -311,12 +320,12 @@ void CandidatesModelTest::renamesRemovesAndUndoesOnItsOwnHistory() {
                  {"first", {60, 45, 70}}, {"two", {50, 50, 50}}, {"three", {40, 55, 60}}}));
     undo->trigger();
     QCOMPARE(Model().At(0).Name, QString("one"));
-    windowtest::FindNamed<QAction>(window, "CandidatesRedo1")->trigger();
+    tessomir::testsupport::FindNamed<QAction>(window, "CandidatesRedo1")->trigger();
     QCOMPARE(Model().At(0).Name, QString("first"));
     QCOMPARE(table->History()->count(), 0);
 
     // Delete removes the selected rows.
-    auto* view = windowtest::FindNamed<QTableView>(window, "CandidatesView");
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(window, "CandidatesView");
     window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), window);
     view->setFocus();
@@ -349,23 +358,24 @@ void CandidatesModelTest::copiesAndExportsTextThatSpreadsheetsRead() {
     QCOMPARE(CommaSeparated({{QString::fromUtf8("Zoë")}}), QByteArray("Zo\xc3\xab\r\n"));
 
     // Copy: the selected rows, in the order shown.
-    windowtest::FindNamed<QAction>(form.get(), "Candidates1")->trigger();
-    auto* window = windowtest::FindNamed<QWidget>(form.get(), "Candidates1");
-    auto* view = windowtest::FindNamed<QTableView>(window, "CandidatesView");
+    tessomir::testsupport::FindNamed<QAction>(form.get(), "Candidates1")->trigger();
+    auto* window = tessomir::testsupport::FindNamed<QWidget>(form.get(), "Candidates1");
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(window, "CandidatesView");
     view->selectAll();
-    windowtest::FindNamed<QAbstractButton>(window, "CopyCandidatesButton")->click();
+    tessomir::testsupport::FindNamed<QAbstractButton>(window, "CopyCandidatesButton")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), TabSeparated(cells));
 
     // Export: the file holds the CSV, byte for byte.
-    windowtest::FindNamed<QAbstractButton>(window, "ExportCsvButton")->click();
-    auto* dialog = windowtest::FindNamed<QFileDialog>(window, "ExportDialog1");
+    tessomir::testsupport::FindNamed<QAbstractButton>(window, "ExportCsvButton")->click();
+    auto* dialog = tessomir::testsupport::FindNamed<QFileDialog>(window, "ExportDialog1");
     const QString file = folder->filePath("kept.csv");
-    windowtest::WriteFile(file, "old content that is longer than the new one, surely......"
-                                "............................................................"
-                                "............................................................");
+    tessomir::testsupport::WriteFile(
+        file, "old content that is longer than the new one, surely......"
+              "............................................................"
+              "............................................................");
     emit dialog->fileSelected(file);
     dialog->reject();
-    QTRY_COMPARE(windowtest::FileBytes(file), CommaSeparated(cells));
+    QTRY_COMPARE(tessomir::testsupport::FileBytes(file), CommaSeparated(cells));
 }
 
 void CandidatesModelTest::rememberedAndDamagedEntriesSkipped_data() {
@@ -424,7 +434,7 @@ void CandidatesModelTest::fitsInEveryLanguage() {
 #endif
     QFETCH(QString, language);
     form.reset();
-    std::optional<tessomir::Translation> translation;
+    std::optional<tessomir::texts::Translation> translation;
     if (language != "en")
         translation.emplace(language);
     table = std::make_unique<TableInUse>();
@@ -432,11 +442,11 @@ void CandidatesModelTest::fitsInEveryLanguage() {
     form->show();
     Model().Keep({"one", {60, 45, 70}});
     Model().Keep({"two", {50, 50, 50}});
-    windowtest::FindNamed<QAction>(form.get(), "Candidates1")->trigger();
-    windowtest::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
+    tessomir::testsupport::FindNamed<QAction>(form.get(), "Candidates1")->trigger();
+    tessomir::testsupport::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
     QStringList faults;
     for (const char* name : {"Candidates1", "KnownPlanets1"}) {
-        auto* window = windowtest::FindNamed<QWidget>(form.get(), name);
+        auto* window = tessomir::testsupport::FindNamed<QWidget>(form.get(), name);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // Every button whole, in a window no wider than a small screen.
         if (window->width() > 800)
@@ -446,7 +456,7 @@ void CandidatesModelTest::fitsInEveryLanguage() {
                 faults << button->objectName() + " (" + button->text() + ") cut";
     }
     // Each column title of the candidates whole.
-    auto* view = windowtest::FindNamed<QTableView>(form.get(), "CandidatesView");
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(form.get(), "CandidatesView");
     QHeaderView* header = view->horizontalHeader();
     for (int column = 0; column < CandidatesModel::Columns - 1; ++column) {
         const QString title = Model().headerData(column, Qt::Horizontal).toString();

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <stdexcept>
 
+using namespace tessomir;
+using namespace tessomir::texts;
+
 namespace {
 
 // Throws from its event handler, as a failing window handler would.
@@ -37,7 +40,7 @@ private slots:
 
 void ApplicationTest::errorEscapingHandlerIsReportedAndLoopGoesOn() {
     QStringList reports;
-    const auto previous = platform::SetErrorObserver(
+    const auto previous = tessomir::texts::SetErrorObserver(
         [&reports](const QString& text, const QString&) { reports << text; });
 
     Failing target;
@@ -52,11 +55,11 @@ void ApplicationTest::errorEscapingHandlerIsReportedAndLoopGoesOn() {
     QTRY_COMPARE(target.delivered, 3);
     QCOMPARE(reports, QStringList({"Invalid numeric input.", "Invalid numeric input."}));
 
-    platform::SetErrorObserver(previous);
+    tessomir::texts::SetErrorObserver(previous);
 }
 
 int main(int argc, char* argv[]) {
-    platform::Application application(argc, argv);
+    tessomir::Application application(argc, argv);
     ApplicationTest test;
     return QTest::qExec(&test, argc, argv);
 }

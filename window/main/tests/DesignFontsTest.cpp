@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QTest>
 
+using namespace tessomir;
+
 class DesignFontsTest : public QObject {
     Q_OBJECT
 

@@ -10,8 +10,12 @@
 #include "table/TableInUse.h"
 #include "testing/Palettes.h"
 
+using namespace tessomir;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+
 int main(int argc, char* argv[]) {
-    platform::Application application(argc, argv);
+    tessomir::Application application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     QApplication::setPalette(DesktopPalette(arguments.value(1, QStringLiteral("light"))));
     TableInUse table;

@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace tessomir;
+using namespace tessomir::system;
+
 using Action = tessomir::CommandLine::Action;
 Q_DECLARE_METATYPE(Action)
 
@@ -149,7 +152,7 @@ void ProgramTest::noDisplayMessage_data() {
 }
 
 void ProgramTest::noDisplayMessage() {
-    if (!tessomir::WindowNeedsDisplay())
+    if (!tessomir::system::WindowNeedsDisplay())
         QSKIP("this system always has a desktop to show the window on");
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
@@ -181,7 +184,7 @@ void ProgramTest::withoutDisplayOneLineAndStatusOne_data() {
 }
 
 void ProgramTest::withoutDisplayOneLineAndStatusOne() {
-    if (!tessomir::WindowNeedsDisplay())
+    if (!tessomir::system::WindowNeedsDisplay())
         QSKIP("this system always has a desktop to show the window on");
     QFETCH(QStringList, arguments);
     QFETCH(bool, opens);

@@ -11,6 +11,9 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+using namespace tessomir;
+using namespace tessomir::testsupport;
+
 class SliderTicksTest : public QObject {
     Q_OBJECT
 

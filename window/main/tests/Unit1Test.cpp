@@ -51,6 +51,11 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace tessomir;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+using namespace tessomir::texts;
 #endif
 
 namespace {
@@ -102,7 +107,7 @@ QPoint TrackPoint(const QSlider* slider, double fraction) {
 
 } // namespace
 
-class Unit1Test : public QObject, windowtest::WindowFixture {
+class Unit1Test : public QObject, tessomir::testsupport::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -182,7 +187,7 @@ void Unit1Test::cleanup() {
 }
 
 QString Unit1Test::Tooltip() const {
-    return windowtest::PlainText(Find<QLabel>("Label12")->toolTip());
+    return tessomir::testsupport::PlainText(Find<QLabel>("Label12")->toolTip());
 }
 
 void Unit1Test::RightClick(QWidget* control, QPoint at) {
@@ -781,7 +786,7 @@ void Unit1Test::translatedWindowIsWholeAndFits() {
     const QMap<QString, QString> english = ShownTexts();
     form.reset();
 
-    const tessomir::Translation translation(language);
+    const tessomir::texts::Translation translation(language);
     QVERIFY(translation.HasQtTranslation());
     Open(QByteArray());
     slideAll();
@@ -1406,7 +1411,7 @@ void Unit1Test::followsNoFileUntilAsked() {
 }
 
 int main(int argc, char* argv[]) {
-    platform::Application application(argc, argv);
+    tessomir::Application application(argc, argv);
     Unit1Test test;
     return QTest::qExec(&test, argc, argv);
 }

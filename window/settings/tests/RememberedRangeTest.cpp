@@ -21,6 +21,11 @@
 #include <QTest>
 #include <memory>
 
+using namespace tessomir;
+using namespace tessomir::settings;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+
 namespace {
 
 const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
@@ -133,11 +138,11 @@ void RememberedRangeTest::anythingElseIsNoRange() {
 
 void RememberedRangeTest::theWindowShowsItAtOnceAndRestoresTheDefault() {
     QVERIFY(QDir::setCurrent(folder->path()));
-    windowtest::WriteFile(folder->filePath("planets.dta"), ThreePlanets);
+    tessomir::testsupport::WriteFile(folder->filePath("planets.dta"), ThreePlanets);
     WriteSettings(Saved());
     TableInUse table;
     TForm1 form(table);
-    QCOMPARE(windowtest::FindNamed<QLabel>(&form, "Label15")->text(), QString());
+    QCOMPARE(tessomir::testsupport::FindNamed<QLabel>(&form, "Label15")->text(), QString());
     const auto state = RememberedRange(settingsFile).Get();
     QVERIFY(state);
     form.ShowRange(state->Range, state->Planet);
@@ -145,21 +150,21 @@ void RememberedRangeTest::theWindowShowsItAtOnceAndRestoresTheDefault() {
     const auto text = [&form](const char* name) {
         if (auto* label = form.findChild<QLabel*>(name))
             return label->text();
-        return windowtest::FindNamed<QLineEdit>(&form, name)->text();
+        return tessomir::testsupport::FindNamed<QLineEdit>(&form, name)->text();
     };
     QCOMPARE(text("Edit4"), QString("0.31"));
-    QCOMPARE(windowtest::FindNamed<QSlider>(&form, "TrackBar1")->value(), 60);
+    QCOMPARE(tessomir::testsupport::FindNamed<QSlider>(&form, "TrackBar1")->value(), 60);
     QCOMPARE(text("Label9"), QString("1.40g"));
     QCOMPARE(text("Label12"), QString("Value: 30<60<90"));
     QCOMPARE(text("Label15"), QString("Estimated Value:65.36%"));
     QCOMPARE(form.Range().GravityLow, std::string("0.31"));
     QCOMPARE(form.Planet().Radiation, 70);
 
-    windowtest::FindNamed<QAction>(&form, "RestoreDefaultRange1")->trigger();
+    tessomir::testsupport::FindNamed<QAction>(&form, "RestoreDefaultRange1")->trigger();
     const QStringList defaults{"0.22", "4.40", "-144", "144", "15", "85"};
     for (int i = 0; i < defaults.size(); ++i)
         QCOMPARE(text(Fields[i]), defaults[i]);
-    QCOMPARE(windowtest::FindNamed<QSlider>(&form, "TrackBar1")->value(), 60);
+    QCOMPARE(tessomir::testsupport::FindNamed<QSlider>(&form, "TrackBar1")->value(), 60);
     QCOMPARE(text("Label15"), QString("Estimated Value:63.61%"));
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }

@@ -35,6 +35,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace tessomir;
+using namespace tessomir::settings;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+using namespace tessomir::texts;
 #endif
 
 namespace {
@@ -61,8 +67,8 @@ QString Shown(const std::filesystem::path& path) {
     return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-using windowtest::FileBytes;
-using windowtest::WriteFile;
+using tessomir::testsupport::FileBytes;
+using tessomir::testsupport::WriteFile;
 
 // The folder's names, each file's bytes: what a save that cannot be made
 // leaves as it was. Listing opens nothing.
@@ -235,14 +241,14 @@ void RememberedTableTest::neverWaits() {
         // The window loads the table named at start-up and remembers it,
         // which here cannot be saved.
         QStringList reports;
-        const platform::ErrorObserver box = platform::SetErrorObserver(
+        const tessomir::texts::ErrorObserver box = tessomir::texts::SetErrorObserver(
             [&reports](const QString& text, const QString&) { reports << text; });
         TableInUse table(remembered.ForStartup(named));
         remembered.Follow(table);
         TForm1 form(table);
         form.show();
         const bool shown = QTest::qWaitForWindowExposed(&form, 2000);
-        platform::SetErrorObserver(box);
+        tessomir::texts::SetErrorObserver(box);
         return shown && reports.isEmpty() && remembered.Get() == old;
     };
     bool asNobody = false;

@@ -18,6 +18,9 @@
 #include <type_traits>
 #include <vector>
 
+using namespace tessomir;
+using namespace tessomir::system;
+
 Q_DECLARE_METATYPE(std::filesystem::path)
 
 namespace {
@@ -45,13 +48,13 @@ QString Hex(const QString& text) {
 // What main makes of its start: the arguments after the program's name, the
 // table named, and its path; in hexadecimal, one line each.
 QString Started(int argc, char* argv[]) {
-    const QStringList arguments = tessomir::Arguments(argc, argv);
+    const QStringList arguments = tessomir::system::Arguments(argc, argv);
     const tessomir::CommandLine command = tessomir::ParseCommandLine(arguments);
     QString report;
     for (const QString& argument : arguments.mid(1))
         report += Hex(argument) + u',';
     report += u'\n' + Hex(command.TableFile) + u'\n' +
-              Hex(tessomir::TablePath(command.TableFile, arguments, argv).native()) + u'\n';
+              Hex(tessomir::system::TablePath(command.TableFile, arguments, argv).native()) + u'\n';
     return report;
 }
 
@@ -180,16 +183,17 @@ void ProgramSystemTest::printGoesToTheStreamAsked() {
 
 void ProgramSystemTest::typedProgramName() {
     const QString typed = OnWindows() ? QStringLiteral("tessomir") : QStringLiteral("tessomir.exe");
-    QCOMPARE(tessomir::TypedProgramName(QStringLiteral("tessomir.exe")), typed);
-    QCOMPARE(tessomir::TypedProgramName(QStringLiteral("tessomir")), QStringLiteral("tessomir"));
-    QCOMPARE(tessomir::TypedProgramName(QStringLiteral("Tessomir.EXE")),
+    QCOMPARE(tessomir::system::TypedProgramName(QStringLiteral("tessomir.exe")), typed);
+    QCOMPARE(tessomir::system::TypedProgramName(QStringLiteral("tessomir")),
+             QStringLiteral("tessomir"));
+    QCOMPARE(tessomir::system::TypedProgramName(QStringLiteral("Tessomir.EXE")),
              OnWindows() ? QStringLiteral("Tessomir") : QStringLiteral("Tessomir.EXE"));
 }
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet(ReportStart)) {
-        tessomir::Print(Started(argc, argv), false);
-        tessomir::Print(QStringLiteral("on the error stream\n"), true);
+        tessomir::system::Print(Started(argc, argv), false);
+        tessomir::system::Print(QStringLiteral("on the error stream\n"), true);
         return 0;
     }
     QApplication application(argc, argv);

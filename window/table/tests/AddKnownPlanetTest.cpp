@@ -33,18 +33,24 @@
 
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
+
+using namespace tessomir;
+using namespace tessomir::settings;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+using namespace tessomir::texts;
 #endif
 
 namespace {
 
 const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
 
-using windowtest::FileBytes;
-using windowtest::PlainText;
+using tessomir::testsupport::FileBytes;
+using tessomir::testsupport::PlainText;
 
 } // namespace
 
-class AddKnownPlanetTest : public QObject, windowtest::WindowFixture {
+class AddKnownPlanetTest : public QObject, tessomir::testsupport::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -343,7 +349,7 @@ void AddKnownPlanetTest::boundsTooltipNamesTheKnownPlanets_data() {
                        "Avg 60: the nearest known planet is at line 6: 60 20 30 40",
                        "High 90 from the known planet at line 3: 90 5 10 20"};
     QTest::newRow("UTF-16, CR line ends")
-        << windowtest::Utf16WithMark("95 1 1 1\r\r99 99 99 99\r")
+        << tessomir::testsupport::Utf16WithMark("95 1 1 1\r\r99 99 99 99\r")
         << QStringList{
                "Low 99 from the known planet at line 3: 99 99 99 99",
                "Avg 99: the nearest known planet is at line 1: 95 1 1 1, kept up to the low",

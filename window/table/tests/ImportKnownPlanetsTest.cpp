@@ -26,9 +26,14 @@
 #include <memory>
 #include <utility>
 
+using namespace tessomir;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+using namespace tessomir::texts;
+
 namespace {
 
-using windowtest::FileBytes;
+using tessomir::testsupport::FileBytes;
 
 // UTF-8 with its mark and LF line ends.
 const QByteArray TwoPlanets = "\xEF\xBB\xBF"
@@ -36,7 +41,7 @@ const QByteArray TwoPlanets = "\xEF\xBB\xBF"
 
 } // namespace
 
-class ImportKnownPlanetsTest : public QObject, windowtest::WindowFixture {
+class ImportKnownPlanetsTest : public QObject, tessomir::testsupport::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -60,7 +65,7 @@ private:
     bool Choose(const QString& file);
     // Imports file through the window's menu item.
     bool Import(const QString& file) {
-        windowtest::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
+        tessomir::testsupport::FindNamed<QAction>(form.get(), "ImportKnownPlanets1")->trigger();
         return Choose(file);
     }
     // The conflicts dialog once it shows; none when it does not.
@@ -120,7 +125,7 @@ void ImportKnownPlanetsTest::addsWhatIsNewAsOneChange_data() {
     QTest::addColumn<QByteArray>("imported");
     // Known, new, known, a repeat, new; no line end at the end.
     const QString records = "60 20 30 40\r70 1 2 3\r90 5 10 20\r70 1 2 3\r-5 0 0 $64";
-    QTest::newRow("UTF-16 with CR line ends") << windowtest::Utf16WithMark(records);
+    QTest::newRow("UTF-16 with CR line ends") << tessomir::testsupport::Utf16WithMark(records);
     QTest::newRow("Latin-1 with CR LF and notes")
         << QString(records).replace("\r", " caf\u00E9\r\n").toLatin1();
 }
@@ -178,7 +183,7 @@ void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver() {
     QVERIFY(Import(friendsTable));
     QDialog* const dialog = ShownConflicts();
     QVERIFY(dialog != nullptr);
-    auto* list = windowtest::FindNamed<QTableWidget>(dialog, "ImportConflictsList");
+    auto* list = tessomir::testsupport::FindNamed<QTableWidget>(dialog, "ImportConflictsList");
     QCOMPARE(list->rowCount(), 3);
     const QStringList rows[] = {{"5 10 20", "90", "95"},
                                 {"20 30 40", "60", "65"},
@@ -192,12 +197,13 @@ void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver() {
     // Every planet checked, and none again.
     for (const auto& [button, state] :
          {std::pair{"CheckAllButton", Qt::Checked}, std::pair{"CheckNoneButton", Qt::Unchecked}}) {
-        QTest::mouseClick(windowtest::FindNamed<QPushButton>(dialog, button), Qt::LeftButton);
+        QTest::mouseClick(tessomir::testsupport::FindNamed<QPushButton>(dialog, button),
+                          Qt::LeftButton);
         for (int row = 0; row < 3; ++row)
             QCOMPARE(list->item(row, 0)->checkState(), state);
     }
     if (checked == 3)
-        QTest::mouseClick(windowtest::FindNamed<QPushButton>(dialog, "CheckAllButton"),
+        QTest::mouseClick(tessomir::testsupport::FindNamed<QPushButton>(dialog, "CheckAllButton"),
                           Qt::LeftButton);
     else if (checked >= 0)
         list->item(checked, 0)->setCheckState(Qt::Checked);
@@ -221,8 +227,8 @@ void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver() {
 
 void ImportKnownPlanetsTest::theTableItselfFromTheKnownPlanetsWindow() {
     Open(TwoPlanets);
-    windowtest::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
-    QTest::mouseClick(windowtest::FindNamed<QPushButton>(form.get(), "ImportButton"),
+    tessomir::testsupport::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
+    QTest::mouseClick(tessomir::testsupport::FindNamed<QPushButton>(form.get(), "ImportButton"),
                       Qt::LeftButton);
     QVERIFY(Choose(folder->filePath("planets.dta")));
     QCOMPARE(Summary(), QString("0 added, 2 already known, 0 with another value passed over"));
@@ -243,7 +249,7 @@ void ImportKnownPlanetsTest::readAgainWhileTheUserChooses() {
     Write("planets.dta", TwoPlanets + "70 1 2 3\n");
     table->Reload();
     QCOMPARE(table->Table().LastIndex, 2);
-    windowtest::FindNamed<QTableWidget>(dialog, "ImportConflictsList")
+    tessomir::testsupport::FindNamed<QTableWidget>(dialog, "ImportConflictsList")
         ->item(0, 0)
         ->setCheckState(Qt::Checked);
     QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),

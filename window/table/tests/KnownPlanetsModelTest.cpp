@@ -30,6 +30,11 @@
 #include <functional>
 #include <memory>
 
+using namespace tessomir;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+using namespace tessomir::texts;
+
 namespace {
 
 // Blank lines, a record over two lines and CR LF: lines 1, 3 and 4.
@@ -65,12 +70,12 @@ private:
 void KnownPlanetsModelTest::init() {
     startFolder = QDir::currentPath();
     folder = std::make_unique<QTemporaryDir>();
-    windowtest::WriteFile(folder->filePath("planets.dta"), Planets);
+    tessomir::testsupport::WriteFile(folder->filePath("planets.dta"), Planets);
     QVERIFY(QDir::setCurrent(folder->path()));
     table = std::make_unique<TableInUse>();
     form = std::make_unique<TForm1>(*table);
     form->show();
-    windowtest::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
+    tessomir::testsupport::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
     QVERIFY(form->findChild<QWidget*>("KnownPlanets1")->isVisible());
 }
 
@@ -82,7 +87,7 @@ void KnownPlanetsModelTest::cleanup() {
 }
 
 QAbstractItemModel* KnownPlanetsModelTest::Model() const {
-    return windowtest::FindNamed<QTableView>(form.get(), "KnownPlanetsView")->model();
+    return tessomir::testsupport::FindNamed<QTableView>(form.get(), "KnownPlanetsView")->model();
 }
 
 QStringList KnownPlanetsModelTest::Row(int row) const {
@@ -99,7 +104,8 @@ void KnownPlanetsModelTest::rowsInTheFilesOrderWithTheirLines() {
     QCOMPARE(Row(2), (QStringList{"4", "30", "40", "60", "80", ""}));
 
     // Another table in use: its rows, at once.
-    const QString other = windowtest::WriteFile(folder->filePath("other.dta"), "70 1 2 3\n");
+    const QString other =
+        tessomir::testsupport::WriteFile(folder->filePath("other.dta"), "70 1 2 3\n");
     table->Replace(other.toStdString());
     QCOMPARE(Model()->rowCount(), 1);
     QCOMPARE(Row(0), (QStringList{"1", "70", "1", "2", "3", ""}));
@@ -121,10 +127,10 @@ void KnownPlanetsModelTest::sortsFindsAndComesBackToTheFilesOrder() {
     // From the only row with it, round to that row again.
     QCOMPARE(model->FindValue(Row(0)[1].toInt(), 0), 0);
 
-    auto* find = windowtest::FindNamed<QLineEdit>(form.get(), "FindValueEdit");
+    auto* find = tessomir::testsupport::FindNamed<QLineEdit>(form.get(), "FindValueEdit");
     find->setText("30");
     QTest::keyClick(find, Qt::Key_Return);
-    auto* view = windowtest::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
     QCOMPARE(view->currentIndex().row(), model->RowOf(2));
 
     model->sort(KnownPlanetsModel::LineColumn, Qt::AscendingOrder);
@@ -147,11 +153,11 @@ void KnownPlanetsModelTest::sortsFindsAndComesBackToTheFilesOrder() {
 }
 
 void KnownPlanetsModelTest::marksTheRecordsBehindTheBracketShown() {
-    auto* nearest = windowtest::FindNamed<QPushButton>(form.get(), "GoToNearestButton");
+    auto* nearest = tessomir::testsupport::FindNamed<QPushButton>(form.get(), "GoToNearestButton");
     QVERIFY(!nearest->isEnabled());
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(60);
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(45);
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(70);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(60);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(45);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(70);
     // "Value: 30<60<90" with the typical road's sliders: low from 30, the
     // average from 60, the high from 90, marked once the steps are shown.
     QTRY_COMPARE(Row(0)[5], QString("High"));
@@ -160,33 +166,35 @@ void KnownPlanetsModelTest::marksTheRecordsBehindTheBracketShown() {
     QVERIFY(Model()->index(1, 1).data(Qt::FontRole).value<QFont>().bold());
     QVERIFY(nearest->isEnabled());
     nearest->click();
-    QCOMPARE(
-        windowtest::FindNamed<QTableView>(form.get(), "KnownPlanetsView")->currentIndex().row(), 1);
+    QCOMPARE(tessomir::testsupport::FindNamed<QTableView>(form.get(), "KnownPlanetsView")
+                 ->currentIndex()
+                 .row(),
+             1);
 
     // Out of range: no bracket, nothing marked.
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(0);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(0);
     for (int row = 0; row < 3; ++row)
         QTRY_COMPARE(Row(row)[5], QString());
     QVERIFY(!nearest->isEnabled());
 
     // Closed while the result changes, and opened again: as it is now.
     form->findChild<QWidget*>("KnownPlanets1")->close();
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(60);
-    windowtest::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(60);
+    tessomir::testsupport::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
     QCOMPARE(Row(1)[5], QString("Average"));
     QVERIFY(nearest->isEnabled());
 }
 
 void KnownPlanetsModelTest::correctsAndUndoesByteForByte() {
     QStringList reports;
-    const platform::ErrorObserver box = platform::SetErrorObserver(
+    const tessomir::texts::ErrorObserver box = tessomir::texts::SetErrorObserver(
         [&reports](const QString& text, const QString&) { reports << text; });
     const QString file = folder->filePath("planets.dta");
-    auto* view = windowtest::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
 
     // A value typed in place, then the record removed by its key.
     QVERIFY(!Model()->setData(Model()->index(1, 1), 65));
-    QTRY_COMPARE(windowtest::FileBytes(file),
+    QTRY_COMPARE(tessomir::testsupport::FileBytes(file),
                  QByteArray("90 5 10 20\r\n\r\n65 20 30 40\r\n30 40\r\n60 80\r\n"));
     QCOMPARE(Row(1), (QStringList{"3", "65", "20", "30", "40", ""}));
     view->setCurrentIndex(Model()->index(0, 1));
@@ -194,27 +202,28 @@ void KnownPlanetsModelTest::correctsAndUndoesByteForByte() {
     QVERIFY(QTest::qWaitForWindowActive(view->window()));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Delete);
-    QCOMPARE(windowtest::FileBytes(file), QByteArray("\r\n65 20 30 40\r\n30 40\r\n60 80\r\n"));
+    QCOMPARE(tessomir::testsupport::FileBytes(file),
+             QByteArray("\r\n65 20 30 40\r\n30 40\r\n60 80\r\n"));
     QCOMPARE(Model()->rowCount(), 2);
 
     QUndoStack* history = table->History();
     QCOMPARE(history->count(), 2);
     history->undo();
     history->undo();
-    QCOMPARE(windowtest::FileBytes(file), Planets);
+    QCOMPARE(tessomir::testsupport::FileBytes(file), Planets);
     QCOMPARE(Row(1), (QStringList{"3", "60", "20", "30", "40", ""}));
     history->redo();
-    QCOMPARE(windowtest::FileBytes(file),
+    QCOMPARE(tessomir::testsupport::FileBytes(file),
              QByteArray("90 5 10 20\r\n\r\n65 20 30 40\r\n30 40\r\n60 80\r\n"));
     QVERIFY(reports.isEmpty());
 
     // Another program saves the file: the undo is refused, the bytes stay.
-    const QByteArray edited = windowtest::FileBytes(file) + "1 2 3 4\r\n";
-    windowtest::WriteFile(file, edited);
+    const QByteArray edited = tessomir::testsupport::FileBytes(file) + "1 2 3 4\r\n";
+    tessomir::testsupport::WriteFile(file, edited);
     history->undo();
     QTRY_COMPARE(reports, QStringList{"The change was not undone."});
-    QCOMPARE(windowtest::FileBytes(file), edited);
-    platform::SetErrorObserver(box);
+    QCOMPARE(tessomir::testsupport::FileBytes(file), edited);
+    tessomir::texts::SetErrorObserver(box);
 }
 
 // The view is given the first rows at once; scrolling to their end, finding
@@ -224,14 +233,14 @@ void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached_data() {
     QTest::addColumn<int>("currentRow"); // -1: none
 
     const auto view = [](KnownPlanetsWindow& window) {
-        return windowtest::FindNamed<QTableView>(&window, "KnownPlanetsView");
+        return tessomir::testsupport::FindNamed<QTableView>(&window, "KnownPlanetsView");
     };
     QTest::newRow("scrolled to the end") << std::function([view](KnownPlanetsWindow& window) {
         QScrollBar* bar = view(window)->verticalScrollBar();
         bar->setValue(bar->maximum());
     }) << -1;
     QTest::newRow("found") << std::function([](KnownPlanetsWindow& window) {
-        auto* find = windowtest::FindNamed<QLineEdit>(&window, "FindValueEdit");
+        auto* find = tessomir::testsupport::FindNamed<QLineEdit>(&window, "FindValueEdit");
         find->setText("9000");
         QTest::keyClick(find, Qt::Key_Return);
     }) << 9000;
@@ -253,15 +262,16 @@ void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached() {
     QByteArray text;
     for (int record = 0; record < records; ++record)
         text += QByteArray::number(record) + " 1 2 " + QByteArray::number(record % 100) + "\n";
-    table->Replace(windowtest::WriteFile(folder->filePath("large.dta"), text).toStdString());
+    table->Replace(
+        tessomir::testsupport::WriteFile(folder->filePath("large.dta"), text).toStdString());
 
     KnownPlanetsWindow window(*table);
     window.show();
-    auto* view = windowtest::FindNamed<QTableView>(&window, "KnownPlanetsView");
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(&window, "KnownPlanetsView");
     QAbstractItemModel* model = view->model();
     QVERIFY(model->rowCount() < records);
     QVERIFY(model->canFetchMore({}));
-    QVERIFY(windowtest::FindNamed<QLabel>(&window, "KnownPlanetsSummary")
+    QVERIFY(tessomir::testsupport::FindNamed<QLabel>(&window, "KnownPlanetsSummary")
                 ->text()
                 .startsWith(QStringLiteral("10000 records")));
 
@@ -280,9 +290,9 @@ void KnownPlanetsModelTest::givesALargeTablesRowsAsTheyAreReached() {
 // The same cells, selected, with the focus, bold, elided and empty, either
 // way round, as Qt's own delegate and grid draw them.
 void KnownPlanetsModelTest::drawsCellsAsTheStyledDelegateWithAGrid() {
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(60);
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(45);
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(70);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(60);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(45);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(70);
     QAbstractItemModel* model = Model();
     const auto drawn = [model](bool ours, Qt::LayoutDirection direction) {
         QTableView view;

@@ -28,6 +28,10 @@
 #include <QToolTip>
 #include <memory>
 
+using namespace tessomir;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+
 namespace {
 
 // The worked example's three records, and one that lies between.
@@ -79,23 +83,25 @@ void KnownPlanetsPictureTest::cleanup() {
 }
 
 void KnownPlanetsPictureTest::Open(const QByteArray& planets) {
-    windowtest::WriteFile(folder->filePath("planets.dta"), planets);
+    tessomir::testsupport::WriteFile(folder->filePath("planets.dta"), planets);
     QVERIFY(QDir::setCurrent(folder->path()));
     table = std::make_unique<TableInUse>();
     form = std::make_unique<TForm1>(*table);
     form->show();
-    windowtest::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
-    picture = windowtest::FindNamed<KnownPlanetsPicture>(form.get(), "KnownPlanetsPicture");
+    tessomir::testsupport::FindNamed<QAction>(form.get(), "KnownPlanets1")->trigger();
+    picture =
+        tessomir::testsupport::FindNamed<KnownPlanetsPicture>(form.get(), "KnownPlanetsPicture");
     QVERIFY(QTest::qWaitForWindowExposed(picture->window()));
     picture->resize(520, 260);
 }
 
 void KnownPlanetsPictureTest::Slide(int gravity, int temperature, int radiation) {
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(gravity);
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(temperature);
-    windowtest::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(radiation);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar1")->setValue(gravity);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar2")->setValue(temperature);
+    tessomir::testsupport::FindNamed<QSlider>(form.get(), "TrackBar3")->setValue(radiation);
     // The picture follows once the step is shown, with the bracket's records.
-    QTRY_VERIFY(!windowtest::FindNamed<QTimer>(form.get(), "SourcesOfBracketTimer")->isActive());
+    QTRY_VERIFY(
+        !tessomir::testsupport::FindNamed<QTimer>(form.get(), "SourcesOfBracketTimer")->isActive());
 }
 
 QImage KnownPlanetsPictureTest::Drawn() const {
@@ -171,7 +177,7 @@ void KnownPlanetsPictureTest::namesAndSelectsTheRecordUnderThePointer() {
     QTRY_COMPARE(QToolTip::text(), QString("Line 3: 30 40 60 80"));
 
     QTest::mouseClick(picture, Qt::LeftButton, {}, far);
-    auto* view = windowtest::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
     QCOMPARE(view->currentIndex().row(), 2);
 }
 
@@ -179,11 +185,11 @@ void KnownPlanetsPictureTest::toldWhenTheKnownPlanetsDisagree() {
     // A farther planet with 100 and a nearer one with 28: "Value: 100<100<28".
     Open("28 0 0 0\r\n100 90 90 90\r\n");
     Slide(50, 50, 50);
-    auto* bounds = windowtest::FindNamed<QLabel>(form.get(), "Label12");
+    auto* bounds = tessomir::testsupport::FindNamed<QLabel>(form.get(), "Label12");
     QCOMPARE(bounds->text(), QString("Value: 100<28<28").replace("<28<28", "<100<28"));
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), bounds->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(bounds, &help);
-    const QString tip = windowtest::PlainText(bounds->toolTip());
+    const QString tip = tessomir::testsupport::PlainText(bounds->toolTip());
     QVERIFY2(tip.contains("The known planets disagree"), qPrintable(tip));
     QVERIFY(tip.contains("(100) than one at least as close (28)"));
 
@@ -197,14 +203,14 @@ void KnownPlanetsPictureTest::toldWhenTheKnownPlanetsDisagree() {
     // And a table that agrees says nothing of it.
     habitability::evaluation::BracketSources agreeing;
     agreeing.Values = {30, 60, 90};
-    QCOMPARE(tessomir::DisagreementNote(agreeing), QString());
+    QCOMPARE(tessomir::table::DisagreementNote(agreeing), QString());
 }
 
 void KnownPlanetsPictureTest::drawsAFullTable() {
     auto full = bench::RealisticTable();
-    windowtest::WriteFile(folder->filePath("planets.dta"), QByteArray());
+    tessomir::testsupport::WriteFile(folder->filePath("planets.dta"), QByteArray());
     bench::WritePlanetsFile(folder->filePath("planets.dta").toStdString(), *full);
-    Open(windowtest::FileBytes(folder->filePath("planets.dta")));
+    Open(tessomir::testsupport::FileBytes(folder->filePath("planets.dta")));
     QCOMPARE(table->Table().LastIndex, habitability::table::MaxLastIndex);
     Slide(60, 45, 70);
     const QImage drawn = Drawn();

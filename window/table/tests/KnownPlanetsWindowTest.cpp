@@ -42,6 +42,11 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+
+using namespace tessomir;
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+using namespace tessomir::texts;
 #endif
 
 namespace {
@@ -70,7 +75,7 @@ QStringList AccessKeys(const QWidget* window) {
 
 Q_DECLARE_METATYPE(OnDisk)
 
-class KnownPlanetsWindowTest : public QObject, windowtest::WindowFixture {
+class KnownPlanetsWindowTest : public QObject, tessomir::testsupport::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -94,14 +99,14 @@ private:
     // Opens the main window on bytes, and the Known Planets window, active.
     void OpenKnownPlanets(const QByteArray& planets);
     QTableView* View() const {
-        return windowtest::FindNamed<QTableView>(planets, "KnownPlanetsView");
+        return tessomir::testsupport::FindNamed<QTableView>(planets, "KnownPlanetsView");
     }
     QAbstractItemModel* Model() const { return View()->model(); }
     // Types text into the cell of row and column, opened by F2, and presses
     // Enter unless told not to.
     void TypeInCell(int row, int column, const QString& text, bool enter = true);
     QString Summary() const {
-        return windowtest::FindNamed<QLabel>(planets, "KnownPlanetsSummary")->text();
+        return tessomir::testsupport::FindNamed<QLabel>(planets, "KnownPlanetsSummary")->text();
     }
 
     QWidget* planets = nullptr;
@@ -167,15 +172,15 @@ void KnownPlanetsWindowTest::refusedUndoOrRedoLeavesTheWindowAndTheFile() {
     if (onDisk == OnDisk::Fifo)
         QSKIP("Windows has no FIFO in its file system");
 #endif
-    const platform::ErrorObserver fixtures =
-        platform::SetErrorObserver([this](const QString& text, const QString& more) {
+    const tessomir::texts::ErrorObserver fixtures =
+        tessomir::texts::SetErrorObserver([this](const QString& text, const QString& more) {
             reports << text;
             details << more;
             // As a box's own event loop does while the user reads it: the
             // file is followed, and read again.
             QTest::qWait(500);
         });
-    const auto restore = qScopeGuard([&fixtures] { platform::SetErrorObserver(fixtures); });
+    const auto restore = qScopeGuard([&fixtures] { tessomir::texts::SetErrorObserver(fixtures); });
     OpenKnownPlanets(FourPlanets);
     QTableView* view = View();
     view->setFocus();
@@ -194,7 +199,7 @@ void KnownPlanetsWindowTest::refusedUndoOrRedoLeavesTheWindowAndTheFile() {
     std::unique_ptr<TableInUse> second;
     switch (onDisk) {
     case OnDisk::Appended:
-        windowtest::WriteFile(path, left);
+        tessomir::testsupport::WriteFile(path, left);
         break;
     case OnDisk::Deleted:
         QVERIFY(QFile::remove(path));
@@ -232,7 +237,8 @@ void KnownPlanetsWindowTest::refusedUndoOrRedoLeavesTheWindowAndTheFile() {
     QVERIFY(planets->isVisible());
     QVERIFY(form->isVisible());
     QCOMPARE(table->History()->count(), 0);
-    const QString summary = windowtest::FindNamed<QLabel>(planets, "KnownPlanetsSummary")->text();
+    const QString summary =
+        tessomir::testsupport::FindNamed<QLabel>(planets, "KnownPlanetsSummary")->text();
     switch (onDisk) {
     case OnDisk::Appended:
     case OnDisk::SecondWindowAdds:
@@ -356,11 +362,12 @@ void KnownPlanetsWindowTest::readAgainWhileAValueIsTyped() {
     QVERIFY(editor != nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, "6");
-    windowtest::WriteFile(folder->filePath("planets.dta"), saved);
+    tessomir::testsupport::WriteFile(folder->filePath("planets.dta"), saved);
     table->Reload();
 
     QCOMPARE(table->History()->count(), 0);
-    const QString summary = windowtest::FindNamed<QLabel>(planets, "KnownPlanetsSummary")->text();
+    const QString summary =
+        tessomir::testsupport::FindNamed<QLabel>(planets, "KnownPlanetsSummary")->text();
     if (kept) {
         QVERIFY2(summary.contains("the changes made before can no longer be undone"),
                  qPrintable(summary));
@@ -395,7 +402,7 @@ void KnownPlanetsWindowTest::keys() {
     view->setFocus();
     view->setCurrentIndex(Model()->index(0, KnownPlanetsModel::ValueColumn));
     QTest::keyClick(view, Qt::Key_Delete);
-    auto* find = windowtest::FindNamed<QLineEdit>(planets, "FindValueEdit");
+    auto* find = tessomir::testsupport::FindNamed<QLineEdit>(planets, "FindValueEdit");
     find->setFocus();
     QTest::keyClicks(find, "5");
     QTest::keyClick(find, Qt::Key_Z, Qt::ControlModifier);
@@ -454,7 +461,7 @@ void KnownPlanetsWindowTest::translatedAndWideEnough() {
           "so the titles are not measured in the design's");
 #endif
     QFETCH(QString, language);
-    const tessomir::Translation translation(language);
+    const tessomir::texts::Translation translation(language);
     OpenKnownPlanets(FourPlanets);
     QTableView* view = View();
     QHeaderView* header = view->horizontalHeader();
@@ -470,7 +477,7 @@ void KnownPlanetsWindowTest::translatedAndWideEnough() {
     const QString word = Write("word.dta", "1 1 1 1\r\n2 2 two 2\r\n");
     const QString other = Write("other.dta", "95 5 10 20\r\n");
     for (const QString& imported : {word, other}) {
-        QTest::mouseClick(windowtest::FindNamed<QPushButton>(planets, "ImportButton"),
+        QTest::mouseClick(tessomir::testsupport::FindNamed<QPushButton>(planets, "ImportButton"),
                           Qt::LeftButton);
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = planets->findChild<QFileDialog*>("ImportDialog1")) != nullptr &&
@@ -484,7 +491,7 @@ void KnownPlanetsWindowTest::translatedAndWideEnough() {
     QDialog* conflicts = nullptr;
     QTRY_VERIFY((conflicts = planets->findChild<QDialog*>("ImportConflictsDialog1")) != nullptr &&
                 conflicts->isVisible());
-    auto* list = windowtest::FindNamed<QTableWidget>(conflicts, "ImportConflictsList");
+    auto* list = tessomir::testsupport::FindNamed<QTableWidget>(conflicts, "ImportConflictsList");
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     QCOMPARE(list->horizontalHeaderItem(1)->text() == "Deviations", language.isEmpty());
     const QStringList checkKeys = AccessKeys(conflicts);
@@ -498,7 +505,7 @@ void KnownPlanetsWindowTest::translatedAndWideEnough() {
     QStringList shown{planets->windowTitle()};
     for (const char* button :
          {"FindNextButton", "GoToNearestButton", "RemoveButton", "ImportButton"})
-        shown << windowtest::FindNamed<QPushButton>(planets, button)->text().remove('&');
+        shown << tessomir::testsupport::FindNamed<QPushButton>(planets, button)->text().remove('&');
     for (const int column : {KnownPlanetsModel::LineColumn, KnownPlanetsModel::ValueColumn,
                              KnownPlanetsModel::BoundColumn})
         shown << Model()->headerData(column, Qt::Horizontal).toString();
@@ -514,7 +521,7 @@ void KnownPlanetsWindowTest::accessibleNames() {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
     QCOMPARE(name(View()), QString("Known planets"));
-    auto* find = windowtest::FindNamed<QLineEdit>(planets, "FindValueEdit");
+    auto* find = tessomir::testsupport::FindNamed<QLineEdit>(planets, "FindValueEdit");
     QCOMPARE(name(find), QString("Find value:"));
     const QList<QToolButton*> clear = find->findChildren<QToolButton*>();
     QCOMPARE(clear.size(), 1);

@@ -21,6 +21,9 @@
 #include <memory>
 #include <string_view>
 
+using namespace tessomir::table;
+using namespace tessomir::testsupport;
+
 namespace {
 
 const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
@@ -96,7 +99,7 @@ void TableInUseTest::Make(const QString& name) {
 }
 
 QString TableInUseTest::Write(const QString& name, const QByteArray& bytes) {
-    return windowtest::WriteFile(folder->filePath(name), bytes);
+    return tessomir::testsupport::WriteFile(folder->filePath(name), bytes);
 }
 
 void TableInUseTest::startupLoadKeepsWhatItRead_data() {
@@ -300,12 +303,12 @@ void TableInUseTest::aChangeCutOffIsUndoneAndToldOnce() {
                                                 habitability::system::SignatureOf(PathOf(path)),
                                                 *result));
     habitability::file::SetChangeStepHook({});
-    QCOMPARE_NE(windowtest::FileBytes(path), ThreePlanets);
+    QCOMPARE_NE(tessomir::testsupport::FileBytes(path), ThreePlanets);
 
     Make(QStringLiteral("planets.dta"));
     QVERIFY(!table->LoadAtStartup());
     QCOMPARE(Records(), 3);
-    QCOMPARE(windowtest::FileBytes(path), ThreePlanets);
+    QCOMPARE(tessomir::testsupport::FileBytes(path), ThreePlanets);
     QVERIFY2(table->Recovery().contains(QStringLiteral("undone")), qPrintable(table->Recovery()));
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("planets.dta"), QStringLiteral("second.dta")}));

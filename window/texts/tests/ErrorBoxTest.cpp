@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace tessomir::texts;
+
 class ErrorBoxTest : public QObject {
     Q_OBJECT
 
@@ -43,7 +45,7 @@ void ErrorBoxTest::applicationTitle_data() {
 void ErrorBoxTest::applicationTitle() {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(platform::ApplicationTitle(path), title);
+    QCOMPARE(tessomir::texts::ApplicationTitle(path), title);
 }
 
 void ErrorBoxTest::errorReportText_data() {
@@ -72,11 +74,11 @@ void ErrorBoxTest::errorReportText_data() {
 void ErrorBoxTest::errorReportText() {
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QCOMPARE(platform::ErrorReportText(message), text);
+    QCOMPARE(tessomir::texts::ErrorReportText(message), text);
 }
 
 void ErrorBoxTest::errorBoxIsModalStopWithOneOk() {
-    const auto box = platform::MakeErrorBox("File not found");
+    const auto box = tessomir::texts::MakeErrorBox("File not found");
     QCOMPARE(box->icon(), QMessageBox::Critical);
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box->buttons().size(), 1);
@@ -89,7 +91,7 @@ void ErrorBoxTest::errorBoxIsModalStopWithOneOk() {
 void ErrorBoxTest::informativeTextIsPlainAndBelowTheReport() {
     // Read from a file: markup in it is shown as it stands.
     const QString details = "File: /t/<b>bold</b>.dta\n\nLine 1: \"<i>x</i>\" is not an integer.";
-    const auto box = platform::MakeErrorBox("Invalid numeric input", details);
+    const auto box = tessomir::texts::MakeErrorBox("Invalid numeric input", details);
     QCOMPARE(box->text(), QString("Invalid numeric input."));
     QCOMPARE(box->windowTitle(), QString("Errorboxtest"));
     QCOMPARE(box->informativeText(), details);
@@ -101,7 +103,7 @@ void ErrorBoxTest::informativeTextIsPlainAndBelowTheReport() {
     QCOMPARE(shown->textFormat(), Qt::PlainText);
 
     // Without details the box is the plain report.
-    QCOMPARE(platform::MakeErrorBox("File not found")->informativeText(), QString());
+    QCOMPARE(tessomir::texts::MakeErrorBox("File not found")->informativeText(), QString());
 }
 
 void ErrorBoxTest::reportShowsTheBoxOnce() {
@@ -120,7 +122,7 @@ void ErrorBoxTest::reportShowsTheBoxOnce() {
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     };
     QTimer::singleShot(0, closeBox);
-    platform::ShowErrorReport("File not found", "File: /t/planets.dta");
+    tessomir::texts::ShowErrorReport("File not found", "File: /t/planets.dta");
     QCOMPARE(boxes, 1);
     QCOMPARE(shownText, QString("File not found."));
     QCOMPARE(shownDetails, QString("File: /t/planets.dta"));

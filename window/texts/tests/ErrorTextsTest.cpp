@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTest>
 
+using namespace tessomir::texts;
+
 using habitability::table::LoadFailure;
 Q_DECLARE_METATYPE(LoadFailure)
 
@@ -68,7 +70,8 @@ void ErrorTextsTest::loadErrorDetails() {
     habitability::table::LoadError error(kind, systemCode, "Input/output error");
     error.Token = token.toStdString();
     error.Line = 7;
-    const QString details = tessomir::LoadErrorDetails(error, "/home/me/<i>tables</i>/p.dta");
+    const QString details =
+        tessomir::texts::LoadErrorDetails(error, "/home/me/<i>tables</i>/p.dta");
     QVERIFY2(details.startsWith(
                  "File: " + QDir::toNativeSeparators("/home/me/<i>tables</i>/p.dta") + "\n\n"),
              qPrintable(details));
@@ -82,7 +85,8 @@ void ErrorTextsTest::englishMessagesAreTheCoresOwn() {
         for (const int systemCode : {0, 5, 32}) {
             const habitability::table::LoadError error(LoadFailure(kind), systemCode,
                                                        "Access denied");
-            QCOMPARE(tessomir::LoadErrorMessage(error), QString::fromStdString(error.Message()));
+            QCOMPARE(tessomir::texts::LoadErrorMessage(error),
+                     QString::fromStdString(error.Message()));
         }
 }
 

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace tessomir::texts;
+
 class ResultExplanationsTest : public QObject {
     Q_OBJECT
 
@@ -48,7 +50,7 @@ void ResultExplanationsTest::tableDescription() {
     table->LastIndex = lastIndex;
     table->Records[0].Value = firstValue;
     // The path with the system's own separators.
-    QCOMPARE(tessomir::TableDescription("/t/planets.dta", *table, failure),
+    QCOMPARE(tessomir::texts::TableDescription("/t/planets.dta", *table, failure),
              description.replace("/t/planets.dta", QDir::toNativeSeparators("/t/planets.dta")));
 }
 
@@ -63,8 +65,9 @@ void ResultExplanationsTest::englishLinesAreTheCoresOwn() {
             const auto lines =
                 habitability::evaluation::EvaluatePlanet(range, planet, *table, separator);
             const auto shown = habitability::evaluation::Evaluate(range, planet, *table, separator);
-            QCOMPARE(tessomir::ShownBoundsLine(shown), QString::fromStdString(lines.BoundsLine));
-            QCOMPARE(tessomir::ShownEstimateLine(shown),
+            QCOMPARE(tessomir::texts::ShownBoundsLine(shown),
+                     QString::fromStdString(lines.BoundsLine));
+            QCOMPARE(tessomir::texts::ShownEstimateLine(shown),
                      QString::fromStdString(lines.EstimateLine));
         }
     }

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+using namespace tessomir::texts;
+
 class ShownTextTest : public QObject {
     Q_OBJECT
 
@@ -48,9 +50,10 @@ void ShownTextTest::shownBytes() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, maxBytes);
     QFETCH(QString, shown);
-    QCOMPARE(tessomir::ShownBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                                  std::size_t(maxBytes)),
-             shown);
+    QCOMPARE(
+        tessomir::texts::ShownBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                    std::size_t(maxBytes)),
+        shown);
 }
 
 void ShownTextTest::shownPath_data() {
@@ -79,7 +82,7 @@ void ShownTextTest::shownPath_data() {
 void ShownTextTest::shownPath() {
     QFETCH(QString, path);
     QFETCH(QString, shown);
-    QCOMPARE(tessomir::ShownPath(QFileInfo(path).filesystemFilePath()), shown);
+    QCOMPARE(tessomir::texts::ShownPath(QFileInfo(path).filesystemFilePath()), shown);
 }
 
 QTEST_GUILESS_MAIN(ShownTextTest)

@@ -15,6 +15,9 @@
 #include <QTest>
 #include <memory>
 
+using namespace tessomir::table;
+using namespace tessomir::texts;
+
 class TranslationsTest : public QObject {
     Q_OBJECT
 
@@ -55,20 +58,21 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
 void TranslationsTest::languageFollowsTheDesktop() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, translation);
-    QCOMPARE(tessomir::TranslationFor(uiLanguages), translation);
+    QCOMPARE(tessomir::texts::TranslationFor(uiLanguages), translation);
 }
 
 void TranslationsTest::englishInstallsNothing() {
     qApp->installEventFilter(this);
     languageChanges = 0;
     {
-        const tessomir::Translation english(tessomir::TranslationFor({"en-US", "en"}));
+        const tessomir::texts::Translation english(
+            tessomir::texts::TranslationFor({"en-US", "en"}));
         QVERIFY(!english.HasQtTranslation());
         QCoreApplication::processEvents();
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
     }
     {
-        const tessomir::Translation german(QStringLiteral("de"));
+        const tessomir::texts::Translation german(QStringLiteral("de"));
         QCoreApplication::processEvents();
     }
     qApp->removeEventFilter(this);
@@ -115,7 +119,7 @@ void TranslationsTest::standardButtonsAndCoreTextsInTheLanguage() {
     QFETCH(QString, cancel);
     QFETCH(QString, notFound);
     QFETCH(QString, estimateLine);
-    const tessomir::Translation translation(language);
+    const tessomir::texts::Translation translation(language);
     QVERIFY(translation.HasQtTranslation());
 
     AddPlanetDialog dialog({"1.00g", "0C", "50mr"}, {10, 20, 30}, "/tables/planets.dta", false);
@@ -126,8 +130,8 @@ void TranslationsTest::standardButtonsAndCoreTextsInTheLanguage() {
     QVERIFY(dialog.windowTitle() != "Add Known Planet");
 
     const habitability::table::LoadError error(habitability::table::LoadFailure::FileNotFound);
-    QCOMPARE(tessomir::LoadErrorMessage(error), notFound);
-    const auto box = platform::MakeErrorBox(tessomir::LoadErrorMessage(error));
+    QCOMPARE(tessomir::texts::LoadErrorMessage(error), notFound);
+    const auto box = tessomir::texts::MakeErrorBox(tessomir::texts::LoadErrorMessage(error));
     QCOMPARE(box->button(QMessageBox::Ok)->text().remove(u'&'), ok);
     QCOMPARE(box->text(), notFound + u'.');
 
@@ -135,7 +139,7 @@ void TranslationsTest::standardButtonsAndCoreTextsInTheLanguage() {
     const auto table = std::make_unique<habitability::table::ReferenceTable>();
     const auto road = habitability::evaluation::Evaluate(
         {"0.31", "4.40", "-144", "144", "15", "85"}, {60, 45, 70}, *table, ",");
-    QCOMPARE(tessomir::ShownEstimateLine(road), estimateLine);
+    QCOMPARE(tessomir::texts::ShownEstimateLine(road), estimateLine);
 }
 
 QTEST_MAIN(TranslationsTest)
