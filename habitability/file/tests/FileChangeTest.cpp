@@ -37,7 +37,6 @@ using table::ReferenceCapacity;
 using table::ReferenceRecord;
 using table::ReferenceTable;
 using testsupport::Describe;
-using testsupport::InChild;
 using testsupport::Names;
 using testsupport::ReadBytes;
 using testsupport::RecordsText;

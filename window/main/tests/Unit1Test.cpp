@@ -52,11 +52,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#endif
+
 using namespace tessomir;
 using namespace tessomir::table;
 using namespace tessomir::testsupport;
 using namespace tessomir::texts;
-#endif
 
 namespace {
 

@@ -36,12 +36,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#endif
+
 using namespace tessomir;
 using namespace tessomir::settings;
 using namespace tessomir::table;
 using namespace tessomir::testsupport;
 using namespace tessomir::texts;
-#endif
 
 namespace {
 

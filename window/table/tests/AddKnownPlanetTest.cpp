@@ -34,12 +34,13 @@
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
 
+#endif
+
 using namespace tessomir;
 using namespace tessomir::settings;
 using namespace tessomir::table;
 using namespace tessomir::testsupport;
 using namespace tessomir::texts;
-#endif
 
 namespace {
 

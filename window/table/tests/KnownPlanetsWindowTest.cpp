@@ -43,11 +43,12 @@
 #ifndef _WIN32
 #include <sys/stat.h>
 
+#endif
+
 using namespace tessomir;
 using namespace tessomir::table;
 using namespace tessomir::testsupport;
 using namespace tessomir::texts;
-#endif
 
 namespace {
 
