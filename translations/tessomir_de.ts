@@ -694,14 +694,6 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
         <source>Planet radiation</source>
         <translation>Strahlung des Planeten</translation>
     </message>
-    <message>
-        <source>Reference tables (*.dta)</source>
-        <translation>Referenztabellen (*.dta)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
 </context>
 <context>
     <name>TableEdit</name>

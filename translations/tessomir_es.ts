@@ -694,14 +694,6 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
         <source>Planet radiation</source>
         <translation>Radiación del planeta</translation>
     </message>
-    <message>
-        <source>Reference tables (*.dta)</source>
-        <translation>Tablas de referencia (*.dta)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
 </context>
 <context>
     <name>TableEdit</name>

@@ -694,14 +694,6 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <source>Planet radiation</source>
         <translation>Radiation de la planète</translation>
     </message>
-    <message>
-        <source>Reference tables (*.dta)</source>
-        <translation>Tables de référence (*.dta)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
 </context>
 <context>
     <name>TableEdit</name>

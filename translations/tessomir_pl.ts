@@ -696,14 +696,6 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
         <source>Planet radiation</source>
         <translation>Promieniowanie planety</translation>
     </message>
-    <message>
-        <source>Reference tables (*.dta)</source>
-        <translation>Tabele wzorcowe (*.dta)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Wszystkie pliki (*)</translation>
-    </message>
 </context>
 <context>
     <name>TableEdit</name>

@@ -696,14 +696,6 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <source>Planet radiation</source>
         <translation>Радиация планеты</translation>
     </message>
-    <message>
-        <source>Reference tables (*.dta)</source>
-        <translation>Таблицы планет (*.dta)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
-    </message>
 </context>
 <context>
     <name>TableEdit</name>

@@ -89,8 +89,9 @@ void ChooseTableToImport(TableInUse& table, QWidget* parent) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     // The same words as the window's own Open dialog, with its translations.
-    dialog->setNameFilters({QCoreApplication::translate("TForm1", "Reference tables (*.dta)"),
-                            QCoreApplication::translate("TForm1", "All files (*)")});
+    dialog->setNameFilters(
+        {QCoreApplication::translate("tessomir::TForm1", "Reference tables (*.dta)"),
+         QCoreApplication::translate("tessomir::TForm1", "All files (*)")});
     // Queued: the dialog is closed before the next one or a box shows.
     QObject::connect(
         dialog, &QFileDialog::fileSelected, parent,
