@@ -417,6 +417,15 @@ Der Verlauf der Änderungen wurde geleert: Die Änderungen davor lassen sich nic
         <source>%1 added, %2 already known, %3 with another value passed over</source>
         <translation>%1 hinzugefügt, %2 bereits bekannt, %3 mit anderem Wert übergangen</translation>
     </message>
+    <message>
+        <source>Planets with another value</source>
+        <translation>Planeten mit anderem Wert</translation>
+    </message>
+    <message>
+        <source>Add %1 with the value %2</source>
+        <comment>deviations, then the imported value</comment>
+        <translation>%1 mit dem Wert %2 hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

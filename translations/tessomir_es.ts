@@ -417,6 +417,15 @@ Se ha vaciado el historial de cambios: los cambios hechos antes ya no se pueden 
         <source>%1 added, %2 already known, %3 with another value passed over</source>
         <translation>Planetas añadidos: %1, ya conocidos: %2, con otro valor omitidos: %3</translation>
     </message>
+    <message>
+        <source>Planets with another value</source>
+        <translation>Planetas con otro valor</translation>
+    </message>
+    <message>
+        <source>Add %1 with the value %2</source>
+        <comment>deviations, then the imported value</comment>
+        <translation>Añadir %1 con el valor %2</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -417,6 +417,15 @@ L’historique des modifications a été vidé&#xa0;: les modifications faites a
         <source>%1 added, %2 already known, %3 with another value passed over</source>
         <translation>Planètes ajoutées&#xa0;: %1, déjà connues&#xa0;: %2, avec une autre valeur laissées de côté&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>Planets with another value</source>
+        <translation>Planètes ayant une autre valeur</translation>
+    </message>
+    <message>
+        <source>Add %1 with the value %2</source>
+        <comment>deviations, then the imported value</comment>
+        <translation>Ajouter %1 avec la valeur %2</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

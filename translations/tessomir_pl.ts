@@ -418,6 +418,15 @@ Historia zmian została wyczyszczona: wcześniejszych zmian nie można już cofn
         <source>%1 added, %2 already known, %3 with another value passed over</source>
         <translation>Dodano: %1, już znane: %2, z inną wartością pominięte: %3</translation>
     </message>
+    <message>
+        <source>Planets with another value</source>
+        <translation>Planety z inną wartością</translation>
+    </message>
+    <message>
+        <source>Add %1 with the value %2</source>
+        <comment>deviations, then the imported value</comment>
+        <translation>Dodaj %1 z wartością %2</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -941,7 +950,7 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
     </message>
     <message>
         <source>1 candidate</source>
-        <translation>1 kandydat</translation>
+        <translation>1 kandydatka</translation>
     </message>
 </context>
 <context>

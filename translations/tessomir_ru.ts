@@ -418,6 +418,15 @@ The history of changes was cleared: the changes made before can no longer be und
         <source>%1 added, %2 already known, %3 with another value passed over</source>
         <translation>Добавлено: %1, уже известно: %2, с другим значением пропущено: %3</translation>
     </message>
+    <message>
+        <source>Planets with another value</source>
+        <translation>Планеты с другим значением</translation>
+    </message>
+    <message>
+        <source>Add %1 with the value %2</source>
+        <comment>deviations, then the imported value</comment>
+        <translation>Добавить %1 со значением %2</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1039,17 +1048,17 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
     <message>
         <source>L</source>
         <comment>the record that gave the low; one letter</comment>
-        <translation>Н</translation>
+        <translation>Мин</translation>
     </message>
     <message>
         <source>A</source>
         <comment>the record that gave the average; one letter</comment>
-        <translation>С</translation>
+        <translation>Сред</translation>
     </message>
     <message>
         <source>H</source>
         <comment>the record that gave the high; one letter</comment>
-        <translation>В</translation>
+        <translation>Макс</translation>
     </message>
     <message>
         <source>at least as close in every deviation</source>

@@ -66,6 +66,7 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
 
     view = new QTableView;
     view->setObjectName(QStringLiteral("CandidatesView"));
+    view->setAccessibleName(tr("Candidates"));
     view->setModel(sorted);
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

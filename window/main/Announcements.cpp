@@ -16,8 +16,9 @@ void Announcements::CaptionChanged(QLabel* label) {
     }
 }
 
-void Announcements::SliderReads(QSlider* slider, const QString& readout) {
-    slider->setAccessibleDescription(readout);
+void Announcements::SliderDescribes(QSlider* slider, const QString& results) {
+    // Tells a screen reader itself, when the text is new.
+    slider->setAccessibleDescription(results);
 }
 
 } // namespace tessomir

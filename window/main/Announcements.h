@@ -17,8 +17,9 @@ public:
     // A label's caption is its accessible name; a screen reader hears of a
     // new one only when told.
     static void CaptionChanged(QLabel* label);
-    // A slider's value as the eye reads it beside it, in its readout.
-    static void SliderReads(QSlider* slider, const QString& readout);
+    // The results, in a slider's description: heard where the slider is,
+    // without moving the focus to them.
+    static void SliderDescribes(QSlider* slider, const QString& results);
 };
 
 } // namespace tessomir

@@ -6,6 +6,7 @@
 #include "main/Program.h"
 #include "main/Unit1.h"
 #include "settings/RememberedCandidates.h"
+#include "settings/RememberedPlaces.h"
 #include "settings/RememberedRange.h"
 #include "settings/RememberedTable.h"
 #include "system/ProgramSystem.h"
@@ -17,6 +18,7 @@
 
 using namespace tessomir;
 using settings::RememberedCandidates;
+using settings::RememberedPlaces;
 using settings::RememberedRange;
 using settings::RememberedTable;
 using table::StartupTableRead;
@@ -63,7 +65,11 @@ int main(int argc, char* argv[]) {
 
     TableInUse table(std::move(startupTable));
     remembered.Follow(table);
+    // Where the user leaves the other windows, for the next start; made
+    // before the window, which it outlives.
+    RememberedPlaces places;
     TForm1 Form1(table);
+    Form1.RememberPlacesIn(places);
     // The window opens with the range and planet it was closed with.
     RememberedRange range;
     if (const auto state = range.Get())

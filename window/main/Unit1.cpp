@@ -3,6 +3,7 @@
 
 #include "main/Unit1.h"
 
+#include "access/Accessibility.h"
 #include "candidates/CandidatesModel.h"
 #include "candidates/CandidatesWindow.h"
 #include "habitability/evaluation/PlanetEvaluation.h"
@@ -14,6 +15,7 @@
 #include "main/Program.h"
 #include "main/SliderTicks.h"
 #include "main/TableDrops.h"
+#include "screen/WindowPlacement.h"
 #include "table/AddPlanetDialog.h"
 #include "table/ImportKnownPlanets.h"
 #include "table/KnownPlanetsPicture.h"
@@ -26,6 +28,7 @@
 #include "texts/ShownText.h"
 #include "ui_Unit1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -55,6 +58,13 @@ namespace {
 // The window's place on the screen when it opens; the window manager may
 // still choose another.
 constexpr QPoint DesignPosition{192, 118};
+
+// The sides of the main window the Known Planets and Candidates windows open
+// at: the tall list and picture at its right; the wide list under it, as it
+// always opened, where the screen has room.
+constexpr screen::Side KnownPlanetsSides[] = {screen::Side::Right, screen::Side::Left};
+constexpr screen::Side CandidatesSides[] = {screen::Side::Below, screen::Side::Right,
+                                            screen::Side::Left};
 
 // The platform's keys for a standard action, or the usual one where the
 // platform has none (Quit has none on Windows-like schemes).
@@ -97,6 +107,9 @@ bool IsSliderKey(int key) {
 
 TForm1::TForm1(TableInUse& table, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), table(table) {
+    // A screen reader hears the windows as frames and the planet's sliders'
+    // values as their readouts, from the first interface made.
+    access::InstallAccessibility();
     SubstituteDesignFonts();
     // The window's face, which its menu and dialogs take too; the client area
     // has it from the start.
@@ -127,10 +140,11 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
 
     for (const BoundField& f : boundFields)
         f.Field->installEventFilter(this);
-    for (const PlanetSlider& s : planetSliders) {
+    for (std::size_t parameter = 0; parameter < planetSliders.size(); ++parameter) {
+        const PlanetSlider& s = planetSliders[parameter];
+        access::MarkPlanetSlider(s.Slider, int(parameter));
         s.Slider->installEventFilter(this);
         connect(s.Slider, &QSlider::valueChanged, this, s.Change);
-        Announcements::SliderReads(s.Slider, s.Readout->text());
     }
 
     CreatePopupMenu();
@@ -143,6 +157,11 @@ TForm1::TForm1(TableInUse& table, QWidget* parent)
     sourcesTimer->setSingleShot(true);
     sourcesTimer->setInterval(0);
     connect(sourcesTimer, &QTimer::timeout, this, &TForm1::ShowSourcesOfBracket);
+    explainTimer = new QTimer(this);
+    explainTimer->setObjectName(QStringLiteral("ExplainBracketTimer"));
+    explainTimer->setSingleShot(true);
+    explainTimer->setInterval(0);
+    connect(explainTimer, &QTimer::timeout, this, &TForm1::ExplainBounds);
 
     drops =
         new TableDrops(this, {ui->Edit4, ui->Edit7, ui->Edit5, ui->Edit8, ui->Edit6, ui->Edit9});
@@ -279,6 +298,7 @@ void TForm1::KnownPlanets1Click() {
         knownPlanets->setFont(font());
         picture = new KnownPlanetsPicture(table);
         tessomir::table::AttachPicture(*knownPlanets, picture);
+        screen::OpenBeside(*knownPlanets, *this, KnownPlanetsSides, places);
     }
     // Results change while it is hidden: marked as they are now.
     knownPlanets->show();
@@ -314,7 +334,7 @@ void TForm1::ShowCandidates(int row, bool activate) {
     if (candidatesWindow == nullptr) {
         candidatesWindow = new CandidatesWindow(*candidates, this);
         candidatesWindow->setFont(font());
-        candidatesWindow->move(frameGeometry().bottomLeft() + QPoint(0, 8));
+        screen::OpenBeside(*candidatesWindow, *this, CandidatesSides, places);
         connect(candidatesWindow, &CandidatesWindow::PutOnSliders, this,
                 [this](habitability::evaluation::PlanetPosition planet) {
                     ui->TrackBar1->setValue(planet.Gravity);
@@ -500,7 +520,6 @@ void TForm1::MoveSlider(std::size_t parameter) {
     const PlanetSlider& moved = planetSliders[parameter];
     const QString readout = QString::fromStdString(Evaluated().Readouts[parameter]);
     SetCaption(moved.Readout, readout);
-    Announcements::SliderReads(moved.Slider, moved.Readout->text());
     ShowResult();
 }
 
@@ -557,14 +576,32 @@ const habitability::evaluation::Evaluation& TForm1::Evaluated(bool tableChanged)
     habitability::numbers::HabitatRange range = Range();
     const habitability::evaluation::PlanetPosition planet = Planet();
     if (tableChanged || !shown || shown->Planet != planet || shown->Range != range ||
-        shown->DecimalSeparator != decimalSeparator)
+        shown->DecimalSeparator != decimalSeparator) {
         shown = habitability::evaluation::Evaluate(range, planet, table.Table(), decimalSeparator);
+        ++evaluations;
+    }
     return *shown;
 }
 
 void TForm1::ShowResult() {
-    SetCaption(ui->Label12, tessomir::texts::ShownBoundsLine(*shown));
-    SetCaption(ui->Label15, tessomir::texts::ShownEstimateLine(*shown));
+    const QString bounds = tessomir::texts::ShownBoundsLine(*shown);
+    const QString estimate = tessomir::texts::ShownEstimateLine(*shown);
+    SetCaption(ui->Label12, bounds);
+    SetCaption(ui->Label15, estimate);
+    // Heard from the slider being moved as well.
+    const QString results = bounds == estimate ? bounds : bounds + u'\n' + estimate;
+    for (const PlanetSlider& s : planetSliders)
+        Announcements::SliderDescribes(s.Slider, results);
+    // The bracket's explanation was for another result: worked out again at
+    // once for a screen reader that listens, once for a run of steps; for
+    // the eye, when the tooltip is asked for, and until then the table's
+    // description stands in for it.
+    if (explainedEvaluation != evaluations) {
+        if (QAccessible::isActive())
+            explainTimer->start();
+        else if (explainedEvaluation >= 0)
+            ShowTableInUse();
+    }
     CopyResults1->setEnabled(true);
     candidates->SetRange(shown->Range);
     ShowWhatTheResultsMean();
@@ -589,11 +626,14 @@ void TForm1::ShowWhatTheResultsMean() {
 }
 
 void TForm1::ExplainBounds() {
+    explainTimer->stop();
     const auto& sources = shown ? shown->Sources(table.Table()) : std::nullopt;
     if (!sources) {
         ShowTableInUse();
+        explainedEvaluation = evaluations;
         return;
     }
+    explainedEvaluation = evaluations;
     const std::array<std::int32_t, 3> records{sources->Lower, sources->Nearest, sources->Upper};
     const QString explanation =
         tessomir::texts::BracketExplanation(*sources, table.Table(), table.RecordLines(records)) +
@@ -630,6 +670,7 @@ QString TForm1::TableInUseDescription() const {
 }
 
 void TForm1::ShowTableInUse() {
+    explainedEvaluation = -1;
     tessomir::texts::ShowExplanation(ui->Label12, TableInUseDescription());
 }
 

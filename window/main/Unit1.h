@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,6 +35,10 @@ namespace tessomir::candidates {
 class CandidatesModel;
 class CandidatesWindow;
 } // namespace tessomir::candidates
+
+namespace tessomir::settings {
+class RememberedPlaces;
+} // namespace tessomir::settings
 
 namespace tessomir::table {
 class KnownPlanetsPicture;
@@ -75,6 +80,10 @@ public:
                    habitability::evaluation::PlanetPosition planet);
     // The planets kept to compare, evaluated for the range in the fields.
     candidates::CandidatesModel& Candidates() const { return *candidates; }
+    // Opens the Known Planets and Candidates windows where the user left
+    // them, as remembered there, and remembers there where that is;
+    // remembered must outlive the window.
+    void RememberPlacesIn(settings::RememberedPlaces& remembered) { places = &remembered; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -168,6 +177,12 @@ private:
     // Marks the sources of a new result in the Known Planets window once the
     // step that made it has been shown.
     QTimer* sourcesTimer = nullptr;
+    // Explains the bracket of a new result the same way, for a screen reader.
+    QTimer* explainTimer = nullptr;
+    // The evaluations made so far, and which of them the bracket's
+    // explanation is for (-1: none, the table's description is shown).
+    std::int64_t evaluations = 0;
+    std::int64_t explainedEvaluation = -1;
     // The result shown; none until the first evaluation.
     std::optional<habitability::evaluation::Evaluation> shown;
     // The bounds the fields start with.
@@ -177,6 +192,8 @@ private:
     table::KnownPlanetsPicture* picture = nullptr;
     candidates::CandidatesModel* candidates = nullptr;
     candidates::CandidatesWindow* candidatesWindow = nullptr;
+    // Where the user left them; none remembered without.
+    settings::RememberedPlaces* places = nullptr;
     std::string decimalSeparator;
 
     QMenu* PopupMenu1 = nullptr;

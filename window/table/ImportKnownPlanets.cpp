@@ -152,6 +152,7 @@ ImportConflictsDialog::ImportConflictsDialog(
     list = new QTableWidget(static_cast<int>(conflicts.size()), 4);
     list->setObjectName(QStringLiteral("ImportConflictsList"));
     list->setHorizontalHeaderLabels(tessomir::texts::ImportConflictsHeaders());
+    list->setAccessibleName(tessomir::texts::ImportConflictsListName());
     list->verticalHeader()->hide();
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -165,13 +166,16 @@ ImportConflictsDialog::ImportConflictsDialog(
     for (int row = 0; row < list->rowCount(); ++row) {
         const habitability::file::ImportConflict& conflict = conflicts[std::size_t(row)];
         const habitability::table::ReferenceRecord& record = conflict.Imported.Record;
+        const QString deviations =
+            QStringLiteral("%1 %2 %3").arg(record.Dev1).arg(record.Dev2).arg(record.Dev3);
         auto* add = new QTableWidgetItem;
         add->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         add->setCheckState(Qt::Unchecked);
+        // A box with no text of its own says what it adds.
+        add->setData(Qt::AccessibleTextRole,
+                     tessomir::texts::ImportCheckBoxName(deviations, record.Value));
         list->setItem(row, 0, add);
-        list->setItem(
-            row, 1,
-            cell(QStringLiteral("%1 %2 %3").arg(record.Dev1).arg(record.Dev2).arg(record.Dev3)));
+        list->setItem(row, 1, cell(deviations));
         list->setItem(row, 2,
                       cell(conflict.KnownFromImport
                                ? tessomir::texts::ValueFromImport(conflict.KnownValue)

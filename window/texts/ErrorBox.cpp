@@ -26,7 +26,7 @@ QString ApplicationTitle(const QString& programPath) {
     const QString stem = name.left(name.indexOf(u'.'));
     if (stem.isEmpty())
         return stem;
-    return stem.left(1) + stem.mid(1).toLower();
+    return stem.left(1).toUpper() + stem.mid(1).toLower();
 }
 
 QString ErrorReportText(const QString& message) {

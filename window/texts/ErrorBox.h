@@ -15,7 +15,8 @@ namespace tessomir::texts {
 // titled with the application's title.
 
 // The application's title: the program file's name without its folder, cut
-// before its first ".", first character kept, the rest in lower case.
+// before its first ".", first character in upper case, the rest in lower
+// case ("tessomir" and "TESSOMIR.EXE" are both "Tessomir").
 QString ApplicationTitle(const QString& programPath);
 
 // The report's text: the message with "." appended when its last character

@@ -62,6 +62,16 @@ QStringList ImportConflictsHeaders() {
             Words::tr("Imported")};
 }
 
+QString ImportConflictsListName() {
+    return Words::tr("Planets with another value");
+}
+
+QString ImportCheckBoxName(const QString& deviations, std::int32_t imported) {
+    return Words::tr("Add %1 with the value %2", "deviations, then the imported value")
+        .arg(deviations)
+        .arg(imported);
+}
+
 QString ValueFromImport(std::int32_t value) {
     return Words::tr("%1 (earlier in the file)").arg(value);
 }

@@ -28,6 +28,10 @@ QString ImportConflictsQuestion();
 // The list's column headers: whether to add it, the deviations, the value in
 // the table, the imported value.
 QStringList ImportConflictsHeaders();
+// The list's name, and a check box's, for a screen reader: the box adds
+// the planet of those deviations ("10 20 30") with its imported value.
+QString ImportConflictsListName();
+QString ImportCheckBoxName(const QString& deviations, std::int32_t imported);
 // The buttons that check every planet of the list, and none.
 QString ImportCheckAll();
 QString ImportCheckNone();

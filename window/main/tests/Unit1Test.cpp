@@ -1034,17 +1034,18 @@ void Unit1Test::windowIconAndSliderDescriptions() {
     Open(ThreePlanets);
     QVERIFY(form->windowIcon().availableSizes().contains(QSize(64, 64)));
 
-    const auto description = [this](const char* slider) {
+    // Each slider's value is read as its readout.
+    const auto value = [this](const char* slider) {
         return QAccessible::queryAccessibleInterface(Find<QWidget>(slider))
-            ->text(QAccessible::Description);
+            ->text(QAccessible::Value);
     };
-    QCOMPARE(description("TrackBar1"), QString("0.12g"));
-    QCOMPARE(description("TrackBar2"), QString("-200C"));
-    QCOMPARE(description("TrackBar3"), QString("0mr"));
+    QCOMPARE(value("TrackBar1"), QString("0.12g"));
+    QCOMPARE(value("TrackBar2"), QString("-200C"));
+    QCOMPARE(value("TrackBar3"), QString("0mr"));
     SlideToExample();
-    QCOMPARE(description("TrackBar1"), QString("1.40g"));
-    QCOMPARE(description("TrackBar2"), QString("-20C"));
-    QCOMPARE(description("TrackBar3"), QString("70mr"));
+    QCOMPARE(value("TrackBar1"), QString("1.40g"));
+    QCOMPARE(value("TrackBar2"), QString("-20C"));
+    QCOMPARE(value("TrackBar3"), QString("70mr"));
 }
 
 namespace {

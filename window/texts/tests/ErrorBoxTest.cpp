@@ -28,14 +28,14 @@ private slots:
 void ErrorBoxTest::applicationTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed program") << "/usr/bin/tessomir"
-                                       << "tessomir";
+    QTest::newRow("installed program, as the desktop names it") << "/usr/bin/tessomir"
+                                                                << "Tessomir";
     QTest::newRow("folder with dots") << "/opt/v1.2/Tessomir"
                                       << "Tessomir";
     QTest::newRow("extension cut, rest lowered") << "TESSOMIR.EXE"
                                                  << "Tessomir";
     QTest::newRow("cut at the first dot") << "./build/my.prog.v2"
-                                          << "my";
+                                          << "My";
     QTest::newRow("name starting with a dot") << ".hidden"
                                               << "";
     QTest::newRow("no name") << ""
