@@ -82,15 +82,14 @@ private:
     int parameter;
 };
 
-bool IsOwnWindow(const QString& className, const QObject* object) {
-    // A window of the program's own made of a plain QWidget, which Qt
-    // exposes as a client area, a filler; dialogs, menus and Qt's own
-    // windows have roles of their own.
-    const QMetaObject* meta = object->metaObject();
-    return className.startsWith(QLatin1String("tessomir::")) &&
-           className == QLatin1String(meta->className()) &&
-           meta->superClass() == &QWidget::staticMetaObject &&
-           static_cast<const QWidget*>(object)->windowType() == Qt::Window;
+// The program's own windows, each a plain QWidget, which Qt exposes as a
+// client area, a filler. By name: a widget made without a parent, to be put
+// in a window later, is a window for a while too.
+bool IsOwnWindow(const QString& className) {
+    static const QLatin1String windows[] = {
+        QLatin1String("tessomir::TForm1"), QLatin1String("tessomir::table::KnownPlanetsWindow"),
+        QLatin1String("tessomir::candidates::CandidatesWindow")};
+    return std::find(std::begin(windows), std::end(windows), className) != std::end(windows);
 }
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -103,7 +102,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return marked ? new PlanetSliderAccessible(static_cast<QSlider*>(widget), parameter)
                       : nullptr;
     }
-    if (IsOwnWindow(className, object))
+    if (IsOwnWindow(className) && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

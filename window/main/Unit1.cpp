@@ -592,15 +592,15 @@ void TForm1::ShowResult() {
     const QString results = bounds == estimate ? bounds : bounds + u'\n' + estimate;
     for (const PlanetSlider& s : planetSliders)
         Announcements::SliderDescribes(s.Slider, results);
-    // The bracket's explanation was for another result: worked out again at
-    // once for a screen reader that listens, once for a run of steps; for
-    // the eye, when the tooltip is asked for, and until then the table's
-    // description stands in for it.
+    // The bracket's explanation was for another result: the table's
+    // description stands in for it until it is worked out again, when the
+    // tooltip is asked for, and at once (once for a run of steps) while a
+    // screen reader listens.
     if (explainedEvaluation != evaluations) {
+        if (explainedEvaluation >= 0)
+            ShowTableInUse();
         if (QAccessible::isActive())
             explainTimer->start();
-        else if (explainedEvaluation >= 0)
-            ShowTableInUse();
     }
     CopyResults1->setEnabled(true);
     candidates->SetRange(shown->Range);

@@ -235,8 +235,8 @@ void AccessibilityTest::bracketDescriptionIsNeverStale() {
     QVERIFY2(example.contains("Avg 60: the nearest known planet is at line 2"),
              qPrintable(example));
 
-    // Without a screen reader, the table's description until the tooltip is
-    // asked for again: never the bracket left behind.
+    // The table's description until the tooltip is asked for again, or a
+    // screen reader's bridge has its turn: never the bracket left behind.
     SlideTo("TrackBar3", 50);
     const QString moved = description();
     QVERIFY2(!moved.contains("Avg"), qPrintable(moved));

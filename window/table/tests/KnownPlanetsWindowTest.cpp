@@ -15,6 +15,7 @@
 #include "texts/Translations.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -473,6 +474,22 @@ void KnownPlanetsWindowTest::translatedAndWideEnough() {
     const QStringList accessKeys = AccessKeys(planets);
     QVERIFY2(QSet<QString>(accessKeys.begin(), accessKeys.end()).size() == accessKeys.size(),
              qPrintable(accessKeys.join(' ')));
+    // Made as small as it goes, nothing is cut: no button, label or picture
+    // below what its text and drawing ask for in the language.
+    const QSize opened = planets->size();
+    planets->resize(1, 1);
+    QVERIFY(planets->width() > 1 && planets->height() > 1);
+    for (QWidget* control : planets->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(planets) || qobject_cast<QAbstractScrollArea*>(control) ||
+            control->parentWidget() != planets)
+            continue;
+        const QSize least = qobject_cast<QAbstractButton*>(control) != nullptr
+                                ? control->sizeHint()
+                                : control->minimumSizeHint();
+        QVERIFY2(control->width() >= least.width() && control->height() >= least.height(),
+                 qPrintable(control->objectName() + u' ' + control->metaObject()->className()));
+    }
+    planets->resize(opened);
 
     // A failed import's message, and the dialog of planets with another value.
     const QString word = Write("word.dta", "1 1 1 1\r\n2 2 two 2\r\n");
