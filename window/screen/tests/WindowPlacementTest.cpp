@@ -8,9 +8,11 @@
 
 #include "main/Unit1.h"
 #include "settings/RememberedPlaces.h"
+#include "table/ImportKnownPlanets.h"
 #include "testing/WindowTestSupport.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +135,22 @@ void WindowPlacementTest::windowsOpenWholeInsideTheScreen() {
             main.left() - available.left() > frame.width() + 8)
             QVERIFY2(!frame.intersects(main), qPrintable(where));
     }
+
+    // The dialogs, over the main window and inside the screen too.
+    SlideToExample();
+    Find<QAction>("AddKnownPlanet1")->trigger();
+    QDialog* add = nullptr;
+    QTRY_VERIFY((add = form->findChild<QDialog*>("AddPlanetDialog1")) && add->isVisible());
+    QVERIFY2(available.contains(add->frameGeometry()), qPrintable(Placed(add->frameGeometry())));
+    add->reject();
+    table::ImportKnownPlanets(*table, Write("other.dta", "95 5 10 20\r\n").toStdString(),
+                              form.get());
+    QDialog* conflicts = nullptr;
+    QTRY_VERIFY((conflicts = form->findChild<QDialog*>("ImportConflictsDialog1")) &&
+                conflicts->isVisible());
+    QVERIFY2(available.contains(conflicts->frameGeometry()),
+             qPrintable(Placed(conflicts->frameGeometry())));
+    conflicts->reject();
 }
 
 void WindowPlacementTest::reopensWhereTheUserLeftIt() {
