@@ -552,14 +552,9 @@ void TForm1::EvaluatePlanet() {
 }
 
 const habitability::evaluation::Evaluation& TForm1::Evaluated(bool tableChanged) {
-    // Letting go of a slider, or leaving a field unchanged, asks again for
-    // the result already shown: the same texts, without a second scan.
-    habitability::numbers::HabitatRange range = Range();
-    const habitability::evaluation::PlanetPosition planet = Planet();
-    if (tableChanged || !shown || shown->Planet != planet || shown->Range != range ||
-        shown->DecimalSeparator != decimalSeparator)
-        shown = habitability::evaluation::Evaluate(range, planet, table.Table(), decimalSeparator);
-    return *shown;
+    if (tableChanged)
+        shown.TableChanged();
+    return shown.Of(Range(), Planet(), table.Table(), decimalSeparator);
 }
 
 void TForm1::ShowResult() {

@@ -43,7 +43,6 @@ class TableInUse;
 
 namespace tessomir {
 
-
 class FormCaptions;
 class TableDrops;
 
@@ -121,9 +120,8 @@ private:
     // Evaluates the planet of the fields and sliders, unless the result shown
     // is already theirs, and shows the result.
     void EvaluatePlanet();
-    // The result of the fields and sliders, evaluated again only when they
-    // or the decimal separator changed since the one shown (or the table,
-    // when tableChanged).
+    // The result of the fields and sliders (worked out again only when
+    // something it depends on changed; tableChanged says the table did).
     const habitability::evaluation::Evaluation& Evaluated(bool tableChanged = false);
     void ShowResult();
     void SetCaption(QLabel* label, const QString& text);
@@ -169,7 +167,7 @@ private:
     // step that made it has been shown.
     QTimer* sourcesTimer = nullptr;
     // The result shown; none until the first evaluation.
-    std::optional<habitability::evaluation::Evaluation> shown;
+    habitability::evaluation::ShownEvaluation shown;
     // The bounds the fields start with.
     habitability::numbers::HabitatRange defaultRange;
     // Made when first asked for.
