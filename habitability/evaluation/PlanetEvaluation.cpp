@@ -219,10 +219,24 @@ Evaluation Evaluate(const HabitatRange& range, PlanetPosition planet, const Refe
     evaluation.Deviations = measures.Deviations;
     evaluation.Sorted = Sorted(measures.Deviations);
     evaluation.Bounds = BracketOf(evaluation.Sorted, table);
-    evaluation.Consulted = evaluation.Bounds ? ConsultedRecords(table) : 0;
     evaluation.DecimalSeparator = decimalSeparator;
-    evaluation.Lines = LinesOf(evaluation.Bounds, evaluation.EstimatePercent, decimalSeparator);
     return evaluation;
+}
+
+EvaluationResult LinesOf(const Evaluation& evaluation) {
+    return LinesOf(evaluation.Bounds, evaluation.EstimatePercent, evaluation.DecimalSeparator);
+}
+
+const Evaluation& ShownEvaluation::Of(const HabitatRange& range, PlanetPosition planet,
+                                      const ReferenceTable& table,
+                                      std::string_view decimalSeparator) {
+    if (stale || !shown || shown->Planet != planet || shown->Range != range ||
+        shown->DecimalSeparator != decimalSeparator) {
+        shown = Evaluate(range, planet, table, decimalSeparator);
+        ++made;
+    }
+    stale = false;
+    return *shown;
 }
 
 const std::optional<BracketSources>& Evaluation::Sources(const ReferenceTable& table) const {

@@ -74,8 +74,7 @@ struct Evaluation {
     // The slider readouts of the planet: gravity, temperature, radiation.
     std::array<std::string, 3> Readouts;
 
-    // The two lines, written with this decimal separator.
-    EvaluationResult Lines;
+    // The decimal separator the estimate is written with.
     std::string DecimalSeparator;
     // The estimate in percent, before the estimate line cuts it to five
     // characters; worked out under "Value: below Zero" too.
@@ -86,12 +85,10 @@ struct Evaluation {
     std::optional<std::array<double, 3>> Sorted;
     // Low, average and high; none under "Value: below Zero".
     std::optional<Bracket> Bounds;
-    // How many records the bracket was looked up in; 0 without a bracket.
-    std::int32_t Consulted = 0;
 
-    // The planet lies in the range: the bounds line holds a bracket.
-    bool InRange() const { return Bounds.has_value(); }
-    bool HasBracket() const { return InRange(); }
+    // The bounds line holds a bracket: the planet lies in a range of some
+    // width in every parameter.
+    bool HasBracket() const { return Bounds.has_value(); }
     // The three deviations a record of this planet holds: whole percents,
     // ties away from zero; none without a bracket.
     std::optional<std::array<std::int32_t, 3>> RecordDeviations() const;
@@ -118,9 +115,36 @@ std::string EstimateText(double percent, std::string_view decimalSeparator);
 EvaluationResult LinesOf(const std::optional<Bracket>& bounds, double estimatePercent,
                          std::string_view decimalSeparator);
 
-// EvaluatePlanet, keeping what it was worked out from.
+// EvaluatePlanet, keeping what it was worked out from. The lines are not
+// written here: a window writes its own words round the numbers, and LinesOf
+// gives the system's own lines when they are wanted.
 Evaluation Evaluate(const numbers::HabitatRange& range, PlanetPosition planet,
                     const table::ReferenceTable& table, std::string_view decimalSeparator);
+EvaluationResult LinesOf(const Evaluation& evaluation);
+
+// The evaluation a window shows: worked out again only when the range, the
+// planet or the decimal separator differ from those it was made from, or the
+// table changed since. Letting go of a slider, or leaving a field unchanged,
+// asks again for the result already shown, and gets it without a second scan.
+class ShownEvaluation {
+public:
+    const Evaluation& Of(const numbers::HabitatRange& range, PlanetPosition planet,
+                         const table::ReferenceTable& table, std::string_view decimalSeparator);
+    // The table's records changed: the next Of works the result out again.
+    void TableChanged() { stale = true; }
+
+    // How many results Of has worked out: a new one is a new number.
+    std::int64_t Made() const { return made; }
+    // None until the first Of.
+    explicit operator bool() const { return shown.has_value(); }
+    const Evaluation& operator*() const { return *shown; }
+    const Evaluation* operator->() const { return &*shown; }
+
+private:
+    std::optional<Evaluation> shown;
+    bool stale = false;
+    std::int64_t made = 0;
+};
 
 // The records of table that gave the evaluation's bracket; none without a
 // bracket. Scans record by record each time: for explaining one result, not

@@ -270,8 +270,8 @@ std::filesystem::path SetAsideName(const std::filesystem::path& table,
     }
 }
 
-// Whether a file whose bytes from the journal's Kept on are have holds only
-// what the journal's change could have left of it: each block it overwrites
+// Whether a file whose bytes, from the journal's Kept on, are the given ones
+// (have) holds only what the journal's change could have left of it: each block it overwrites
 // old or new, the old bytes past the new end until they are cut, and a size
 // between the two.
 bool LeftByChange(const Journal& found, std::string_view have) {

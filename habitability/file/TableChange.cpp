@@ -63,10 +63,11 @@ ChangedText Refused(ChangeFailure kind, std::optional<LoadError> cause = std::nu
     return refused;
 }
 
-// The old bytes with those from from to to replaced by inserted, unless the
-// start would then read as another encoding: an 8-bit text with zero bytes in
-// it can look all but UTF-16, and UTF-16 without a mark is known only by a
-// first line of plain text, which a change near the start may end or bring.
+// The old bytes with those between the offsets from and to replaced by
+// inserted, unless the start would then read as another encoding: an 8-bit
+// text with zero bytes in it can look all but UTF-16, and UTF-16 without a
+// mark is known only by a first line of plain text, which a change near the
+// start may end or bring.
 ChangedText Spliced(std::string_view bytes, std::size_t from, std::size_t to,
                     std::string_view inserted, std::int32_t oldCount,
                     const DetectedEncoding& encoding) {

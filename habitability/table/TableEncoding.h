@@ -100,8 +100,8 @@ private:
     std::unique_ptr<unsigned char[]> chunk_;
     std::unique_ptr<unsigned char[]> decoded_; // UTF-16 files only
     std::unique_ptr<Utf16Decoder> decoder_;
-    // The decoder as it was before it took the chunk's bytes from from_ to
-    // to_, which gave the last chunk handed out.
+    // The decoder as it was before it took the chunk's bytes between the
+    // offsets from_ and to_, which gave the last chunk handed out.
     std::optional<Utf16Decoder> decoderBefore_;
     DetectedEncoding encoding_;
     std::size_t readBefore_ = 0; // the file's bytes before the chunk

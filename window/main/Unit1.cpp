@@ -571,16 +571,9 @@ void TForm1::EvaluatePlanet() {
 }
 
 const habitability::evaluation::Evaluation& TForm1::Evaluated(bool tableChanged) {
-    // Letting go of a slider, or leaving a field unchanged, asks again for
-    // the result already shown: the same texts, without a second scan.
-    habitability::numbers::HabitatRange range = Range();
-    const habitability::evaluation::PlanetPosition planet = Planet();
-    if (tableChanged || !shown || shown->Planet != planet || shown->Range != range ||
-        shown->DecimalSeparator != decimalSeparator) {
-        shown = habitability::evaluation::Evaluate(range, planet, table.Table(), decimalSeparator);
-        ++evaluations;
-    }
-    return *shown;
+    if (tableChanged)
+        shown.TableChanged();
+    return shown.Of(Range(), Planet(), table.Table(), decimalSeparator);
 }
 
 void TForm1::ShowResult() {
@@ -596,7 +589,7 @@ void TForm1::ShowResult() {
     // description stands in for it until it is worked out again, when the
     // tooltip is asked for, and at once (once for a run of steps) while a
     // screen reader listens.
-    if (explainedEvaluation != evaluations) {
+    if (explainedEvaluation != shown.Made()) {
         if (explainedEvaluation >= 0)
             ShowTableInUse();
         if (QAccessible::isActive())
@@ -630,10 +623,10 @@ void TForm1::ExplainBounds() {
     const auto& sources = shown ? shown->Sources(table.Table()) : std::nullopt;
     if (!sources) {
         ShowTableInUse();
-        explainedEvaluation = evaluations;
+        explainedEvaluation = shown.Made();
         return;
     }
-    explainedEvaluation = evaluations;
+    explainedEvaluation = shown.Made();
     const std::array<std::int32_t, 3> records{sources->Lower, sources->Nearest, sources->Upper};
     const QString explanation =
         tessomir::texts::BracketExplanation(*sources, table.Table(), table.RecordLines(records)) +

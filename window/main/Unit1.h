@@ -48,7 +48,6 @@ class TableInUse;
 
 namespace tessomir {
 
-
 class FormCaptions;
 class TableDrops;
 
@@ -130,9 +129,8 @@ private:
     // Evaluates the planet of the fields and sliders, unless the result shown
     // is already theirs, and shows the result.
     void EvaluatePlanet();
-    // The result of the fields and sliders, evaluated again only when they
-    // or the decimal separator changed since the one shown (or the table,
-    // when tableChanged).
+    // The result of the fields and sliders (worked out again only when
+    // something it depends on changed; tableChanged says the table did).
     const habitability::evaluation::Evaluation& Evaluated(bool tableChanged = false);
     void ShowResult();
     void SetCaption(QLabel* label, const QString& text);
@@ -179,12 +177,11 @@ private:
     QTimer* sourcesTimer = nullptr;
     // Explains the bracket of a new result the same way, for a screen reader.
     QTimer* explainTimer = nullptr;
-    // The evaluations made so far, and which of them the bracket's
+    // Which of the evaluations made (ShownEvaluation::Made) the bracket's
     // explanation is for (-1: none, the table's description is shown).
-    std::int64_t evaluations = 0;
     std::int64_t explainedEvaluation = -1;
     // The result shown; none until the first evaluation.
-    std::optional<habitability::evaluation::Evaluation> shown;
+    habitability::evaluation::ShownEvaluation shown;
     // The bounds the fields start with.
     habitability::numbers::HabitatRange defaultRange;
     // Made when first asked for.

@@ -233,7 +233,7 @@ Qt::ItemFlags KnownPlanetsModel::flags(const QModelIndex& index) const {
 
 std::optional<std::int32_t> KnownPlanetsModel::NumberOf(const QString& typed) {
     const QString number = typed.trimmed();
-    // Latin-1 only: any other character makes it no number, as in the file.
+    // ASCII only: any other character makes it no number, as in the file.
     for (const QChar c : number)
         if (c.unicode() > 0x7F)
             return std::nullopt;
@@ -255,7 +255,7 @@ bool KnownPlanetsModel::setData(const QModelIndex& index, const QVariant& value,
             typed = static_cast<std::int32_t>(wide);
     }
     if (!typed) {
-        emit Refused(value.toString());
+        emit NotANumber(value.toString());
         return false;
     }
     const std::int32_t record = RecordAt(index.row());

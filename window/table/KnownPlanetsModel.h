@@ -43,7 +43,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // A value or deviation typed in place: asks for the record's change
     // (Edited) and leaves the row as it is until the table is replaced. Text
-    // that is no number a record holds is refused (Refused).
+    // that is no number a record holds is refused (NotANumber).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The number typed, read as the table's file reads it: a signed 32-bit
@@ -76,7 +76,7 @@ signals:
     // The user changed a record in place; record is its index in the table.
     void Edited(std::int32_t record, const habitability::table::ReferenceRecord& changed);
     // The user typed what no record can hold; nothing changes.
-    void Refused(const QString& typed);
+    void NotANumber(const QString& typed);
 
 private:
     // "Low", "Average", "High", or those it gives together.

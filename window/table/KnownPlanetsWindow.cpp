@@ -158,7 +158,7 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     connect(model, &KnownPlanetsModel::Edited, this, &KnownPlanetsWindow::ChangeRecord,
             Qt::QueuedConnection);
     // After the editor has closed.
-    connect(model, &KnownPlanetsModel::Refused, this, &KnownPlanetsWindow::RefuseTyped,
+    connect(model, &KnownPlanetsModel::NotANumber, this, &KnownPlanetsWindow::RefuseTyped,
             Qt::QueuedConnection);
     connect(delegate, &KnownPlanetsDelegate::EditorOpened, this, [this](const QModelIndex& index) {
         const std::int32_t record = model->RecordAt(index.row());

@@ -91,7 +91,7 @@ TableInUse::TableInUse(StartupTableRead read, QObject* parent)
     settleTimer->setObjectName(QStringLiteral("ReloadTimer"));
     settleTimer->setSingleShot(true);
     settleTimer->setInterval(SettleMilliseconds);
-    connect(settleTimer, &QTimer::timeout, this, &TableInUse::FileChange);
+    connect(settleTimer, &QTimer::timeout, this, &TableInUse::FileChanged);
     connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] {
         forceReload = true;
         settleTimer->start();
@@ -218,7 +218,7 @@ private:
                 // The file is no longer the one this history changed: the
                 // stack drops this command as it returns, the rest after.
                 setObsolete(true);
-                table.Refused(*error, i > 0 ? partly : notDone);
+                table.HistoryRefused(*error, i > 0 ? partly : notDone);
                 return;
             }
         }
@@ -287,7 +287,7 @@ TableInUse::Splice(const habitability::file::ByteSplice& splice,
     return std::nullopt;
 }
 
-void TableInUse::Refused(const habitability::file::ChangeError& error, const QString& what) {
+void TableInUse::HistoryRefused(const habitability::file::ChangeError& error, const QString& what) {
     // Undo pressed again before the first refusal is told is the same
     // refusal: told once.
     if (std::exchange(refusalPending, true))
@@ -386,7 +386,7 @@ void TableInUse::Follow() {
         watcher->addPath(name);
 }
 
-void TableInUse::FileChange() {
+void TableInUse::FileChanged() {
     if (replacing) {
         // The report of a failed load is open; look again once it is closed.
         settleTimer->start();

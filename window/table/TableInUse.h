@@ -149,14 +149,14 @@ private:
     // An undo or a redo was refused: once the history has returned from it,
     // the file is read again if it changed, the history is dropped, and
     // EditFailed tells.
-    void Refused(const habitability::file::ChangeError& error, const QString& what);
+    void HistoryRefused(const habitability::file::ChangeError& error, const QString& what);
     void PrepareSpare();
     // The spare holds the file's records as this object just wrote them.
     void Accept();
     // The table in use is the one just written.
     void TellReplaced();
     void Follow();
-    void FileChange();
+    void FileChanged();
     void TakeRecoveries();
 
     // Allocated once each (about 1.6 MB): a replacement is read into the

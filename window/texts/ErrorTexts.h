@@ -60,8 +60,8 @@ QString ImportLoadErrorDetails(const habitability::table::LoadError& error,
                                const std::filesystem::path& inUse);
 
 // The records imported could not be added to the table file at path, which
-// held held records and was to get added more: why, and that the file is as
-// it was.
+// held a number of records (held) and was to get more (added): why, and that
+// the file is as it was.
 QString ImportErrorDetails(const habitability::file::ChangeError& error,
                            const std::filesystem::path& path, std::int64_t held,
                            std::int64_t added);

@@ -227,7 +227,7 @@ TEST(Evaluate, KeepsWhatTheWindowShowsOfTheResult) {
     road.GravityLow = "0.31";
     const PlanetPosition planet{60, 45, 70};
     const Evaluation shown = Evaluate(road, planet, *table, ",");
-    EXPECT_EQ(shown.Lines, EvaluatePlanet(road, planet, *table, ","));
+    EXPECT_EQ(LinesOf(shown), EvaluatePlanet(road, planet, *table, ","));
     EXPECT_EQ(shown.Readouts,
               (std::array<std::string, 3>{GravityReadout(60), TemperatureReadout(45),
                                           RadiationReadout(70)}));
@@ -240,13 +240,12 @@ TEST(Evaluate, KeepsWhatTheWindowShowsOfTheResult) {
     EXPECT_EQ(sources->Lower, 2);
 
     // The numbers the lines are written from.
-    EXPECT_TRUE(shown.InRange());
     EXPECT_EQ(shown.Bounds, (Bracket{30, 60, 90}));
-    EXPECT_EQ(shown.Consulted, 3);
+    EXPECT_EQ(ConsultedRecords(*table), 3);
     EXPECT_EQ(shown.DecimalSeparator, ",");
     EXPECT_EQ(BracketText(*shown.Bounds), "30<60<90");
     EXPECT_EQ(EstimateText(shown.EstimatePercent, ","), "65,36%");
-    EXPECT_EQ(LinesOf(shown.Bounds, shown.EstimatePercent, ","), shown.Lines);
+    EXPECT_EQ(LinesOf(shown.Bounds, shown.EstimatePercent, ","), LinesOf(shown));
     // Found once, on asking, and kept with the result.
     const auto& kept = shown.Sources(*table);
     ASSERT_TRUE(kept);
@@ -255,16 +254,46 @@ TEST(Evaluate, KeepsWhatTheWindowShowsOfTheResult) {
     EXPECT_EQ(&shown.Sources(*table), &kept);
 
     const Evaluation below = Evaluate(DesignRange, {0, 0, 0}, *table, ".");
-    EXPECT_EQ(below.Lines.BoundsLine, BelowZero);
-    EXPECT_EQ(below.Lines.EstimateLine, BelowZero);
+    EXPECT_EQ(LinesOf(below).BoundsLine, BelowZero);
+    EXPECT_EQ(LinesOf(below).EstimateLine, BelowZero);
     EXPECT_FALSE(below.HasBracket());
-    EXPECT_FALSE(below.InRange());
     EXPECT_FALSE(below.Bounds);
-    EXPECT_EQ(below.Consulted, 0);
     EXPECT_GT(below.Deviations[0].Percent, 100);
     EXPECT_FALSE(below.RecordDeviations());
     EXPECT_FALSE(SourcesOf(below, *table));
     EXPECT_FALSE(below.Sources(*table));
+}
+
+// The result shown is worked out again only when something it was worked out
+// from changed: the same step asked for twice scans once.
+TEST(ShownEvaluation, WorksTheResultOutAgainOnlyWhenItsInputsChanged) {
+    const auto table = TableOf(ThreeKnown);
+    HabitatRange road = DesignRange;
+    road.GravityLow = "0.31";
+    const PlanetPosition planet{60, 45, 70};
+    ShownEvaluation shown;
+    EXPECT_FALSE(shown);
+    const Evaluation* first = &shown.Of(road, planet, *table, ".");
+    EXPECT_EQ(LinesOf(*shown), EvaluatePlanet(road, planet, *table, "."));
+    EXPECT_EQ(first->Bounds, (Bracket{30, 60, 90}));
+
+    // The same step again keeps the result, and what was found for it.
+    const auto* sources = &first->Sources(*table);
+    EXPECT_EQ(&shown.Of(road, planet, *table, ".").Sources(*table), sources);
+    EXPECT_EQ(shown.Made(), 1);
+
+    // Each input, and a changed table, gives a result of its own.
+    EXPECT_EQ(shown.Of(road, {60, 45, 71}, *table, ".").Planet, (PlanetPosition{60, 45, 71}));
+    HabitatRange other = road;
+    other.RadiationHigh = "90";
+    EXPECT_EQ(shown.Of(other, planet, *table, ".").Range, other);
+    EXPECT_EQ(shown.Of(road, planet, *table, ",").DecimalSeparator, ",");
+    table->Records[0].Value = 95;
+    EXPECT_EQ(shown.Of(road, planet, *table, ",").Bounds, (Bracket{30, 60, 90}))
+        << "kept until the table is said to have changed";
+    shown.TableChanged();
+    EXPECT_EQ(shown.Of(road, planet, *table, ",").Bounds, (Bracket{30, 60, 95}));
+    EXPECT_EQ(shown.Made(), 5);
 }
 
 // The estimate's text, cut to five characters and never inside a separator
