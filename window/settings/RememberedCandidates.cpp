@@ -33,6 +33,10 @@ constexpr int MostCandidates = 10000;
 // change is to be shown in.
 constexpr int PollMs = 400;
 
+// How long busy settings are left alone: a change made meanwhile is shown in
+// its window and stored after.
+constexpr qint64 BusyMs = 2000;
+
 QString EntryKey(int entry) {
     return QStringLiteral("candidates/%1").arg(entry);
 }
@@ -129,6 +133,8 @@ RememberedCandidates::RememberedCandidates(const QString& settingsFile) : settin
 
 RememberedCandidates::~RememberedCandidates() {
     if (followed) {
+        // Whatever this window changed while the settings were busy.
+        quitting = true;
         followed->Synchronise();
         followed->Share(nullptr);
     }
@@ -151,6 +157,8 @@ std::optional<CandidateList> RememberedCandidates::Stored() {
 
 std::optional<CandidateList> RememberedCandidates::Merge(const std::vector<CandidateStep>& steps,
                                                          std::vector<StepOutcome>& outcomes) {
+    if (busy.isValid() && busy.elapsed() < BusyMs && !quitting)
+        return std::nullopt;
     CandidateList list;
     const bool stored = settings.Update([&](const QMap<QString, QByteArray>& values) {
         list = ListOf(values);
@@ -159,8 +167,11 @@ std::optional<CandidateList> RememberedCandidates::Merge(const std::vector<Candi
             outcomes.push_back(candidates::MakeStep(list, step));
         return ValuesOf(list);
     });
-    if (!stored)
+    if (!stored) {
+        busy.start();
         return std::nullopt;
+    }
+    busy.invalidate();
     return list;
 }
 

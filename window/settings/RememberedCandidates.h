@@ -7,6 +7,7 @@
 #include "candidates/CandidatesModel.h"
 #include "settings/UserSettings.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -49,6 +50,11 @@ private:
     void Watch();
 
     UserSettings settings;
+    // Since the settings were last found busy: asked again before a while,
+    // they are taken as busy still, so that a lock never let go (a stale one
+    // that may not be removed) holds the window up only now and then.
+    QElapsedTimer busy;
+    bool quitting = false;
     QPointer<candidates::CandidatesModel> followed;
     std::unique_ptr<QFileSystemWatcher> watcher;
     std::unique_ptr<QTimer> poll;

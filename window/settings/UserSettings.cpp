@@ -71,11 +71,12 @@ const UserSettings::Seen* UserSettings::Read() const {
         seen = Seen{};
         return &*seen;
     }
-    std::optional<QByteArray> bytes;
+    // A file that may not be read now holds what it held all the same.
     QFile stored(file);
-    if (stored.open(QIODevice::ReadOnly))
-        bytes = stored.read(LargestSettings);
-    if (seen && bytes && seen->bytes == bytes)
+    if (!stored.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = stored.read(LargestSettings);
+    if (seen && seen->bytes == bytes)
         return &*seen;
     seen = Seen{ValuesOf(QSettings(file, QSettings::IniFormat)), bytes};
     return &*seen;

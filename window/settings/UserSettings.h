@@ -49,7 +49,7 @@ private:
     // the same size and time).
     struct Seen {
         QMap<QString, QByteArray> values;
-        std::optional<QByteArray> bytes;
+        QByteArray bytes;
     };
     const Seen* Read() const;
 

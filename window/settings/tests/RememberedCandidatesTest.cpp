@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -124,6 +125,7 @@ private slots:
     void windowsShareTheListAndLoseNothing();
     void windowsInTwoProcesses();
     void undoOvertakenByAnotherWindowSaysSo();
+    void changesWhileTheSettingsAreBusyAreStoredAfter();
     void oldSettingsLoadAndEveryWindowAgreesOnThem();
 
 private:
@@ -255,6 +257,30 @@ void RememberedCandidatesTest::undoOvertakenByAnotherWindowSaysSo() {
         refused->text(),
         QString("Another Tessomir window renamed \"planetD\" to \"planetE\" since: it stays so."));
     QCOMPARE(Stored(), (QStringList{"planetB", "planetC", "planetE"}));
+}
+
+void RememberedCandidatesTest::changesWhileTheSettingsAreBusyAreStoredAfter() {
+    auto a = std::make_unique<Window>(TableFile(), SettingsFile());
+    Window b(TableFile(), SettingsFile());
+    {
+        // Another program in the midst of a merge, for longer than a window
+        // waits.
+        QDir().mkpath(QFileInfo(SettingsFile()).absolutePath());
+        QLockFile merging(SettingsFile() + ".merge.lock");
+        QVERIFY(merging.lock());
+        a->model.Keep({"planetA", PlanetOf("planetA")});
+        b.model.Keep({"planetB", PlanetOf("planetB")});
+        // Each shows its own at once.
+        QCOMPARE(Names(a->model), QStringList{"planetA"});
+        QCOMPARE(Names(b.model), QStringList{"planetB"});
+        QCOMPARE(Stored(), QStringList{});
+    }
+    // A quits at once: what it kept is stored as it ends; B's goes in at its
+    // next look.
+    a.reset();
+    QCOMPARE(Stored(), QStringList{"planetA"});
+    QTRY_COMPARE(Stored(), (QStringList{"planetA", "planetB"}));
+    QCOMPARE(Names(b.model), (QStringList{"planetA", "planetB"}));
 }
 
 void RememberedCandidatesTest::oldSettingsLoadAndEveryWindowAgreesOnThem() {
