@@ -858,6 +858,14 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
         <source>Rename %1</source>
         <translation>%1 umbenennen</translation>
     </message>
+    <message>
+        <source>Another Tessomir window removed &quot;%1&quot; since: it stays removed.</source>
+        <translation>Ein anderes Tessomir-Fenster hat „%1“ inzwischen entfernt: Der Kandidat bleibt entfernt.</translation>
+    </message>
+    <message>
+        <source>Another Tessomir window renamed &quot;%1&quot; to &quot;%2&quot; since: it stays so.</source>
+        <translation>Ein anderes Tessomir-Fenster hat „%1“ inzwischen in „%2“ umbenannt: Der Name bleibt so.</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

@@ -858,6 +858,14 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
         <source>Rename %1</source>
         <translation>Renombrar %1</translation>
     </message>
+    <message>
+        <source>Another Tessomir window removed &quot;%1&quot; since: it stays removed.</source>
+        <translation>Otra ventana de Tessomir ha eliminado «%1» entretanto: sigue eliminado.</translation>
+    </message>
+    <message>
+        <source>Another Tessomir window renamed &quot;%1&quot; to &quot;%2&quot; since: it stays so.</source>
+        <translation>Otra ventana de Tessomir ha renombrado «%1» como «%2» entretanto: se queda así.</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

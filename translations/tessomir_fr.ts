@@ -858,6 +858,14 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <source>Rename %1</source>
         <translation>le renommage de %1</translation>
     </message>
+    <message>
+        <source>Another Tessomir window removed &quot;%1&quot; since: it stays removed.</source>
+        <translation>Une autre fenêtre de Tessomir a retiré «&#xa0;%1&#xa0;» entre-temps&#xa0;: le candidat reste retiré.</translation>
+    </message>
+    <message>
+        <source>Another Tessomir window renamed &quot;%1&quot; to &quot;%2&quot; since: it stays so.</source>
+        <translation>Une autre fenêtre de Tessomir a renommé «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;» entre-temps&#xa0;: ce nom reste.</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

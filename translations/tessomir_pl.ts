@@ -861,6 +861,14 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
         <source>Rename %1</source>
         <translation>Zmiana nazwy %1</translation>
     </message>
+    <message>
+        <source>Another Tessomir window removed &quot;%1&quot; since: it stays removed.</source>
+        <translation>Inne okno programu Tessomir usunęło w międzyczasie „%1”: kandydat pozostaje usunięty.</translation>
+    </message>
+    <message>
+        <source>Another Tessomir window renamed &quot;%1&quot; to &quot;%2&quot; since: it stays so.</source>
+        <translation>Inne okno programu Tessomir zmieniło w międzyczasie nazwę „%1” na „%2”: ta nazwa pozostaje.</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

@@ -861,6 +861,14 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <source>Rename %1</source>
         <translation>Переименование %1</translation>
     </message>
+    <message>
+        <source>Another Tessomir window removed &quot;%1&quot; since: it stays removed.</source>
+        <translation>Другое окно Tessomir тем временем удалило «%1»: кандидат остаётся удалённым.</translation>
+    </message>
+    <message>
+        <source>Another Tessomir window renamed &quot;%1&quot; to &quot;%2&quot; since: it stays so.</source>
+        <translation>Другое окно Tessomir тем временем переименовало «%1» в «%2»: это имя остаётся.</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

@@ -3,11 +3,13 @@
 
 #include "candidates/CandidatesModel.h"
 
+#include "candidates/CandidateList.h"
 #include "habitability/numbers/NumberText.h"
 #include "habitability/numbers/ParameterScales.h"
 #include "table/TableInUse.h"
 
 #include <QFont>
+#include <QHash>
 #include <QLocale>
 #include <QUndoStack>
 #include <algorithm>
@@ -102,6 +104,8 @@ CandidatesModel::CandidatesModel(const TableInUse& table, const HabitatRange& ra
     : QAbstractTableModel(parent), table(table), range(range), history(new QUndoStack(this)) {
     connect(&table, &TableInUse::Replaced, this, &CandidatesModel::TableChanged);
 }
+
+CandidatesModel::~CandidatesModel() = default;
 
 int CandidatesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(rows.size());
@@ -302,9 +306,9 @@ void CandidatesModel::TableChanged() {
     emit dataChanged(index(0, EstimateColumn), index(int(rows.size()) - 1, UnboundedColumn));
 }
 
-void CandidatesModel::Insert(int at, const Candidate& candidate) {
+void CandidatesModel::Insert(int at, const CandidateEntry& entry) {
     beginInsertRows({}, at, at);
-    Row row{candidate, {}, std::nullopt};
+    Row row{entry.Id, entry.Kept, {}, std::nullopt};
     Evaluate(row);
     rows.insert(rows.begin() + at, std::move(row));
     endInsertRows();
@@ -327,10 +331,13 @@ void CandidatesModel::SetName(int at, const QString& name) {
 }
 
 void CandidatesModel::Keep(const Candidate& candidate) {
-    const int at = int(rows.size());
+    // At the end of the list as stored, whatever other windows put there.
+    const CandidateStep keep{NewCandidateId(), std::nullopt, candidate,
+                             std::numeric_limits<int>::max()};
+    const CandidateStep unkeep{keep.Id, candidate, std::nullopt, keep.At};
     history->push(new CandidateChange(
-        tr("Keep %1").arg(candidate.Name), [this, at, candidate] { Insert(at, candidate); },
-        [this, at] { Take(at); }));
+        tr("Keep %1").arg(candidate.Name), [this, keep] { Change({keep}); },
+        [this, unkeep] { Change({unkeep}); }));
 }
 
 void CandidatesModel::Remove(std::vector<int> remove) {
@@ -340,43 +347,157 @@ void CandidatesModel::Remove(std::vector<int> remove) {
     if (remove.empty())
         return;
     // Each with the place it had, so that undoing puts it back there.
-    std::vector<std::pair<int, Candidate>> removed;
-    for (int row : remove)
-        removed.emplace_back(row, rows[std::size_t(row)].Kept);
+    std::vector<CandidateStep> removed;
+    std::vector<CandidateStep> restored;
+    for (int row : remove) {
+        const Row& kept = rows[std::size_t(row)];
+        removed.push_back({kept.Id, kept.Kept, std::nullopt, row});
+        restored.push_back({kept.Id, std::nullopt, kept.Kept, row});
+    }
     const QString text = removed.size() == 1
-                             ? tr("Remove %1").arg(removed.front().second.Name)
+                             ? tr("Remove %1").arg(removed.front().From->Name)
                              : tr("Remove %n Candidates", nullptr, int(removed.size()));
     history->push(new CandidateChange(
-        text,
-        [this, removed] {
-            for (auto at = removed.rbegin(); at != removed.rend(); ++at)
-                Take(at->first);
-        },
-        [this, removed] {
-            for (const auto& [at, candidate] : removed)
-                Insert(at, candidate);
-        }));
+        text, [this, removed] { Change(removed); }, [this, restored] { Change(restored); }));
 }
 
 void CandidatesModel::Rename(int row, const QString& name) {
     if (row < 0 || row >= int(rows.size()))
         return;
-    const QString old = rows[std::size_t(row)].Kept.Name;
+    const Row& kept = rows[std::size_t(row)];
+    Candidate renamed = kept.Kept;
+    renamed.Name = name;
+    const CandidateStep rename{kept.Id, kept.Kept, renamed, row};
+    const CandidateStep unrename{kept.Id, renamed, kept.Kept, row};
     history->push(new CandidateChange(
-        tr("Rename %1").arg(old), [this, row, name] { SetName(row, name); },
-        [this, row, old] { SetName(row, old); }));
+        tr("Rename %1").arg(kept.Kept.Name), [this, rename] { Change({rename}); },
+        [this, unrename] { Change({unrename}); }));
 }
 
 void CandidatesModel::Restore(const std::vector<Candidate>& candidates) {
     beginResetModel();
     rows.clear();
     for (const Candidate& candidate : candidates) {
-        Row row{candidate, {}, std::nullopt};
+        Row row{NewCandidateId(), candidate, {}, std::nullopt};
         Evaluate(row);
         rows.push_back(std::move(row));
     }
     endResetModel();
     history->clear();
+}
+
+void CandidatesModel::Share(CandidateStore* shared) {
+    store = shared;
+    unstored.clear();
+    if (store == nullptr)
+        return;
+    // Candidates of this window's own from before go in too, where they are.
+    for (int at = 0; at < int(rows.size()); ++at)
+        unstored.push_back(
+            {rows[std::size_t(at)].Id, std::nullopt, rows[std::size_t(at)].Kept, at});
+    Synchronise();
+}
+
+void CandidatesModel::Synchronise() {
+    if (store == nullptr)
+        return;
+    std::optional<CandidateList> list;
+    if (!unstored.empty()) {
+        std::vector<StepOutcome> outcomes;
+        list = store->Merge(unstored, outcomes);
+        if (list)
+            unstored.clear();
+    }
+    if (!list) {
+        list = store->Stored();
+        if (!list)
+            return;
+        // Still to be stored: shown as this window made them meanwhile.
+        for (const CandidateStep& step : unstored)
+            MakeStep(*list, step);
+    }
+    Show(*list);
+}
+
+void CandidatesModel::Change(const std::vector<CandidateStep>& steps) {
+    std::vector<StepOutcome> outcomes;
+    std::optional<CandidateList> list;
+    if (store != nullptr) {
+        unstored.insert(unstored.end(), steps.begin(), steps.end());
+        list = store->Merge(unstored, outcomes);
+        if (list) {
+            // The outcomes of the steps stored before are long told.
+            outcomes.erase(outcomes.begin(), outcomes.end() - qsizetype(steps.size()));
+            unstored.clear();
+        }
+    }
+    if (!list) {
+        // This window's own list, stored once the store can be had.
+        list = Entries();
+        outcomes.clear();
+        for (const CandidateStep& step : steps)
+            outcomes.push_back(MakeStep(*list, step));
+    }
+    Show(*list);
+
+    QStringList refused;
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        const CandidateStep& step = steps[at];
+        const QString name = (step.From ? step.From : step.To)->Name;
+        if (outcomes[at] == StepOutcome::RemovedElsewhere)
+            refused
+                << tr("Another Tessomir window removed \"%1\" since: it stays removed.").arg(name);
+        if (outcomes[at] == StepOutcome::ChangedElsewhere) {
+            const auto now =
+                std::find_if(list->begin(), list->end(),
+                             [&step](const CandidateEntry& entry) { return entry.Id == step.Id; });
+            refused << tr("Another Tessomir window renamed \"%1\" to \"%2\" since: it stays so.")
+                           .arg(name, now->Kept.Name);
+        }
+    }
+    emit ChangeMerged(refused.join(u'\n'));
+}
+
+void CandidatesModel::Show(const CandidateList& list) {
+    QHash<QString, int> places;
+    for (int at = 0; at < int(list.size()); ++at)
+        places.insert(list[std::size_t(at)].Id, at);
+    for (int at = int(rows.size()) - 1; at >= 0; --at)
+        if (!places.contains(rows[std::size_t(at)].Id))
+            Take(at);
+    // Those that stay keep their order: putting a candidate in moves none.
+    // Another order (a list stored by hand, say) is shown anew.
+    std::vector<int> order;
+    for (const Row& row : rows)
+        order.push_back(places.value(row.Id));
+    if (!std::is_sorted(order.begin(), order.end())) {
+        beginResetModel();
+        rows.clear();
+        endResetModel();
+    }
+    for (int at = 0; at < int(list.size()); ++at) {
+        const CandidateEntry& entry = list[std::size_t(at)];
+        if (at < int(rows.size()) && rows[std::size_t(at)].Id == entry.Id) {
+            const Candidate& shown = rows[std::size_t(at)].Kept;
+            if (shown.Planet.Gravity != entry.Kept.Planet.Gravity ||
+                shown.Planet.Temperature != entry.Kept.Planet.Temperature ||
+                shown.Planet.Radiation != entry.Kept.Planet.Radiation) {
+                Take(at);
+                Insert(at, entry);
+            } else if (shown.Name != entry.Kept.Name) {
+                SetName(at, entry.Kept.Name);
+            }
+        } else {
+            Insert(at, entry);
+        }
+    }
+}
+
+CandidateList CandidatesModel::Entries() const {
+    CandidateList list;
+    for (const Row& row : rows)
+        list.push_back({row.Id, row.Kept});
+    return list;
 }
 
 std::vector<Candidate> CandidatesModel::Candidates() const {

@@ -23,6 +23,10 @@ class TableInUse;
 
 namespace tessomir::candidates {
 
+struct CandidateEntry;
+struct CandidateStep;
+class CandidateStore;
+
 // The cells as text a spreadsheet takes as columns: a row a line, its cells
 // between tabs; a cell holding a tab, a line break or a quote is quoted, its
 // quotes doubled.
@@ -69,7 +73,9 @@ QString CandidateName(habitability::evaluation::PlanetPosition planet);
 // bracket's low, average and high, and which of them no known planet gives.
 // Every row is worked out again when the range or the table in use changes;
 // the sliders change none. Keeping, removing and renaming go on the
-// candidates' own history.
+// candidates' own history. Shared through a store, the list is every window's
+// of the user: each change is merged into the stored list by the candidate's
+// identity, never written over it.
 class CandidatesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -91,6 +97,7 @@ public:
 
     CandidatesModel(const table::TableInUse& table,
                     const habitability::numbers::HabitatRange& range, QObject* parent = nullptr);
+    ~CandidatesModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -114,6 +121,14 @@ public:
 
     // Puts candidates in place of the list, with no history (at start-up).
     void Restore(const std::vector<Candidate>& candidates);
+    // Shares the list through store with the user's other windows: shows the
+    // stored list, with this one's candidates merged in, and merges each
+    // change into it; none keeps the list to this window. The store must
+    // outlive the sharing.
+    void Share(CandidateStore* store);
+    // Shows the stored list as it is now, this window's changes not stored
+    // yet (the store was busy) stored first.
+    void Synchronise();
     std::vector<Candidate> Candidates() const;
     const Candidate& At(int row) const { return rows[static_cast<std::size_t>(row)].Kept; }
     const CandidateResult& ResultAt(int row) const {
@@ -125,11 +140,16 @@ public:
     std::vector<QStringList> Cells(const std::vector<int>& rowsWanted) const;
 
 signals:
-    // The list itself (names, planets, order) changed: to be remembered.
+    // The list itself (names, planets, order) changed.
     void CandidatesChanged();
+    // A change of this window's was made, on the list or by its history:
+    // refused names what another window's change to the same candidates
+    // since left undone, empty when nothing.
+    void ChangeMerged(const QString& refused);
 
 private:
     struct Row {
+        QString Id;
         Candidate Kept;
         CandidateResult Result;
         // Which of low, average and high no known planet gives; found when
@@ -137,7 +157,12 @@ private:
         mutable std::optional<std::array<bool, 3>> Unbounded;
     };
     friend class CandidateChange;
-    void Insert(int at, const Candidate& candidate);
+    // Makes steps, on the stored list when shared, and shows the result.
+    void Change(const std::vector<CandidateStep>& steps);
+    // Shows list, row by row, so that the rows that stay keep their selection.
+    void Show(const std::vector<CandidateEntry>& list);
+    std::vector<CandidateEntry> Entries() const;
+    void Insert(int at, const CandidateEntry& entry);
     Candidate Take(int at);
     void SetName(int at, const QString& name);
     void Evaluate(Row& row) const;
@@ -149,6 +174,9 @@ private:
     habitability::numbers::HabitatRange range;
     std::vector<Row> rows;
     QUndoStack* history = nullptr;
+    CandidateStore* store = nullptr;
+    // This window's changes that the store was too busy to take yet.
+    std::vector<CandidateStep> unstored;
 };
 
 } // namespace tessomir::candidates

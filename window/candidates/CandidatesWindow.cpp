@@ -10,6 +10,7 @@
 #include "texts/HistoryActions.h"
 #include "texts/ShownText.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -143,6 +144,21 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     count->setTextFormat(Qt::PlainText);
     count->setWordWrap(true);
 
+    // What another window's change left undone of this one's, until the next.
+    auto* refused = new QLabel;
+    refused->setObjectName(QStringLiteral("CandidatesRefused"));
+    refused->setTextFormat(Qt::PlainText);
+    refused->setWordWrap(true);
+    refused->hide();
+    connect(&model, &CandidatesModel::ChangeMerged, refused, [refused](const QString& text) {
+        refused->setText(text);
+        refused->setVisible(!text.isEmpty());
+        if (!text.isEmpty() && QAccessible::isActive()) {
+            QAccessibleEvent told(refused, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&told);
+        }
+    });
+
     auto* edits = new QHBoxLayout;
     edits->addWidget(slidersButton);
     edits->addWidget(renameButton);
@@ -156,6 +172,7 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     layout->addWidget(view, 1);
     layout->addLayout(edits);
     layout->addWidget(count);
+    layout->addWidget(refused);
 
     connect(&model, &QAbstractItemModel::rowsInserted, this, &CandidatesWindow::ShowCount);
     // Wide enough for the names and numbers kept.

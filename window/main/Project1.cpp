@@ -74,9 +74,9 @@ int main(int argc, char* argv[]) {
     RememberedRange range;
     if (const auto state = range.Get())
         Form1.ShowRange(state->Range, state->Planet);
-    // The candidates kept, remembered each time they change.
+    // The candidates kept, shared with the user's other windows and
+    // remembered each time they change.
     RememberedCandidates candidates;
-    Form1.Candidates().Restore(candidates.Get());
     candidates.Follow(Form1.Candidates());
     Form1.show();
     const int status = application.exec();

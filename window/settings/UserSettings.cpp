@@ -6,6 +6,7 @@
 #include "system/ProgramSystem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
@@ -38,6 +39,24 @@ bool MayOpen(const QFileInfo& info) {
     return !info.exists() || info.isFile();
 }
 
+// Every value of settings, as bytes: a file name's own bytes, which a QString
+// does not keep for every name.
+QMap<QString, QByteArray> ValuesOf(const QSettings& settings) {
+    QMap<QString, QByteArray> values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key).toByteArray());
+    return values;
+}
+
+// The locks QSettings and Update take beside file, and their own locks when
+// stale, may be opened.
+bool MayLock(const QString& file) {
+    for (const char* lock : {".lock", ".lock.rmlock", ".merge.lock", ".merge.lock.rmlock"})
+        if (!MayOpen(QFileInfo(file + QLatin1String(lock))))
+            return false;
+    return true;
+}
+
 } // namespace
 
 UserSettings::UserSettings() : file(UserSettingsFile()) {}
@@ -52,14 +71,14 @@ const UserSettings::Seen* UserSettings::Read() const {
         seen = Seen{};
         return &*seen;
     }
-    if (seen && seen->size == info.size() && seen->modified == info.lastModified())
+    // A file that may not be read now holds what it held all the same.
+    QFile stored(file);
+    if (!stored.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = stored.read(LargestSettings);
+    if (seen && seen->bytes == bytes)
         return &*seen;
-    const QSettings settings(file, QSettings::IniFormat);
-    seen = Seen{{}, info.size(), info.lastModified()};
-    // Kept as bytes: a file name's own bytes, which a QString does not keep
-    // for every name.
-    for (const QString& key : settings.allKeys())
-        seen->values.insert(key, settings.value(key).toByteArray());
+    seen = Seen{ValuesOf(QSettings(file, QSettings::IniFormat)), bytes};
     return &*seen;
 }
 
@@ -68,6 +87,13 @@ std::optional<QByteArray> UserSettings::Value(const QString& key) const {
     if (stored == nullptr)
         return std::nullopt;
     return stored->values.value(key);
+}
+
+std::optional<QMap<QString, QByteArray>> UserSettings::Values() const {
+    const Seen* stored = Read();
+    if (stored == nullptr)
+        return std::nullopt;
+    return stored->values;
 }
 
 void UserSettings::SetValues(const QMap<QString, QByteArray>& values) {
@@ -83,7 +109,7 @@ void UserSettings::SetValues(const QMap<QString, QByteArray>& values) {
     // QSettings waits for its lock for ever. The lock's own lock is opened
     // too when the lock is stale.
     const QString lockFile = file + QStringLiteral(".lock");
-    if (!MayOpen(QFileInfo(lockFile)) || !MayOpen(QFileInfo(lockFile + QStringLiteral(".rmlock"))))
+    if (!MayLock(file))
         return;
     // Made as QSettings makes it, so that the lock can be taken.
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
@@ -99,6 +125,44 @@ void UserSettings::SetValues(const QMap<QString, QByteArray>& values) {
     seen.reset();
     if (settings.status() == QSettings::NoError)
         Read();
+}
+
+bool UserSettings::Update(
+    const std::function<QMap<QString, QByteArray>(const QMap<QString, QByteArray>&)>& change) {
+    const QFileInfo info(file);
+    if (file.isEmpty() || !MayOpen(info) || info.size() > LargestSettings || !MayLock(file) ||
+        (info.exists() && !info.isReadable()))
+        return false;
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    // Held from the read to the write: QSettings holds its own lock only
+    // while it writes, and merges key by key, where a list is merged whole.
+    QLockFile merging(file + QStringLiteral(".merge.lock"));
+    if (!merging.tryLock(LockWaitMs) ||
+        !QLockFile(file + QStringLiteral(".lock")).tryLock(LockWaitMs))
+        return false;
+
+    // Made, a QSettings reads the file afresh.
+    QSettings settings(file, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return false;
+    const QMap<QString, QByteArray> stored = ValuesOf(settings);
+    const QMap<QString, QByteArray> values = change(stored);
+    bool same = true;
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        if (stored.contains(value.key()) && stored.value(value.key()) == *value)
+            continue;
+        settings.setValue(value.key(), *value);
+        same = false;
+    }
+    if (same)
+        return true;
+    settings.sync();
+    seen.reset();
+    if (settings.status() != QSettings::NoError)
+        return false;
+    Read();
+    return true;
 }
 
 } // namespace tessomir::settings

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tessomir::settings {
@@ -28,17 +28,28 @@ public:
     // The value stored under key: empty when there is none; none when the file
     // may not be read at once.
     std::optional<QByteArray> Value(const QString& key) const;
+    // Every stored value by its key; none when the file may not be read at
+    // once.
+    std::optional<QMap<QString, QByteArray>> Values() const;
     // Stores values under their keys; nothing when every one is stored
     // already, or when the file may not be written at once.
     void SetValues(const QMap<QString, QByteArray>& values);
+    // Reads the stored values afresh and stores the values change makes of
+    // them, no other Update of the file coming between: so that what several
+    // programs keep in it is merged, never written over. False when the file
+    // may not be read or written at once.
+    bool Update(
+        const std::function<QMap<QString, QByteArray>(const QMap<QString, QByteArray>&)>& change);
+
+    const QString& File() const { return file; }
 
 private:
-    // The stored values as last read or saved, with the file's size and time
-    // then: read again only when they change.
+    // The stored values as last read or saved, with the file's bytes then:
+    // read again only when they change (two saves within a moment may leave
+    // the same size and time).
     struct Seen {
         QMap<QString, QByteArray> values;
-        qint64 size = -1;
-        QDateTime modified;
+        QByteArray bytes;
     };
     const Seen* Read() const;
 

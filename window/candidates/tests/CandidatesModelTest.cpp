@@ -410,16 +410,18 @@ void CandidatesModelTest::rememberedAndDamagedEntriesSkipped() {
         got << candidate.Name;
     QCOMPARE(got, names);
 
-    // Kept as they change, and read back as they were, every name whole.
+    // Shown once followed, kept as they change, and read back as they were,
+    // every name whole.
     remembered.Follow(Model());
+    QCOMPARE(Model().rowCount(), int(names.size()));
     Model().Keep({QString::fromUtf8("Zoë, \"x\" = y; z"), {60, 45, 70}});
     Model().Keep({"second", {0, 100, 7}});
     const std::vector<Candidate> kept = Model().Candidates();
     QCOMPARE(RememberedCandidates(file).Get(), kept);
     QCOMPARE(QSettings(file, QSettings::IniFormat).value("candidates/count").toString(),
-             QString("2"));
+             QString::number(names.size() + 2));
     Model().History()->undo();
-    QCOMPARE(RememberedCandidates(file).Get().size(), std::size_t(1));
+    QCOMPARE(RememberedCandidates(file).Get().size(), std::size_t(names.size() + 1));
 }
 
 void CandidatesModelTest::fitsInEveryLanguage_data() {
