@@ -412,7 +412,9 @@ expect_clean_registry
 part ""
 
 if [ "$failures" -gt 0 ]; then
-    echo "The installer failed $failures check(s)." >&2
+    echo "The installer failed $failures check(s); its wine folders and logs are in $work." >&2
     exit 1
 fi
+# The wine folders take 700 MB each; the logs stay.
+rm -rf "$work/fresh" "$work/user" "$work/upgrade"
 echo "The installer passed its checks under wine." >&2
