@@ -8,9 +8,10 @@
 #
 # FILES is the folder the installer was built from (scripts/build-msi.sh);
 # an older installer is built from it for the upgrade. Its tables are checked
-# first (msiinfo); then each case runs in a wine folder (prefix) that nothing
-# has used before, with wine's menu builder off (it would copy the shortcut
-# and the file type into the desktop of the machine running the tests), and
+# first (msiinfo); then the cases run in wine folders (prefixes) that nothing
+# had used before, one for the user's and then all users' install, one for
+# the upgrade, with wine's menu builder off (it would copy the shortcut and
+# the file type into the desktop of the machine running the tests), and
 # wine's windows drawn nowhere, so that no display is needed:
 #
 # - for the user: a silent install puts the program, the Start menu shortcut,
