@@ -153,7 +153,9 @@ mkdir -p "$WINEPREFIX"
 run_wine wineboot --init >/dev/null 2>&1 || fail "wineboot: status $?"
 run_wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 stop_server
-user=$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n 1)
+for folder in "$WINEPREFIX"/drive_c/users/*; do
+    [ "${folder##*/}" = Public ] || user=${folder##*/}
+done
 
 use_prefix() {
     stop_server
