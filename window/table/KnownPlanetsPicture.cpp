@@ -66,6 +66,9 @@ double NiceStep(double span, int intervals) {
     }
 }
 
+// A legend entry without a mark: the zoom.
+constexpr std::size_t Zoomed = 4;
+
 // The shapes of the three kinds, 7 by 7 pixels: upward triangle, downward
 // triangle, cross, in the order of Standing.
 using Stamp = std::array<const char*, 7>;
@@ -259,12 +262,17 @@ void KnownPlanetsPicture::Compute() {
     const auto adapt = qScopeGuard(
         [this, &took] { frame.setInterval(std::max(FrameMs, int(took.elapsed()) * 4)); });
     stale = false;
+    layout.Disagreeing =
+        sources ? habitability::evaluation::DisagreementOf(*sources) : std::nullopt;
     layout.Plot = Plot();
+    // Below the legend's lines, however many it takes.
+    const std::vector<QPoint> legend = LegendPlaces(Legend());
+    if (!legend.empty())
+        layout.Plot.setTop(std::max(layout.Plot.top(), legend.back().y() + fontMetrics().height() +
+                                                           fontMetrics().height() / 2));
     layout.Points = layout.Plot.adjusted(Gap, Gap, -Gap, -Gap);
     layout.Ringed.clear();
     layout.Letters.clear();
-    layout.Disagreeing =
-        sources ? habitability::evaluation::DisagreementOf(*sources) : std::nullopt;
     if (points.size() != size())
         points = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     points.fill(Qt::transparent);
@@ -470,11 +478,6 @@ void KnownPlanetsPicture::DrawAxes(QPainter& painter, const Colours& colours) co
         QRect(plot.left(), plot.bottom() + metrics.height() + 4, plot.width(), metrics.height()),
         Qt::AlignHCenter, caption);
     painter.drawText(QPoint(2, metrics.ascent() + 2), tr("Value"));
-    if (zoom > 0) {
-        const QString larger = tr("Shown %1 times larger; 0 shows all").arg(Magnification());
-        painter.drawText(QRect(plot.left(), metrics.height() + 4, plot.width(), metrics.height()),
-                         Qt::AlignRight, larger);
-    }
 }
 
 void KnownPlanetsPicture::DrawBracket(QPainter& painter, const Colours& colours) const {
@@ -495,23 +498,36 @@ void KnownPlanetsPicture::DrawBracket(QPainter& painter, const Colours& colours)
     painter.drawEllipse(PointOf(0, values.Nearest), 4, 4);
     painter.setBrush(Qt::NoBrush);
 
-    // The records that gave it, ringed and lettered; those of a low above the
-    // high in the colour of disagreement.
+    // The records that gave it, ringed; those of a low above the high in the
+    // colour of disagreement.
     const habitability::table::ReferenceTable& records = table.Table();
-    const auto disagrees = [this](std::int32_t record) {
-        return layout.Disagreeing &&
-               (record == layout.Disagreeing->Low || record == layout.Disagreeing->High);
-    };
     for (const Letter& letter : layout.Letters) {
         if (letter.Record >= Count())
             continue;
-        const QColor& colour = disagrees(letter.Record) ? colours.Disagree : colours.Text;
-        painter.setPen(QPen(colour, disagrees(letter.Record) ? 2.5 : 2));
+        const bool disagrees = Disagrees(letter.Record);
+        painter.setPen(QPen(disagrees ? colours.Disagree : colours.Text, disagrees ? 2.5 : 2));
         painter.drawEllipse(PointOf(placed[std::size_t(letter.Record)].Distance,
                                     records.Records[std::size_t(letter.Record)].Value),
                             Ring, Ring);
+    }
+}
+
+void KnownPlanetsPicture::DrawLetters(QPainter& painter, const Colours& colours) const {
+    // Over everything, on the face, to be read over many points.
+    QColor under = colours.Face;
+    under.setAlpha(210);
+    for (const Letter& letter : layout.Letters) {
+        if (letter.Record >= Count())
+            continue;
+        painter.fillRect(letter.Place, under);
+        painter.setPen(Disagrees(letter.Record) ? colours.Disagree : colours.Text);
         painter.drawText(letter.Place, Qt::AlignCenter, letter.Text);
     }
+}
+
+bool KnownPlanetsPicture::Disagrees(std::int32_t record) const {
+    return layout.Disagreeing &&
+           (record == layout.Disagreeing->Low || record == layout.Disagreeing->High);
 }
 
 void KnownPlanetsPicture::DrawMarks(QPainter& painter, const Colours& colours) const {
@@ -538,8 +554,7 @@ void KnownPlanetsPicture::DrawMarks(QPainter& painter, const Colours& colours) c
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
-void KnownPlanetsPicture::DrawLegend(QPainter& painter, const Colours& colours) const {
-    const QFontMetrics metrics = fontMetrics();
+std::vector<std::pair<std::size_t, QString>> KnownPlanetsPicture::Legend() const {
     std::vector<std::pair<std::size_t, QString>> entries = {
         {std::size_t(Standing::AtLeastAsClose), tr("at least as close in every deviation")},
         {std::size_t(Standing::AtLeastAsFar), tr("at least as far")},
@@ -547,21 +562,52 @@ void KnownPlanetsPicture::DrawLegend(QPainter& painter, const Colours& colours) 
     if (layout.Disagreeing)
         entries.emplace_back(
             Kinds, tr("%1 above %2: the known planets disagree").arg(LowLetter(), HighLetter()));
-    int x = layout.Plot.left();
-    const int y = metrics.height() / 2 + 2;
-    QImage shape(7, 7, QImage::Format_ARGB32_Premultiplied);
+    // The zoom, with no mark.
+    if (zoom > 0)
+        entries.emplace_back(Zoomed, tr("Shown %1 times larger; 0 shows all").arg(Magnification()));
+    return entries;
+}
+
+std::vector<QPoint> KnownPlanetsPicture::LegendPlaces(
+    const std::vector<std::pair<std::size_t, QString>>& entries) const {
+    // Each entry's mark, its text after it; on the next line what does not
+    // fit this one.
+    const QFontMetrics metrics = fontMetrics();
+    std::vector<QPoint> places;
+    int x = Plot().left();
+    int y = metrics.height() / 2 + 2;
     for (const auto& [kind, text] : entries) {
+        const int wide = (kind <= Kinds ? 12 : 0) + metrics.horizontalAdvance(text);
+        if (x > Plot().left() && x + wide > width() - 4) {
+            x = Plot().left();
+            y += metrics.height() + 1;
+        }
+        places.emplace_back(x, y);
+        x += wide + 14;
+    }
+    return places;
+}
+
+void KnownPlanetsPicture::DrawLegend(QPainter& painter, const Colours& colours) const {
+    const QFontMetrics metrics = fontMetrics();
+    const auto entries = Legend();
+    const std::vector<QPoint> places = LegendPlaces(entries);
+    QImage shape(7, 7, QImage::Format_ARGB32_Premultiplied);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const auto& [kind, text] = entries[k];
+        const int x = places[k].x();
+        const int y = places[k].y();
+        const int mark = kind <= Kinds ? 12 : 0;
         if (kind == Kinds) {
             painter.setPen(QPen(colours.Disagree, 2.5));
             painter.drawEllipse(QPoint(x + 3, y + 3), 5, 5);
-        } else {
+        } else if (kind < Kinds) {
             shape.fill(Qt::transparent);
             StampAt(shape, 3, 3, kind, colours.Of[kind].rgb(), 255);
             painter.drawImage(x, y, shape);
         }
         painter.setPen(colours.Text);
-        painter.drawText(x + 12, y + 3 + metrics.ascent() / 2, text);
-        x += 12 + metrics.horizontalAdvance(text) + 14;
+        painter.drawText(x + mark, y + 3 + metrics.ascent() / 2, text);
     }
 }
 
@@ -589,6 +635,7 @@ void KnownPlanetsPicture::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     DrawBracket(painter, colours);
     DrawMarks(painter, colours);
+    DrawLetters(painter, colours);
     DrawLegend(painter, colours);
 }
 

@@ -133,10 +133,19 @@ private:
     // Whether a point of that distance is drawn at the zoom now.
     bool Shown(double distance) const;
     void PlaceLetters();
+    // The legend's entries: a kind, disagreement (Kinds) or a text alone,
+    // and where each is drawn.
+    std::vector<std::pair<std::size_t, QString>> Legend() const;
+    std::vector<QPoint>
+    LegendPlaces(const std::vector<std::pair<std::size_t, QString>>& entries) const;
     void DrawLegend(QPainter& painter, const Colours& colours) const;
     void DrawAxes(QPainter& painter, const Colours& colours) const;
     void DrawBracket(QPainter& painter, const Colours& colours) const;
     void DrawMarks(QPainter& painter, const Colours& colours) const;
+    void DrawLetters(QPainter& painter, const Colours& colours) const;
+    // The record gave the low or the high of a bracket whose low lies above
+    // its high.
+    bool Disagrees(std::int32_t record) const;
     void Zoom(int by);
     // Steps the current point by that many places in the order nearest
     // first, or to the nearest (first) or farthest (last).
