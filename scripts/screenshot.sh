@@ -10,8 +10,8 @@
 # docs/known-planets.png.
 # Then five candidates kept from a made-up table of 600 known planets, the
 # range widened, as docs/candidates.png, and the Known Planets window with its
-# picture of the known planets around the planet shown as
-# docs/known-planets-picture.png.
+# picture of the known planets around the planet shown, the keys stepped into
+# it, as docs/known-planets-picture.png.
 # Then the worked example in each language the window is translated into
 # (translations/tessomir_<language>.ts), as a desktop in that language
 # starts it: docs/<language>.png.
@@ -121,6 +121,13 @@ echo "Wrote docs/candidates.png"
 xdotool windowfocus --sync "$window"
 keys ctrl+k
 list=$(xdotool search --sync --name "^Known Planets$" | head -n 1)
+sleep 1
+# Into the picture (a click on its legend, where no point lies), then from
+# the keyboard: the third point nearest the planet, selected in the list.
+eval "$(xdotool getwindowgeometry --shell "$list")"
+xdotool mousemove --window "$list" 300 $((HEIGHT - 300)) click 1
+keys Right Right Right Return
+xdotool mousemove --window "$list" 2 2
 sleep 1
 import -silent -window "$list" docs/known-planets-picture.png
 echo "Wrote docs/known-planets-picture.png"

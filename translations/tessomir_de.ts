@@ -1077,10 +1077,6 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
         <translation>weder noch</translation>
     </message>
     <message>
-        <source>disagree with the bracket</source>
-        <translation>widersprechen der Spanne</translation>
-    </message>
-    <message>
         <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
         <translation>Keine Spanne: Der Planet liegt außerhalb des bewohnbaren Bereichs, oder es wird noch kein Ergebnis gezeigt.</translation>
     </message>
@@ -1093,8 +1089,52 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
         <translation>Datensatz %1: %2</translation>
     </message>
     <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Die bekannten Planeten widersprechen sich: Ein Planet, der in jeder Abweichung mindestens so weit vom Zentrum liegt, hat einen höheren Wert (%1) als einer, der mindestens so nah liegt (%2); darum liegt das Minimum über dem Maximum. Das Bild unter „Bekannte Planeten“ kreist die widersprechenden Datensätze ein.</translation>
+        <source>at least as far in every deviation</source>
+        <translation>in jeder Abweichung mindestens so fern</translation>
+    </message>
+    <message>
+        <source>neither as close nor as far in every deviation</source>
+        <translation>weder in jeder Abweichung mindestens so nah noch mindestens so fern</translation>
+    </message>
+    <message>
+        <source>Shown %1 times larger; 0 shows all</source>
+        <translation>%1-mal größer gezeigt; 0 zeigt alles</translation>
+    </message>
+    <message>
+        <source>%1 above %2: the known planets disagree</source>
+        <translation>%1 über %2: Die bekannten Planeten widersprechen sich</translation>
+    </message>
+    <message>
+        <source>%1; %2; distance %3</source>
+        <translation>%1; %2; Abstand %3</translation>
+    </message>
+    <message>
+        <source>%1; gives the low</source>
+        <translation>%1; ergibt das Minimum</translation>
+    </message>
+    <message>
+        <source>%1; gives the average</source>
+        <translation>%1; ergibt den Mittelwert</translation>
+    </message>
+    <message>
+        <source>%1; gives the high</source>
+        <translation>%1; ergibt das Maximum</translation>
+    </message>
+    <message>
+        <source>Known planets: %1; at least as close in every deviation: %2; at least as far: %3; neither: %4.</source>
+        <translation>Bekannte Planeten: %1; in jeder Abweichung mindestens so nah: %2; mindestens so fern: %3; weder noch: %4.</translation>
+    </message>
+    <message>
+        <source>The low lies above the high: the known planets disagree.</source>
+        <translation>Das Minimum liegt über dem Maximum: Die bekannten Planeten widersprechen sich.</translation>
+    </message>
+    <message>
+        <source>Arrow keys step from point to point, nearest first; Enter selects the record in the list; plus and minus show the planet&apos;s neighbourhood larger and smaller.</source>
+        <translation>Die Pfeiltasten gehen von Punkt zu Punkt, den nächsten zuerst; Enter wählt den Datensatz in der Liste; Plus und Minus zeigen die Umgebung des Planeten größer und kleiner.</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings these two records in purple.</source>
+        <translation>Die bekannten Planeten widersprechen sich: Ein Planet, der in jeder Abweichung mindestens so weit vom Zentrum liegt, hat einen höheren Wert (%1) als einer, der mindestens so nah liegt (%2); darum liegt das Minimum über dem Maximum. Das Bild unter „Bekannte Planeten“ kreist diese beiden Datensätze violett ein.</translation>
     </message>
 </context>
 <context>

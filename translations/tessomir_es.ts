@@ -1077,10 +1077,6 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
         <translation>ninguno</translation>
     </message>
     <message>
-        <source>disagree with the bracket</source>
-        <translation>contradicen el intervalo</translation>
-    </message>
-    <message>
         <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
         <translation>Sin intervalo: el planeta está fuera del rango habitable, o aún no se muestra ningún resultado.</translation>
     </message>
@@ -1093,8 +1089,52 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
         <translation>Registro %1: %2</translation>
     </message>
     <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Los planetas conocidos se contradicen: un planeta al menos tan lejos del centro en cada desviación tiene un valor mayor (%1) que uno al menos tan cerca (%2), así que el mínimo queda por encima del máximo. La imagen de Planetas conocidos rodea los registros que se contradicen.</translation>
+        <source>at least as far in every deviation</source>
+        <translation>al menos tan lejos en cada desviación</translation>
+    </message>
+    <message>
+        <source>neither as close nor as far in every deviation</source>
+        <translation>ni al menos tan cerca ni al menos tan lejos en cada desviación</translation>
+    </message>
+    <message>
+        <source>Shown %1 times larger; 0 shows all</source>
+        <translation>Mostrado %1 veces más grande; 0 muestra todo</translation>
+    </message>
+    <message>
+        <source>%1 above %2: the known planets disagree</source>
+        <translation>%1 sobre %2: los planetas conocidos se contradicen</translation>
+    </message>
+    <message>
+        <source>%1; %2; distance %3</source>
+        <translation>%1; %2; distancia %3</translation>
+    </message>
+    <message>
+        <source>%1; gives the low</source>
+        <translation>%1; da el mínimo</translation>
+    </message>
+    <message>
+        <source>%1; gives the average</source>
+        <translation>%1; da la media</translation>
+    </message>
+    <message>
+        <source>%1; gives the high</source>
+        <translation>%1; da el máximo</translation>
+    </message>
+    <message>
+        <source>Known planets: %1; at least as close in every deviation: %2; at least as far: %3; neither: %4.</source>
+        <translation>Planetas conocidos: %1; al menos tan cerca en cada desviación: %2; al menos tan lejos: %3; ninguno: %4.</translation>
+    </message>
+    <message>
+        <source>The low lies above the high: the known planets disagree.</source>
+        <translation>El mínimo queda por encima del máximo: los planetas conocidos se contradicen.</translation>
+    </message>
+    <message>
+        <source>Arrow keys step from point to point, nearest first; Enter selects the record in the list; plus and minus show the planet&apos;s neighbourhood larger and smaller.</source>
+        <translation>Las flechas van de punto en punto, el más cercano primero; Intro selecciona el registro en la lista; más y menos muestran el entorno del planeta más grande y más pequeño.</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings these two records in purple.</source>
+        <translation>Los planetas conocidos se contradicen: un planeta al menos tan lejos del centro en cada desviación tiene un valor mayor (%1) que uno al menos tan cerca (%2), así que el mínimo queda por encima del máximo. La imagen de Planetas conocidos rodea en morado esos dos registros.</translation>
     </message>
 </context>
 <context>

@@ -1077,10 +1077,6 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <translation>ni l’un ni l’autre</translation>
     </message>
     <message>
-        <source>disagree with the bracket</source>
-        <translation>contredisent la fourchette</translation>
-    </message>
-    <message>
         <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
         <translation>Pas de fourchette : la planète est hors de la zone habitable, ou aucun résultat n’est encore affiché.</translation>
     </message>
@@ -1093,8 +1089,52 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <translation>Enregistrement %1 : %2</translation>
     </message>
     <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Les planètes connues se contredisent : une planète au moins aussi loin du centre dans chaque écart a une valeur plus haute (%1) qu’une planète au moins aussi proche (%2) ; le min est donc au-dessus du max. L’image de « Planètes connues » entoure les enregistrements qui se contredisent.</translation>
+        <source>at least as far in every deviation</source>
+        <translation>au moins aussi loin dans chaque écart</translation>
+    </message>
+    <message>
+        <source>neither as close nor as far in every deviation</source>
+        <translation>ni au moins aussi proche ni au moins aussi loin dans chaque écart</translation>
+    </message>
+    <message>
+        <source>Shown %1 times larger; 0 shows all</source>
+        <translation>Affiché %1 fois plus grand ; 0 affiche tout</translation>
+    </message>
+    <message>
+        <source>%1 above %2: the known planets disagree</source>
+        <translation>%1 au-dessus de %2 : les planètes connues se contredisent</translation>
+    </message>
+    <message>
+        <source>%1; %2; distance %3</source>
+        <translation>%1 ; %2 ; distance %3</translation>
+    </message>
+    <message>
+        <source>%1; gives the low</source>
+        <translation>%1 ; donne le min</translation>
+    </message>
+    <message>
+        <source>%1; gives the average</source>
+        <translation>%1 ; donne la moyenne</translation>
+    </message>
+    <message>
+        <source>%1; gives the high</source>
+        <translation>%1 ; donne le max</translation>
+    </message>
+    <message>
+        <source>Known planets: %1; at least as close in every deviation: %2; at least as far: %3; neither: %4.</source>
+        <translation>Planètes connues : %1 ; au moins aussi proches dans chaque écart : %2 ; au moins aussi loin : %3 ; ni l’un ni l’autre : %4.</translation>
+    </message>
+    <message>
+        <source>The low lies above the high: the known planets disagree.</source>
+        <translation>Le min est au-dessus du max : les planètes connues se contredisent.</translation>
+    </message>
+    <message>
+        <source>Arrow keys step from point to point, nearest first; Enter selects the record in the list; plus and minus show the planet&apos;s neighbourhood larger and smaller.</source>
+        <translation>Les flèches vont de point en point, le plus proche d’abord ; Entrée sélectionne l’enregistrement dans la liste ; plus et moins affichent le voisinage de la planète plus grand et plus petit.</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings these two records in purple.</source>
+        <translation>Les planètes connues se contredisent : une planète au moins aussi loin du centre dans chaque écart a une valeur plus haute (%1) qu’une planète au moins aussi proche (%2) ; le min est donc au-dessus du max. L’image de « Planètes connues » entoure ces deux enregistrements en violet.</translation>
     </message>
 </context>
 <context>

@@ -1081,10 +1081,6 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
         <translation>żadne</translation>
     </message>
     <message>
-        <source>disagree with the bracket</source>
-        <translation>przeczą przedziałowi</translation>
-    </message>
-    <message>
         <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
         <translation>Brak przedziału: planeta leży poza zakresem zamieszkiwalnym albo nie ma jeszcze wyniku.</translation>
     </message>
@@ -1097,8 +1093,52 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
         <translation>Rekord %1: %2</translation>
     </message>
     <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Znane planety sobie przeczą: planeta co najmniej tak daleko od środka w każdym odchyleniu ma wyższy wynik (%1) niż planeta co najmniej tak bliska (%2), więc minimum leży powyżej maksimum. Obraz w oknie Znane planety zakreśla sprzeczne rekordy.</translation>
+        <source>at least as far in every deviation</source>
+        <translation>co najmniej tak daleko w każdym odchyleniu</translation>
+    </message>
+    <message>
+        <source>neither as close nor as far in every deviation</source>
+        <translation>ani co najmniej tak blisko, ani co najmniej tak daleko w każdym odchyleniu</translation>
+    </message>
+    <message>
+        <source>Shown %1 times larger; 0 shows all</source>
+        <translation>Pokazane %1 razy większe; 0 pokazuje całość</translation>
+    </message>
+    <message>
+        <source>%1 above %2: the known planets disagree</source>
+        <translation>%1 powyżej %2: znane planety sobie przeczą</translation>
+    </message>
+    <message>
+        <source>%1; %2; distance %3</source>
+        <translation>%1; %2; odległość %3</translation>
+    </message>
+    <message>
+        <source>%1; gives the low</source>
+        <translation>%1; daje minimum</translation>
+    </message>
+    <message>
+        <source>%1; gives the average</source>
+        <translation>%1; daje średnią</translation>
+    </message>
+    <message>
+        <source>%1; gives the high</source>
+        <translation>%1; daje maksimum</translation>
+    </message>
+    <message>
+        <source>Known planets: %1; at least as close in every deviation: %2; at least as far: %3; neither: %4.</source>
+        <translation>Znane planety: %1; co najmniej tak blisko w każdym odchyleniu: %2; co najmniej tak daleko: %3; żadne: %4.</translation>
+    </message>
+    <message>
+        <source>The low lies above the high: the known planets disagree.</source>
+        <translation>Minimum leży powyżej maksimum: znane planety sobie przeczą.</translation>
+    </message>
+    <message>
+        <source>Arrow keys step from point to point, nearest first; Enter selects the record in the list; plus and minus show the planet&apos;s neighbourhood larger and smaller.</source>
+        <translation>Strzałki przechodzą od punktu do punktu, od najbliższego; Enter zaznacza rekord na liście; plus i minus pokazują otoczenie planety większe i mniejsze.</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings these two records in purple.</source>
+        <translation>Znane planety sobie przeczą: planeta co najmniej tak daleko od środka w każdym odchyleniu ma wyższy wynik (%1) niż planeta co najmniej tak bliska (%2), więc minimum leży powyżej maksimum. Obraz w oknie Znane planety zakreśla te dwa rekordy na fioletowo.</translation>
     </message>
 </context>
 <context>

@@ -1081,10 +1081,6 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <translation>ни то ни другое</translation>
     </message>
     <message>
-        <source>disagree with the bracket</source>
-        <translation>противоречат диапазону</translation>
-    </message>
-    <message>
         <source>No bracket: the planet lies outside the habitable range, or no result is shown yet.</source>
         <translation>Диапазона нет: планета вне обитаемого диапазона, или результата ещё нет.</translation>
     </message>
@@ -1097,8 +1093,52 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
         <translation>Запись %1: %2</translation>
     </message>
     <message>
-        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings the records that disagree.</source>
-        <translation>Известные планеты противоречат друг другу: планета, не более близкая к центру по каждому отклонению, имеет больший итог (%1), чем планета не дальше её (%2), поэтому минимум выше максимума. Картинка в окне «Известные планеты» обводит противоречащие записи.</translation>
+        <source>at least as far in every deviation</source>
+        <translation>не ближе по каждому отклонению</translation>
+    </message>
+    <message>
+        <source>neither as close nor as far in every deviation</source>
+        <translation>ни не дальше, ни не ближе по всем отклонениям</translation>
+    </message>
+    <message>
+        <source>Shown %1 times larger; 0 shows all</source>
+        <translation>Увеличение ×%1; 0 показывает всё</translation>
+    </message>
+    <message>
+        <source>%1 above %2: the known planets disagree</source>
+        <translation>%1 выше %2: известные планеты противоречат друг другу</translation>
+    </message>
+    <message>
+        <source>%1; %2; distance %3</source>
+        <translation>%1; %2; расстояние %3</translation>
+    </message>
+    <message>
+        <source>%1; gives the low</source>
+        <translation>%1; даёт минимум</translation>
+    </message>
+    <message>
+        <source>%1; gives the average</source>
+        <translation>%1; даёт среднее</translation>
+    </message>
+    <message>
+        <source>%1; gives the high</source>
+        <translation>%1; даёт максимум</translation>
+    </message>
+    <message>
+        <source>Known planets: %1; at least as close in every deviation: %2; at least as far: %3; neither: %4.</source>
+        <translation>Известные планеты: %1; не дальше по каждому отклонению: %2; не ближе: %3; ни то ни другое: %4.</translation>
+    </message>
+    <message>
+        <source>The low lies above the high: the known planets disagree.</source>
+        <translation>Минимум выше максимума: известные планеты противоречат друг другу.</translation>
+    </message>
+    <message>
+        <source>Arrow keys step from point to point, nearest first; Enter selects the record in the list; plus and minus show the planet&apos;s neighbourhood larger and smaller.</source>
+        <translation>Стрелки переходят от точки к точке, начиная с ближайшей; Enter выбирает запись в списке; плюс и минус показывают окрестность планеты крупнее и мельче.</translation>
+    </message>
+    <message>
+        <source>The known planets disagree: a planet at least as far from the centre in every deviation has a higher value (%1) than one at least as close (%2), so the low lies above the high. The picture in Known Planets rings these two records in purple.</source>
+        <translation>Известные планеты противоречат друг другу: планета, не более близкая к центру по каждому отклонению, имеет больший итог (%1), чем планета не дальше её (%2), поэтому минимум выше максимума. Картинка в окне «Известные планеты» обводит эти две записи фиолетовым.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "habitability/evaluation/ReferenceScan.h"
 
+#include "habitability/evaluation/RecordStanding.h"
 #include "habitability/numbers/NumberText.h"
 
 #include <algorithm>
@@ -33,13 +34,6 @@ namespace {
 std::size_t ConsultedCount(const ReferenceTable& table) {
     const std::int32_t last = std::min(table.LastIndex, MaxLastIndex);
     return last < 0 ? 0 : static_cast<std::size_t>(last) + 1;
-}
-
-double Distance(const ReferenceRecord& record, double a, double b, double c) {
-    const double dev1 = record.Dev1;
-    const double dev2 = record.Dev2;
-    const double dev3 = record.Dev3;
-    return std::abs(dev1 - a) + std::abs(dev2 - b) + std::abs(dev3 - c);
 }
 
 void ClampNearest(Bracket& bracket) {
@@ -562,18 +556,15 @@ BracketSources ScanWithSources(const ReferenceTable& table, double a, double b, 
     double best = 1000;
     for (std::size_t k = 0; k < count; ++k) {
         const ReferenceRecord& record = table.Records[k];
-        const double dev1 = record.Dev1;
-        const double dev2 = record.Dev2;
-        const double dev3 = record.Dev3;
         const auto index = static_cast<std::int32_t>(k);
         // A record gives a bound it reaches, the limit included: the first
         // one at the final value.
-        if (dev1 <= a && dev2 <= b && dev3 <= c &&
+        if (AtLeastAsClose(record, a, b, c) &&
             (record.Value < bracket.Upper || (sources.Upper < 0 && record.Value == 100))) {
             bracket.Upper = record.Value;
             sources.Upper = index;
         }
-        if (dev1 >= a && dev2 >= b && dev3 >= c &&
+        if (AtLeastAsFar(record, a, b, c) &&
             (record.Value > bracket.Lower || (sources.Lower < 0 && record.Value == 0))) {
             bracket.Lower = record.Value;
             sources.Lower = index;

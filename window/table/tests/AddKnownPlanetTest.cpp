@@ -357,8 +357,8 @@ void AddKnownPlanetTest::boundsTooltipNamesTheKnownPlanets_data() {
                "High 95 from the known planet at line 1: 95 1 1 1", // lower > upper
                "The known planets disagree: a planet at least as far from the centre in every "
                "deviation has a higher value (99) than one at least as close (95), so the low "
-               "lies above the high. The picture in Known Planets rings the records that "
-               "disagree."};
+               "lies above the high. The picture in Known Planets rings these two records "
+               "in purple."};
     QTest::newRow("clamped to the high")
         << QByteArray("50 1 1 1\r\n95 14 23 57\r\n")
         << QStringList{"Low 0: no known planet lies as far out in every deviation; 0 is the "

@@ -3,7 +3,8 @@
 
 // The picture of the known planets around the planet shown: the points where
 // their distance and value put them, the bracket at distance 0, a point's
-// record named and selected, disagreement told, and a full table drawn.
+// record named and selected, disagreement told, and a full table drawn; its
+// layout for real tables, its zoom, the keys and what a screen reader gets.
 
 #include "table/KnownPlanetsPicture.h"
 
@@ -15,10 +16,13 @@
 #include "testing/Palettes.h"
 #include "testing/WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTableView>
@@ -26,7 +30,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace tessomir;
 using namespace tessomir::table;
@@ -36,6 +45,22 @@ namespace {
 
 // The worked example's three records, and one that lies between.
 const QByteArray Planets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n50 10 50 50\r\n";
+
+// The design range with the typical road's sliders (60, 45, 70): the sorted
+// deviations 13.89, 28.57, 57.14.
+const double A = 1388.8888888888889 / 100, B = 2857.1428571428573 / 100,
+             C = 5714.2857142857147 / 100;
+
+double DistanceOf(const habitability::table::ReferenceRecord& r) {
+    return std::abs(r.Dev1 - A) + std::abs(r.Dev2 - B) + std::abs(r.Dev3 - C);
+}
+
+// The focus events a screen reader is told of, and of which child.
+std::vector<std::pair<QObject*, int>> toldFocus;
+void RecordFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus)
+        toldFocus.emplace_back(event->object(), event->child());
+}
 
 } // namespace
 
@@ -53,9 +78,15 @@ private slots:
     void drawsAFullTable();
     void readsOnEveryPalette_data();
     void readsOnEveryPalette();
+    void fitsARealTable_data();
+    void fitsARealTable();
+    void showsTheNeighbourhoodLarger();
+    void stepsFromPointToPointNearestFirst();
+    void marksTheListsSelection();
 
 private:
     void Open(const QByteArray& planets);
+    void OpenRealistic(std::int32_t last);
     void Slide(int gravity, int temperature, int radiation);
     QImage Drawn() const;
 
@@ -93,6 +124,14 @@ void KnownPlanetsPictureTest::Open(const QByteArray& planets) {
         tessomir::testsupport::FindNamed<KnownPlanetsPicture>(form.get(), "KnownPlanetsPicture");
     QVERIFY(QTest::qWaitForWindowExposed(picture->window()));
     picture->resize(520, 260);
+}
+
+void KnownPlanetsPictureTest::OpenRealistic(std::int32_t last) {
+    auto full = bench::RealisticTable();
+    full->LastIndex = last;
+    bench::WritePlanetsFile(folder->filePath("planets.dta").toStdString(), *full);
+    Open(tessomir::testsupport::FileBytes(folder->filePath("planets.dta")));
+    QCOMPARE(table->Table().LastIndex, last);
 }
 
 void KnownPlanetsPictureTest::Slide(int gravity, int temperature, int radiation) {
@@ -151,7 +190,9 @@ void KnownPlanetsPictureTest::drawsEachRecordAndTheBracketWhereTheyBelong() {
     const QPoint low = picture->PointOf(0, 30);
     const QPoint high = picture->PointOf(0, 90);
     for (int y = high.y() + 2; y < low.y() - 2; y += 5)
-        QCOMPARE(drawn.pixelColor(low.x() + 3, y), text);
+        QCOMPARE(drawn.pixelColor(low.x(), y), text);
+    // Clear of the value axis.
+    QVERIFY(low.x() - 5 > picture->LaidOut().Plot.left() + 1);
     // Its records ringed: a ring of radius 7 around record 2, the average.
     const QPoint average =
         picture->PointOf(std::abs(20 - a) + std::abs(30 - b) + std::abs(40 - c), 60);
@@ -165,6 +206,8 @@ void KnownPlanetsPictureTest::drawsEachRecordAndTheBracketWhereTheyBelong() {
 void KnownPlanetsPictureTest::namesAndSelectsTheRecordUnderThePointer() {
     Open(Planets);
     Slide(60, 45, 70);
+    // As it is shown.
+    Drawn();
     const double a = 1388.8888888888889 / 100, b = 2857.1428571428573 / 100,
                  c = 5714.2857142857147 / 100;
     const QPoint far = picture->PointOf(std::abs(40 - a) + std::abs(60 - b) + std::abs(80 - c), 30);
@@ -174,7 +217,8 @@ void KnownPlanetsPictureTest::namesAndSelectsTheRecordUnderThePointer() {
 
     QHelpEvent help(QEvent::ToolTip, far, picture->mapToGlobal(far));
     QApplication::sendEvent(picture, &help);
-    QTRY_COMPARE(QToolTip::text(), QString("Line 3: 30 40 60 80"));
+    QTRY_COMPARE(QToolTip::text(), QString("Line 3: 30 40 60 80; at least as far in every "
+                                           "deviation; distance 80.4; gives the low"));
 
     QTest::mouseClick(picture, Qt::LeftButton, {}, far);
     auto* view = tessomir::testsupport::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
@@ -193,12 +237,21 @@ void KnownPlanetsPictureTest::toldWhenTheKnownPlanetsDisagree() {
     QVERIFY2(tip.contains("The known planets disagree"), qPrintable(tip));
     QVERIFY(tip.contains("(100) than one at least as close (28)"));
 
-    // The picture rings both records that disagree.
+    // The picture rings both records that disagree, in purple.
+    const auto& laid = picture->LaidOut();
+    QVERIFY(laid.Disagreeing.has_value());
+    QCOMPARE(laid.Disagreeing->Low, 1);
+    QCOMPARE(laid.Disagreeing->High, 0);
     const QImage drawn = Drawn();
-    const QPoint far = picture->PointOf(270, 100);
-    const QColor ring = drawn.pixelColor(far + QPoint(5, 0));
-    QVERIFY2(ring.hslHue() > 280 || (ring.hslHue() >= 0 && ring.hslHue() < 20),
-             qPrintable(ring.name()));
+    for (const KnownPlanetsPicture::Letter& letter : laid.Letters) {
+        int purple = 0;
+        for (int y = letter.Place.top(); y <= letter.Place.bottom(); ++y)
+            for (int x = letter.Place.left(); x <= letter.Place.right(); ++x)
+                if (const QColor c = drawn.pixelColor(x, y);
+                    c.hslSaturation() > 80 && c.hslHue() > 290 && c.hslHue() < 345)
+                    ++purple;
+        QVERIFY2(purple > 0, qPrintable(letter.Text));
+    }
 
     // And a table that agrees says nothing of it.
     habitability::evaluation::BracketSources agreeing;
@@ -247,7 +300,7 @@ void KnownPlanetsPictureTest::readsOnEveryPalette() {
         picture->PointOf(std::abs(5 - a) + std::abs(10 - b) + std::abs(20 - c), 90),
         picture->PointOf(std::abs(40 - a) + std::abs(60 - b) + std::abs(80 - c), 30),
         picture->PointOf(std::abs(10 - a) + std::abs(50 - b) + std::abs(50 - c), 50),
-        picture->PointOf(0, 45) + QPoint(3, 0)};
+        picture->PointOf(0, 45)};
     for (const QPoint& place : places) {
         const QColor shown = drawn.pixelColor(place);
         QVERIFY2(tessomir::ContrastRatio(shown, face) >= 3,
@@ -256,6 +309,194 @@ void KnownPlanetsPictureTest::readsOnEveryPalette() {
                                 .arg(place.x())
                                 .arg(place.y())));
     }
+}
+
+void KnownPlanetsPictureTest::fitsARealTable_data() {
+    QTest::addColumn<int>("last");
+    QTest::newRow("2,000 records") << 1999;
+    QTest::newRow("100,001 records") << int(habitability::table::MaxLastIndex);
+}
+
+void KnownPlanetsPictureTest::fitsARealTable() {
+    QFETCH(int, last);
+    OpenRealistic(last);
+    Slide(60, 45, 70);
+    const KnownPlanetsPicture::Layout& laid = picture->LaidOut();
+    const habitability::table::ReferenceTable& records = table->Table();
+    double farthest = 0;
+    int low = 1000, high = -1000;
+    for (int k = 0; k <= last; ++k) {
+        farthest = std::max(farthest, DistanceOf(records.Records[std::size_t(k)]));
+        low = std::min(low, records.Records[std::size_t(k)].Value);
+        high = std::max(high, records.Records[std::size_t(k)].Value);
+    }
+    // Both axes end within a tick of the farthest point and the values.
+    QVERIFY2(laid.DistanceEnd >= farthest && laid.DistanceEnd < farthest + laid.DistanceStep,
+             qPrintable(QStringLiteral("%1 for %2").arg(laid.DistanceEnd).arg(farthest)));
+    QVERIFY(laid.DistanceEnd / laid.DistanceStep <= 7);
+    QVERIFY(laid.ValueLow <= low && laid.ValueLow > low - laid.ValueStep);
+    QVERIFY(laid.ValueHigh >= high && laid.ValueHigh < high + laid.ValueStep);
+
+    // The bracket and its rings clear of the axes, each letter inside the
+    // plot and apart from the others.
+    const QRect inside = laid.Plot.adjusted(1, 0, 0, -1);
+    const auto at = [&](std::int32_t record) {
+        return picture->PointOf(DistanceOf(records.Records[std::size_t(record)]),
+                                records.Records[std::size_t(record)].Value);
+    };
+    QVERIFY(picture->PointOf(0, laid.ValueLow).x() - 5 > inside.left());
+    QVERIFY(picture->PointOf(0, laid.ValueLow).y() + 5 < inside.bottom());
+    QVERIFY(!laid.Letters.empty());
+    QCOMPARE(laid.Letters.size(), laid.Ringed.size());
+    for (const KnownPlanetsPicture::Letter& letter : laid.Letters) {
+        QVERIFY2(inside.contains(letter.Place), qPrintable(letter.Text));
+        QVERIFY(inside.contains(QRect(at(letter.Record) - QPoint(8, 8), QSize(17, 17))));
+        for (const KnownPlanetsPicture::Letter& other : laid.Letters)
+            QVERIFY(&other == &letter || !other.Place.intersects(letter.Place));
+    }
+
+    // Standing out: the few records that explain the bracket, the low's and
+    // the high's in purple when they disagree, as a table of random values
+    // does; no other point is ringed in purple.
+    QVERIFY(laid.Ringed.size() <= 3);
+    QVERIFY(laid.Disagreeing.has_value());
+    const QImage drawn = Drawn();
+    std::vector<QRect> purpleAllowed;
+    for (const KnownPlanetsPicture::Letter& letter : laid.Letters)
+        if (letter.Record == laid.Disagreeing->Low || letter.Record == laid.Disagreeing->High) {
+            purpleAllowed.push_back(letter.Place.adjusted(-1, -1, 1, 1));
+            purpleAllowed.emplace_back(at(letter.Record) - QPoint(9, 9), QSize(19, 19));
+        }
+    QCOMPARE(purpleAllowed.size(), std::size_t(4));
+    int purple = 0;
+    for (int y = laid.Plot.top(); y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (c.hslSaturation() < 80 || c.hslHue() < 290 || c.hslHue() > 345)
+                continue;
+            ++purple;
+            QVERIFY2(std::any_of(purpleAllowed.begin(), purpleAllowed.end(),
+                                 [x, y](const QRect& r) { return r.contains(x, y); }),
+                     qPrintable(QStringLiteral("purple at %1,%2").arg(x).arg(y)));
+        }
+    QVERIFY(purple > 20);
+}
+
+void KnownPlanetsPictureTest::showsTheNeighbourhoodLarger() {
+    OpenRealistic(1999);
+    Slide(60, 45, 70);
+    picture->setFocus();
+    const double all = picture->LaidOut().DistanceEnd;
+    const int lowAll = picture->LaidOut().ValueLow;
+    QCOMPARE(picture->Magnification(), 1);
+    QTest::keyClick(picture, Qt::Key_Plus);
+    QTest::keyClick(picture, Qt::Key_Plus);
+    QCOMPARE(picture->Magnification(), 4);
+    const KnownPlanetsPicture::Layout& near = picture->LaidOut();
+    QVERIFY2(near.DistanceEnd <= all / 4 + near.DistanceStep,
+             qPrintable(QStringLiteral("%1 of %2").arg(near.DistanceEnd).arg(all)));
+    for (const KnownPlanetsPicture::Letter& letter : near.Letters)
+        QVERIFY(near.Plot.adjusted(1, 0, 0, -1).contains(letter.Place));
+    QTest::keyClick(picture, Qt::Key_Minus);
+    QCOMPARE(picture->Magnification(), 2);
+    QTest::keyClick(picture, Qt::Key_0);
+    QCOMPARE(picture->Magnification(), 1);
+    QCOMPARE(picture->LaidOut().DistanceEnd, all);
+    QCOMPARE(picture->LaidOut().ValueLow, lowAll);
+
+    // The wheel, as the keys.
+    const QPointF centre = QRectF(picture->rect()).center();
+    for (const int turned : {120, 120, -120}) {
+        QWheelEvent wheel(centre, picture->mapToGlobal(centre), {}, {0, turned}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture, &wheel);
+    }
+    QCOMPARE(picture->Magnification(), 2);
+}
+
+void KnownPlanetsPictureTest::stepsFromPointToPointNearestFirst() {
+    Open(Planets);
+    Slide(60, 45, 70);
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
+    picture->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(picture->window()));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    QTRY_VERIFY(picture->hasFocus());
+
+    QAccessible::setActive(true);
+    toldFocus.clear();
+    QAccessible::installUpdateHandler(RecordFocus);
+    const auto restore = qScopeGuard([] {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(false);
+    });
+
+    // Nearest first: records 2 (24.7), 4 (32.5), 1 (64.6), 3 (80.4); Enter
+    // selects the point's record in the list.
+    struct Key {
+        Qt::Key key;
+        int record;
+    };
+    const Key keys[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 3}, {Qt::Key_Down, 0},
+                        {Qt::Key_Left, 3},  {Qt::Key_End, 2},   {Qt::Key_Right, 2},
+                        {Qt::Key_Home, 1},  {Qt::Key_Up, 1}};
+    for (const Key& key : keys) {
+        QTest::keyClick(picture, key.key);
+        QTest::keyClick(picture, Qt::Key_Return);
+        QCOMPARE(view->currentIndex().row(), key.record);
+        QVERIFY(picture->hasFocus());
+    }
+
+    // A screen reader is told of the point, its first child, by name (where
+    // the platform has a bridge to tell it through).
+    if (QAccessible::isActive()) {
+        QVERIFY(!toldFocus.empty());
+        QCOMPARE(toldFocus.back(), std::make_pair(static_cast<QObject*>(picture), 0));
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture);
+    QCOMPARE(face->role(), QAccessible::Chart);
+    QCOMPARE(face->text(QAccessible::Name), QString("The known planets around the planet shown"));
+    QVERIFY2(face->text(QAccessible::Description)
+                 .startsWith("Known planets: 4; at least as close in every deviation: 1; at "
+                             "least as far: 1; neither: 2."),
+             qPrintable(face->text(QAccessible::Description)));
+    QAccessibleInterface* point = face->focusChild();
+    QVERIFY(point != nullptr);
+    QCOMPARE(point->text(QAccessible::Name),
+             QString("Line 2: 60 20 30 40; neither as close nor as far in every deviation; "
+                     "distance 24.7; gives the average"));
+    QVERIFY(point->state().focused);
+    QCOMPARE(face->indexOfChild(point), 0);
+    // The bracket's other records are children too: the low's and the high's.
+    QCOMPARE(face->childCount(), 3);
+    QVERIFY(face->child(1)->text(QAccessible::Name).startsWith("Line 3: "));
+    QVERIFY(face->child(2)->text(QAccessible::Name).startsWith("Line 1: "));
+}
+
+void KnownPlanetsPictureTest::marksTheListsSelection() {
+    Open(Planets);
+    Slide(60, 45, 70);
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(form.get(), "KnownPlanetsView");
+    const QColor highlight = picture->palette().color(QPalette::Highlight);
+    // A square in the selection's colour around the point of a selected
+    // record, whether the list or Go to Nearest selected it.
+    const auto marked = [&](const QImage& drawn, int record, int value) {
+        const auto& r = table->Table().Records[std::size_t(record)];
+        const QPoint at = picture->PointOf(DistanceOf(r), value);
+        int found = 0;
+        for (int y = at.y() - 3; y <= at.y() + 3; ++y)
+            for (int x : {at.x() - 6, at.x() - 5, at.x() + 5, at.x() + 6})
+                found += drawn.pixelColor(x, y) == highlight;
+        return found >= 5;
+    };
+    QVERIFY(!marked(Drawn(), 3, 50));
+    view->selectRow(3);
+    QVERIFY(marked(Drawn(), 3, 50));
+    tessomir::testsupport::FindNamed<QPushButton>(form.get(), "GoToNearestButton")->click();
+    const QImage drawn = Drawn();
+    QVERIFY(marked(drawn, 1, 60));
+    QVERIFY(!marked(drawn, 3, 50));
 }
 
 QTEST_MAIN(KnownPlanetsPictureTest)
