@@ -125,27 +125,38 @@ void Write(const fs::path& path, std::string_view bytes) {
 }
 
 // A folder of this run's own, and the user's state folder in it: a fuzzer
-// never touches the real one.
-const fs::path& Work() {
-    static const fs::path work = [] {
+// never touches the real one. Removed as the program ends.
+class WorkFolder {
+public:
+    WorkFolder() {
         std::random_device random;
-        const fs::path made =
-            fs::temp_directory_path() / ("tessomir-journal-fuzz-" + std::to_string(random()));
-        fs::create_directories(made / "table");
-        fs::create_directories(made / "state");
-        fs::create_directories(made / "away");
+        path_ = fs::temp_directory_path() / ("tessomir-journal-fuzz-" + std::to_string(random()));
+        for (const char* part : {"table", "state", "away"}) {
+            fs::create_directories(path_ / part);
+        }
 #ifdef _WIN32
-        ::_putenv_s("LOCALAPPDATA", (made / "state").string().c_str());
+        ::_putenv_s("LOCALAPPDATA", (path_ / "state").string().c_str());
 #else
-        ::setenv("XDG_STATE_HOME", (made / "state").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (path_ / "state").c_str(), 1);
 #endif
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(Work(), ignored);
-        });
-        return made;
-    }();
-    return work;
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    ~WorkFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& Path() const {
+        return path_;
+    }
+
+private:
+    fs::path path_;
+};
+
+const fs::path& Work() {
+    static const WorkFolder work;
+    return work.Path();
 }
 
 void Empty(const fs::path& folder) {

@@ -556,7 +556,7 @@ bool OwnedByUser(HANDLE file, const std::filesystem::path& path, std::string& na
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (::GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
                           nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
-        name = "?";
+        name.assign(1, '?');
         return false;
     }
     std::function<std::wstring(const std::filesystem::path&)> hook;

@@ -453,14 +453,26 @@ TEST(FileChangeWin32, AJournalNotTheUsersOwnIsNeverApplied) {
                     return std::string_view(call) == "new file" ? file::ChangeStep::Fail
                                                                 : file::ChangeStep::Go;
                 });
-                EXPECT_FALSE(file::ChangeTableFile(path, file::AddRecords{{{77, 1, 2, 3}}},
-                                                   SignatureOf(path), *result));
+                const auto error = file::ChangeTableFile(path, file::AddRecords{{{77, 1, 2, 3}}},
+                                                         SignatureOf(path), *result);
                 file::SetChangeStepHook({});
-                expected += "77 1 2 3\r\n";
+                // The user's own journal undoes the change cut off first: the
+                // table is then not the one the change was asked for.
+                if (row.Own) {
+                    ASSERT_TRUE(error);
+                    EXPECT_EQ(error->Kind, file::ChangeFailure::ChangedSinceRead);
+                } else {
+                    EXPECT_FALSE(error);
+                    expected += "77 1 2 3\r\n";
+                }
             } else {
                 ASSERT_FALSE(file::LoadReferenceTable(*loaded, path));
-                ASSERT_FALSE(table::ReadTableText(*result, expected));
-                EXPECT_EQ(loaded->Records, result->Records);
+                const auto shown = std::make_unique<table::ReferenceTable>();
+                ASSERT_FALSE(table::ReadTableText(*shown, expected));
+                ASSERT_EQ(loaded->LastIndex, shown->LastIndex);
+                EXPECT_TRUE(std::equal(shown->Records.begin(),
+                                       shown->Records.begin() + shown->LastIndex + 1,
+                                       loaded->Records.begin()));
             }
             SetOwnerHook({});
             EXPECT_EQ(Bytes(path), expected);
