@@ -48,6 +48,16 @@ bool IsOpen(std::intptr_t handle) {
     return handle != -1;
 }
 
+// text in UTF-8.
+std::string Utf8(const std::wstring& text) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
+                          nullptr, nullptr);
+    return utf8;
+}
+
 // The system's own words for err, in UTF-8, without the line end and full
 // stop it adds (the window puts the text inside a sentence of its own).
 std::string SystemText(DWORD err) {
@@ -61,15 +71,7 @@ std::string SystemText(DWORD err) {
                              text.back() == L'.')) {
         text.pop_back();
     }
-    if (text.empty()) {
-        return {};
-    }
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                          nullptr, nullptr);
-    return utf8;
+    return Utf8(text);
 }
 
 // Whether some folder on the way to path is a file.
@@ -496,15 +498,6 @@ std::wstring WithoutLongPrefix(const std::wstring& path) {
 
 std::mutex ownerHookMutex;
 std::function<std::wstring(const std::filesystem::path&)> ownerHook;
-
-std::string Utf8(const std::wstring& text) {
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                          nullptr, nullptr);
-    return utf8;
-}
 
 // The account's name (DOMAIN\name), or the SID's text where none is known.
 std::string AccountName(PSID sid) {
