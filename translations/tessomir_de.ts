@@ -1273,6 +1273,10 @@ Die Datei ist unverändert.</translation>
         <translation>Eine abgebrochene Änderung an %1 (durch einen Absturz oder einen Stromausfall) wurde rückgängig gemacht: Die Tabelle ist wieder wie vor dieser Änderung.</translation>
     </message>
     <message>
+        <source>%1 is named as a journal of %2, but you did not make it (its owner is %3): it was left alone, not applied, and the table is shown as it is on the disk.</source>
+        <translation>%1 trägt den Namen eines Journals von %2, wurde aber nicht von Ihnen angelegt (Eigentümer ist %3): Es wurde nicht angewendet und unverändert gelassen, und die Tabelle wird so gezeigt, wie sie auf der Festplatte steht.</translation>
+    </message>
+    <message>
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Eine Änderung an %1 wurde abgebrochen, und was zu ihrem Rückgängigmachen aufbewahrt wurde, passte nicht zur Tabelle; es wurde daher nicht angewendet, sondern als %2 beiseitegelegt.</translation>
     </message>

@@ -1273,6 +1273,10 @@ El archivo sigue como estaba.</translation>
         <translation>Se deshizo un cambio de %1 que quedó interrumpido (por un fallo o un corte de luz): la tabla está como antes de él.</translation>
     </message>
     <message>
+        <source>%1 is named as a journal of %2, but you did not make it (its owner is %3): it was left alone, not applied, and the table is shown as it is on the disk.</source>
+        <translation>%1 tiene el nombre de un diario de %2, pero no lo creó usted (su propietario es %3): no se ha aplicado ni tocado, y la tabla se muestra tal como está en el disco.</translation>
+    </message>
+    <message>
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Un cambio de %1 quedó interrumpido, y lo que guardó para deshacerlo no correspondía a la tabla, así que no se aplicó; se apartó como %2.</translation>
     </message>

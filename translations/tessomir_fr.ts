@@ -1273,6 +1273,10 @@ Le fichier est inchangé.</translation>
         <translation>Une modification de %1 interrompue (par un plantage ou une coupure de courant) a été annulée : la table est telle qu’elle était avant.</translation>
     </message>
     <message>
+        <source>%1 is named as a journal of %2, but you did not make it (its owner is %3): it was left alone, not applied, and the table is shown as it is on the disk.</source>
+        <translation>%1 porte le nom d’un journal de %2, mais ce n’est pas vous qui l’avez créé (son propriétaire est %3) : il n’a été ni appliqué ni modifié, et la table est affichée telle qu’elle est sur le disque.</translation>
+    </message>
+    <message>
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Une modification de %1 a été interrompue, et ce qui avait été conservé pour l’annuler ne correspondait pas à la table ; cela n’a donc pas été appliqué et a été mis de côté sous %2.</translation>
     </message>

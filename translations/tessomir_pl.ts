@@ -1279,6 +1279,10 @@ Plik pozostał bez zmian.</translation>
         <translation>Przerwana zmiana pliku %1 (przez awarię lub zanik zasilania) została cofnięta: tabela jest taka jak przed nią.</translation>
     </message>
     <message>
+        <source>%1 is named as a journal of %2, but you did not make it (its owner is %3): it was left alone, not applied, and the table is shown as it is on the disk.</source>
+        <translation>%1 ma nazwę dziennika pliku %2, ale nie został utworzony przez Ciebie (jego właścicielem jest %3): nie został zastosowany ani ruszony, a tabela jest pokazana tak, jak jest zapisana na dysku.</translation>
+    </message>
+    <message>
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Zmiana pliku %1 została przerwana, a to, co zachowano do jej cofnięcia, nie pasuje do tabeli, więc nie zostało zastosowane; odłożono to jako %2.</translation>
     </message>

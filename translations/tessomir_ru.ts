@@ -1279,6 +1279,10 @@ The file is as it was.</source>
         <translation>Прерванное изменение %1 (из-за сбоя или отключения питания) отменено: таблица такая же, как до него.</translation>
     </message>
     <message>
+        <source>%1 is named as a journal of %2, but you did not make it (its owner is %3): it was left alone, not applied, and the table is shown as it is on the disk.</source>
+        <translation>%1 называется как журнал %2, но создан не вами (его владелец — %3): он не применён и оставлен как есть, а таблица показана такой, какая она на диске.</translation>
+    </message>
+    <message>
         <source>A change of %1 was cut off, and what it kept to undo it did not fit the table, so it was not applied; it was set aside as %2.</source>
         <translation>Изменение %1 было прервано, а сохранённое для его отмены не соответствует таблице, поэтому не применено; оно отложено как %2.</translation>
     </message>

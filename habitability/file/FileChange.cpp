@@ -36,15 +36,24 @@ std::function<ChangeStep(const char*)> stepHook;
 std::mutex recoveriesMutex;
 std::vector<TableRecovery> recoveries;
 
+// A file left alone is told once, however often it is found before the
+// window asks.
 void Tell(TableRecovery recovery) {
     const std::lock_guard<std::mutex> lock(recoveriesMutex);
+    if (!recovery.LeftAlone.empty() &&
+        std::any_of(recoveries.begin(), recoveries.end(), [&](const TableRecovery& told) {
+            return told.LeftAlone == recovery.LeftAlone && told.Table == recovery.Table;
+        })) {
+        return;
+    }
     recoveries.push_back(std::move(recovery));
 }
 
 // A checksum eight bytes at a time: a megabyte in a fraction of a
 // millisecond. It tells a torn or altered journal, and a block of the table
 // that is not what the change wrote, from the real thing; it guards against
-// accidents, not against someone who means harm. Fed in pieces, so that a
+// accidents, not against someone who means harm: only a journal of the
+// user's own is read at all (OpenJournal). Fed in pieces, so that a
 // journal's old bytes are summed where they are rather than copied first.
 class Checksummer {
 public:
@@ -184,22 +193,22 @@ Encoded Encode(const Journal& journal) {
     return out;
 }
 
-enum class Found { Unfinished, Torn, Whole };
+enum class Kind { Unfinished, Torn, Whole };
 
-Found Decode(std::string_view bytes, Journal& journal) {
+Kind Decode(std::string_view bytes, Journal& journal) {
     if (bytes.size() < JournalMark.size() ||
         std::all_of(bytes.begin(), bytes.begin() + JournalMark.size(),
                     [](char c) { return c == '\0'; })) {
-        return Found::Unfinished;
+        return Kind::Unfinished;
     }
     if (!std::equal(JournalMark.begin(), JournalMark.end(), bytes.begin()) || bytes.size() < 16) {
-        return Found::Torn;
+        return Kind::Torn;
     }
     std::string_view checked = bytes.substr(JournalMark.size(), bytes.size() - 16);
     std::string_view sum = bytes.substr(bytes.size() - 8);
     std::uint64_t expected = 0;
     if (!Get(sum, expected) || Checksum(checked) != expected) {
-        return Found::Torn;
+        return Kind::Torn;
     }
     std::uint64_t modified = 0, changed = 0, tail = 0, blocks = 0;
     if (!Get(checked, journal.Table.Device) || !Get(checked, journal.Table.Identity) ||
@@ -207,7 +216,7 @@ Found Decode(std::string_view bytes, Journal& journal) {
         !Get(checked, journal.Kept) || !Get(checked, journal.NewSize) || !Get(checked, tail) ||
         !Get(checked, blocks) || checked.size() / 8 < blocks ||
         checked.size() != tail + 8 * blocks) {
-        return Found::Torn;
+        return Kind::Torn;
     }
     journal.Table.Modified = static_cast<std::int64_t>(modified);
     journal.Table.Changed = static_cast<std::int64_t>(changed);
@@ -217,7 +226,7 @@ Found Decode(std::string_view bytes, Journal& journal) {
     for (std::uint64_t& block : journal.NewBlocks) {
         Get(checked, block);
     }
-    return Found::Whole;
+    return Kind::Whole;
 }
 
 std::filesystem::path Folder(const std::filesystem::path& file) {
@@ -250,24 +259,46 @@ std::filesystem::path JournalInStateFolder(const FileSignature& table) {
     return folder / (IdentityName(table) + ".journal");
 }
 
-// A name beside journal, for the user to find, under which a journal that
-// was not applied is kept.
+// The n'th name beside journal, for the user to find, under which a journal
+// that was not applied is kept.
 std::filesystem::path SetAsideName(const std::filesystem::path& table,
-                                   const std::filesystem::path& journal) {
-    std::error_code error;
-    for (int n = 1;; ++n) {
-        std::filesystem::path name = table.filename();
-        name += ".journal-not-applied";
-        if (n > 1) {
-            name += "-";
-            name += std::to_string(n);
-        }
-        const std::filesystem::path candidate = Folder(journal) / name;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error)) ||
-            n == 1000) {
-            return candidate;
-        }
+                                   const std::filesystem::path& journal, int n) {
+    std::filesystem::path name = table.filename();
+    name += ".journal-not-applied";
+    if (n > 1) {
+        name += "-";
+        name += std::to_string(n);
     }
+    return Folder(journal) / name;
+}
+
+// Where a journal of the table at file may be, in the order they are looked
+// at: every reader of journals looks here and nowhere else.
+std::array<std::filesystem::path, 2> JournalPlaces(const std::filesystem::path& file,
+                                                   const FileSignature& table) {
+    return {JournalBeside(file, table), JournalInStateFolder(table)};
+}
+
+bool NamedAt(const std::filesystem::path& at) {
+    std::error_code error;
+    return !at.empty() && std::filesystem::exists(std::filesystem::symlink_status(at, error));
+}
+
+enum class AtPlace { Nothing, LeftAlone, Own };
+
+// Opens what is at a journal's place as found. A file there that is not the
+// user's own is never read, removed or renamed: it is told, as left alone, of
+// the table as the user named it.
+AtPlace OpenJournal(const std::filesystem::path& at, const std::filesystem::path& table,
+                    system::Found& found) {
+    if (at.empty() || system::OpenFound(at, found) != 0) {
+        return AtPlace::Nothing;
+    }
+    if (!found.Own) {
+        Tell({.Table = table, .LeftAlone = at, .Owner = found.Owner});
+        return AtPlace::LeftAlone;
+    }
+    return AtPlace::Own;
 }
 
 // Whether a file whose bytes, from the journal's Kept on, are the given ones
@@ -326,7 +357,9 @@ struct FileChange::State {
     std::string read;
     std::optional<FileSignature> readAt;
     bool touched = false;
+    // The journal of the user's own that this change made or found, open.
     std::filesystem::path journal;
+    system::Found journalFile;
 
     // Whether the next call to the system goes ahead: 0, or the failure that
     // stands for it.
@@ -378,12 +411,17 @@ struct FileChange::State {
         if (Step("remove journal") != 0) {
             return false;
         }
-        std::error_code error;
-        if (!std::filesystem::remove(journal, error) && error) {
+        if (system::RemoveFound(journalFile, journal) != 0) {
             return false;
         }
-        journal.clear();
+        ForgetJournal();
         return true;
+    }
+
+    void ForgetJournal() {
+        system::Close(journalFile.File);
+        journalFile = {};
+        journal.clear();
     }
 
     // The journal, whole and flushed where the next Tessomir finds it, before
@@ -431,6 +469,8 @@ struct FileChange::State {
             return err;
         }
         journal = at;
+        journalFile.File = file;
+        journalFile.Own = true;
         // The mark last: a journal cut off before it is unfinished, and the
         // table untouched. One flush makes both last; a power failure before
         // it ends leaves at worst a journal that does not fit, set aside.
@@ -456,7 +496,6 @@ struct FileChange::State {
                 return 0;
             });
         }
-        system::Close(file);
         if (err != 0) {
             RemoveJournal();
         }
@@ -546,6 +585,24 @@ struct FileChange::State {
         return std::nullopt;
     }
 
+    // A journal of the user's own that must not be applied goes aside under
+    // a name that no file has, for the user to look at.
+    void SetAside(system::Found& file, const std::filesystem::path& at) {
+        if (Step("set journal aside") != 0) {
+            return;
+        }
+        for (int n = 1; n <= 1000; ++n) {
+            const std::filesystem::path aside = SetAsideName(taken.Path, at, n);
+            const Error err = system::RenameFound(file, at, aside);
+            if (err == 0) {
+                Tell({.Table = opened, .SetAside = aside});
+            }
+            if (!system::NameTaken(err)) {
+                return;
+            }
+        }
+    }
+
     bool LeftByTheChange(const Journal& found, const FileSignature& now) {
         std::string bytes;
         return found.Kept <= now.Size &&
@@ -560,40 +617,39 @@ struct FileChange::State {
         if (Do("signature", [&] { return system::SignatureOf(taken.File, table); }) != 0) {
             return;
         }
-        for (const std::filesystem::path& at :
-             {JournalBeside(taken.Path, table), JournalInStateFolder(table)}) {
-            std::error_code error;
-            if (at.empty() || !std::filesystem::is_regular_file(at, error)) {
+        for (const std::filesystem::path& at : JournalPlaces(taken.Path, table)) {
+            if (!NamedAt(at)) {
+                continue;
+            }
+            system::Found file;
+            AtPlace place = AtPlace::Nothing;
+            if (Do("open journal",
+                   [&] {
+                       place = OpenJournal(at, opened, file);
+                       return 0;
+                   }) != 0 ||
+                place != AtPlace::Own) {
                 continue;
             }
             std::string bytes;
-            Handle file = NoHandle;
-            Error err = Do("open journal", [&] { return system::OpenForReading(at, file); });
-            if (err == 0) {
-                err = Do("read journal", [&] { return system::ReadFrom(file, 0, bytes); });
-                system::Close(file);
-            }
-            if (err != 0) {
+            if (Do("read journal", [&] { return system::ReadFrom(file.File, 0, bytes); }) != 0) {
+                system::Close(file.File);
                 continue;
             }
             Journal found;
-            const Found kind = Decode(bytes, found);
-            if (kind == Found::Unfinished) {
+            const Kind kind = Decode(bytes, found);
+            if (kind == Kind::Unfinished) {
                 // Cut off before it was whole, and so before the table changed.
                 if (Step("remove journal") == 0) {
-                    std::filesystem::remove(at, error);
+                    system::RemoveFound(file, at);
                 }
+                system::Close(file.File);
                 continue;
             }
-            if (kind == Found::Torn || found.Table.Device != table.Device ||
+            if (kind == Kind::Torn || found.Table.Device != table.Device ||
                 found.Table.Identity != table.Identity || !LeftByTheChange(found, table)) {
-                const std::filesystem::path aside = SetAsideName(taken.Path, at);
-                if (Step("set journal aside") == 0) {
-                    std::filesystem::rename(at, aside, error);
-                    if (!error) {
-                        Tell({opened, false, aside});
-                    }
-                }
+                SetAside(file, at);
+                system::Close(file.File);
                 continue;
             }
             oldSize = found.OldSize();
@@ -602,17 +658,18 @@ struct FileChange::State {
             oldTail = oldTailRead;
             touched = true;
             journal = at;
+            journalFile = std::exchange(file, {});
             Restore();
             if (!touched && journal.empty()) {
                 if (Step("flush journal's folder") == 0) {
                     system::FlushFolder(Folder(at));
                 }
-                Tell({opened, true, {}});
+                Tell({.Table = opened, .Undone = true});
             }
             oldTail = {};
             oldTailRead.clear();
             touched = false;
-            journal.clear();
+            ForgetJournal();
             Do("signature", [&] { return system::SignatureOf(taken.File, table); });
         }
         taken.Signature = table;
@@ -632,6 +689,7 @@ FileChange::~FileChange() {
         }
     }
     system::Close(state.replacement.File);
+    system::Close(state.journalFile.File);
     state.CloseTaken(); // and with it the lock
 }
 
@@ -840,9 +898,8 @@ bool InterruptedChangeAt(const std::filesystem::path& path, const FileSignature&
     if (error) {
         file = path;
     }
-    const std::filesystem::path inStateFolder = JournalInStateFolder(signature);
-    return std::filesystem::exists(JournalBeside(file, signature), error) ||
-           (!inStateFolder.empty() && std::filesystem::exists(inStateFolder, error));
+    const auto places = JournalPlaces(file, signature);
+    return std::any_of(places.begin(), places.end(), NamedAt);
 }
 
 std::string TableBeforeCutOff(const std::filesystem::path& path, const FileSignature& table,
@@ -852,26 +909,33 @@ std::string TableBeforeCutOff(const std::filesystem::path& path, const FileSigna
     if (error) {
         file = path;
     }
-    for (const std::filesystem::path& at :
-         {JournalBeside(file, table), JournalInStateFolder(table)}) {
-        Handle journal = NoHandle;
-        std::string kept;
-        if (at.empty() || system::OpenForReading(at, journal) != 0) {
+    bool own = false;
+    bool leftAlone = false;
+    for (const std::filesystem::path& at : JournalPlaces(file, table)) {
+        system::Found journal;
+        const AtPlace place = OpenJournal(at, path, journal);
+        leftAlone = leftAlone || place == AtPlace::LeftAlone;
+        if (place != AtPlace::Own) {
             continue;
         }
-        const Error err = system::ReadFrom(journal, 0, kept);
-        system::Close(journal);
+        own = true;
+        std::string kept;
+        const Error err = system::ReadFrom(journal.File, 0, kept);
+        system::Close(journal.File);
         Journal found;
-        if (err == 0 && Decode(kept, found) == Found::Whole && found.Table.Device == table.Device &&
+        if (err == 0 && Decode(kept, found) == Kind::Whole && found.Table.Device == table.Device &&
             found.Table.Identity == table.Identity && found.Kept <= bytes.size() &&
             LeftByChange(found, std::string_view(bytes).substr(found.Kept))) {
             bytes.resize(found.Kept);
             bytes += found.OldTail;
-            Tell({path, false, {}, true});
+            Tell({.Table = path, .ReadAsBefore = true});
             return bytes;
         }
     }
-    Tell({path, false, {}, false});
+    // Only files left alone: the table is what it is, and they are told.
+    if (own || !leftAlone) {
+        Tell({.Table = path});
+    }
     return bytes;
 }
 

@@ -72,29 +72,38 @@ private:
 // What was found of a change that a crash cut off, when a table was next
 // taken.
 struct TableRecovery {
-    std::filesystem::path Table;
+    std::filesystem::path Table{};
     // The journal was whole and the table's: the old bytes are back.
     bool Undone = false;
     // Otherwise the journal was not applied (torn, another file's, or for a
     // table changed since) and went here, for the user to look at.
-    std::filesystem::path SetAside;
+    std::filesystem::path SetAside{};
     // Neither, for a user who may not write the table: the journal stays
     // for one who may. The table was read as it was before the change when
     // the journal could be read and fitted, else as the change left it.
     bool ReadAsBefore = false;
+    // Or a file at a journal's place that is not the user's own (another
+    // user's, one that others may write, a link, a file of several names):
+    // it was neither applied nor removed nor renamed, and the table was read
+    // as it stands. Its owner's name.
+    std::filesystem::path LeftAlone{};
+    std::string Owner{};
 };
 
 // Undoes a change of the table at path that a crash cut off, if a journal of
-// one is there for it, taking the table as a change does. A load calls it
-// when it finds one (InterruptedChangeAt).
+// one of the user's own is there for it, taking the table as a change does.
+// A load calls it when it finds a file at a journal's place
+// (InterruptedChangeAt).
 void RecoverTable(const std::filesystem::path& path);
-// Whether a journal of a change cut off is there for the table at path,
-// which is the file signature names.
+// Whether a file is at a journal's place for the table at path, which is the
+// file signature names: the user's own journal of a change cut off, or a file
+// that recovering tells as left alone.
 bool InterruptedChangeAt(const std::filesystem::path& path, const system::FileSignature& signature);
 // For a user who may not write the table at path, and so cannot undo a
 // change of it that a crash cut off: the bytes it had before that change,
-// when a journal of it can be read and fits bytes, the table's bytes now;
-// else bytes. Told as a recovery either way.
+// when a journal of the user's own can be read and fits bytes, the table's
+// bytes now; else bytes. Told as a recovery either way, and a file at a
+// journal's place that is not the user's own as left alone.
 std::string TableBeforeCutOff(const std::filesystem::path& path, const system::FileSignature& table,
                               std::string bytes);
 // What recoveries found since the last call, in order, for the window to tell

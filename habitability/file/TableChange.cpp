@@ -261,7 +261,8 @@ namespace {
 
 // Files left beside the table by a change that was stopped before it was put
 // in place. A change that holds the table is the only one that makes them, so
-// any there now is left over.
+// any there now of the user's own is left over; any other is not ours to
+// remove.
 void RemoveLeftovers(const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
@@ -269,10 +270,12 @@ void RemoveLeftovers(const std::filesystem::path& file) {
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::filesystem::path& name = entry->path();
-        if (name.filename().native().starts_with(prefix) &&
-            entry->symlink_status(error).type() == std::filesystem::file_type::regular) {
-            std::filesystem::remove(name, error);
+        system::Found found;
+        if (name.filename().native().starts_with(prefix) && system::OpenFound(name, found) == 0 &&
+            found.Own) {
+            system::RemoveFound(found, name);
         }
+        system::Close(found.File);
         error.clear();
     }
 }

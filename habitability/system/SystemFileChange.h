@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <functional>
+#endif
+
 namespace habitability::system {
 
 // The start of the names of the files that replace filename while they are
@@ -84,11 +88,37 @@ Error Flush(Handle file);
 void FlushFolder(const std::filesystem::path& folder);
 void Close(Handle file);
 
-// A file of one's own, at path: made for reading and writing, emptied if it
-// was there, private to the user.
+// A new file of one's own, at path: made for reading and writing, private to
+// the user, and only if no file (or link) has the name yet; EEXIST
+// (ERROR_FILE_EXISTS) when one has.
 Error CreatePrivate(const std::filesystem::path& path, Handle& file);
-// A file opened for reading only.
-Error OpenForReading(const std::filesystem::path& path, Handle& file);
+
+// A file found by its name beside a table (a journal, a leftover), opened
+// without following a link, and whether it is the user's own: a regular
+// file of one name, the user's (POSIX: owned by the effective user and
+// writable by no one else; Windows: its owner the process's user, and no
+// reparse point). Only a file of one's own may be read, removed or renamed.
+struct Found {
+    // Open for reading, and on Windows for deleting, while it is the user's
+    // own; NoHandle otherwise.
+    Handle File = NoHandle;
+    bool Own = false;
+    // Its owner's name, for the user (the number where the system names none).
+    std::string Owner;
+};
+// Opens the file at path as found; ENOENT (ERROR_FILE_NOT_FOUND) when no file
+// or link has the name.
+Error OpenFound(const std::filesystem::path& path, Found& found);
+// Removes path's name if it still names found's file of the user's own, never
+// a link; 0 too when nothing has the name any more. found stays open until
+// closed.
+Error RemoveFound(const Found& found, const std::filesystem::path& path);
+// Gives found's file of the user's own, still at from, the name to, if no
+// file has that name (NameTaken when one has). found stays open until closed,
+// unless the system could only rename by the name.
+Error RenameFound(Found& found, const std::filesystem::path& from, const std::filesystem::path& to);
+// Whether err says a name is taken.
+bool NameTaken(Error err);
 // The user's own folder for what a program keeps between runs on this
 // machine ($XDG_STATE_HOME/tessomir, %LOCALAPPDATA%\tessomir); empty when the
 // system names none.
@@ -132,5 +162,12 @@ inline void Drop(Replacement& replacement) {
         replacement.Name.clear();
     }
 }
+
+#ifdef _WIN32
+// Tests only: the owner, as a SID's text (S-1-5-...), that OpenFound reads
+// for the file at a path instead of the one its security descriptor names;
+// an empty answer, or no hook, reads the real one.
+void SetOwnerHook(std::function<std::wstring(const std::filesystem::path&)> hook);
+#endif
 
 } // namespace habitability::system

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <random>
 #include <string>
 #include <sys/file.h>
@@ -534,20 +535,112 @@ void Close(Handle file) {
 Error CreatePrivate(const std::filesystem::path& path, Handle& file) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                     0600);
     } while (fd < 0 && errno == EINTR);
     file = fd;
     return fd < 0 ? errno : 0;
 }
 
-Error OpenForReading(const std::filesystem::path& path, Handle& file) {
+namespace {
+
+// The name of the user whose number is uid, or the number; from any thread.
+std::string UserName(uid_t uid) {
+    std::vector<char> buffer(1024);
+    for (;;) {
+        struct passwd entry {};
+        struct passwd* found = nullptr;
+        const int err = ::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found);
+        if (err == ERANGE && buffer.size() < (1u << 20)) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        return found != nullptr ? std::string(found->pw_name) : std::to_string(uid);
+    }
+}
+
+} // namespace
+
+Error OpenFound(const std::filesystem::path& path, Found& found) {
+    found = {};
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    file = fd;
-    return fd < 0 ? errno : 0;
+    struct stat status {};
+    // A link, or a file this user may not open, is told by its own status.
+    if (fd < 0 ? ::lstat(path.c_str(), &status) != 0 : ::fstat(fd, &status) != 0) {
+        const int err = errno;
+        Close(fd);
+        return err;
+    }
+    found.Owner = UserName(status.st_uid);
+    found.Own = fd >= 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+                status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (found.Own) {
+        found.File = fd;
+    } else if (fd >= 0) {
+        ::close(fd);
+    }
+    return 0;
+}
+
+namespace {
+
+// 0 when path names the file at fd itself, not a link to it or another file;
+// ENOENT when nothing has the name, EPERM when another file or a link has it.
+int StillNames(int fd, const std::filesystem::path& path) {
+    struct stat open {};
+    struct stat named {};
+    if (::fstat(fd, &open) != 0) {
+        return errno;
+    }
+    if (::lstat(path.c_str(), &named) != 0) {
+        return errno;
+    }
+    return S_ISREG(named.st_mode) && named.st_dev == open.st_dev && named.st_ino == open.st_ino
+               ? 0
+               : EPERM;
+}
+
+} // namespace
+
+Error RemoveFound(const Found& found, const std::filesystem::path& path) {
+    if (!found.Own || found.File == NoHandle) {
+        return EPERM;
+    }
+    if (const int err = StillNames(Descriptor(found.File), path)) {
+        return err == ENOENT ? 0 : err;
+    }
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+Error RenameFound(Found& found, const std::filesystem::path& from,
+                  const std::filesystem::path& to) {
+    if (!found.Own || found.File == NoHandle) {
+        return EPERM;
+    }
+    const int fd = Descriptor(found.File);
+    if (const int err = StillNames(fd, from)) {
+        return err;
+    }
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS) {
+        return err;
+    }
+    // Without a rename that refuses: a second name, which does, then the
+    // first one gone.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    return StillNames(fd, from) == 0 && ::unlink(from.c_str()) == 0 ? 0 : errno;
+}
+
+bool NameTaken(Error err) {
+    return err == EEXIST;
 }
 
 std::filesystem::path StateFolder() {

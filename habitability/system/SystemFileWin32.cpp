@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <random>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -23,6 +26,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <aclapi.h>
+#include <sddl.h>
 
 namespace habitability::system {
 
@@ -44,6 +48,16 @@ bool IsOpen(std::intptr_t handle) {
     return handle != -1;
 }
 
+// text in UTF-8.
+std::string Utf8(const std::wstring& text) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
+                          nullptr, nullptr);
+    return utf8;
+}
+
 // The system's own words for err, in UTF-8, without the line end and full
 // stop it adds (the window puts the text inside a sentence of its own).
 std::string SystemText(DWORD err) {
@@ -57,15 +71,7 @@ std::string SystemText(DWORD err) {
                              text.back() == L'.')) {
         text.pop_back();
     }
-    if (text.empty()) {
-        return {};
-    }
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                          nullptr, nullptr);
-    return utf8;
+    return Utf8(text);
 }
 
 // Whether some folder on the way to path is a file.
@@ -490,6 +496,82 @@ std::wstring WithoutLongPrefix(const std::wstring& path) {
     return path;
 }
 
+std::mutex ownerHookMutex;
+std::function<std::wstring(const std::filesystem::path&)> ownerHook;
+
+// The account's name (DOMAIN\name), or the SID's text where none is known.
+std::string AccountName(PSID sid) {
+    wchar_t name[256];
+    wchar_t domain[256];
+    DWORD nameSize = 256;
+    DWORD domainSize = 256;
+    SID_NAME_USE use{};
+    if (::LookupAccountSidW(nullptr, sid, name, &nameSize, domain, &domainSize, &use)) {
+        return Utf8(domainSize > 0 ? std::wstring(domain) + L"\\" + name : std::wstring(name));
+    }
+    wchar_t* text = nullptr;
+    std::string told = "?";
+    if (::ConvertSidToStringSidW(sid, &text)) {
+        told = Utf8(text);
+        ::LocalFree(text);
+    }
+    return told;
+}
+
+// Whether sid is the process's user, or the owner it gives what it makes (an
+// elevated administrator's files are the Administrators group's).
+bool UsersSid(PSID sid) {
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        return false;
+    }
+    bool same = false;
+    for (const TOKEN_INFORMATION_CLASS kind : {TokenUser, TokenOwner}) {
+        DWORD size = 0;
+        ::GetTokenInformation(token, kind, nullptr, 0, &size);
+        std::vector<char> buffer(size);
+        if (size > 0 && ::GetTokenInformation(token, kind, buffer.data(), size, &size)) {
+            const PSID user = kind == TokenUser
+                                  ? reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid
+                                  : reinterpret_cast<TOKEN_OWNER*>(buffer.data())->Owner;
+            same = same || ::EqualSid(sid, user);
+        }
+    }
+    ::CloseHandle(token);
+    return same;
+}
+
+// Whether the file's owner, from its security descriptor, is the process's
+// user; name: the owner's. A file system that keeps no owner (FAT) has no
+// other user either.
+bool OwnedByUser(HANDLE file, const std::filesystem::path& path, std::string& name) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                          nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+        name.assign(1, '?');
+        return false;
+    }
+    std::function<std::wstring(const std::filesystem::path&)> hook;
+    {
+        const std::lock_guard<std::mutex> lock(ownerHookMutex);
+        hook = ownerHook;
+    }
+    PSID planted = nullptr;
+    if (const std::wstring text = hook ? hook(path) : std::wstring();
+        !text.empty() && ::ConvertStringSidToSidW(text.c_str(), &planted)) {
+        owner = planted;
+    }
+    bool own = true;
+    if (owner != nullptr) {
+        name = AccountName(owner);
+        own = UsersSid(owner);
+    }
+    ::LocalFree(planted);
+    ::LocalFree(descriptor);
+    return own;
+}
+
 } // namespace native
 
 using namespace native;
@@ -606,18 +688,102 @@ void Close(Handle file) {
     }
 }
 
+// CREATE_NEW: never a file that someone else made first under the name.
+// Deleting is asked for so that the change removes it through this handle.
 Error CreatePrivate(const std::filesystem::path& path, Handle& file) {
-    const HANDLE made = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE made = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
+                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     file = Stored(made);
     return made == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
 }
 
-Error OpenForReading(const std::filesystem::path& path, Handle& file) {
-    const HANDLE opened = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    file = Stored(opened);
-    return opened == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+void SetOwnerHook(std::function<std::wstring(const std::filesystem::path&)> hook) {
+    const std::lock_guard<std::mutex> lock(ownerHookMutex);
+    ownerHook = std::move(hook);
+}
+
+// Opened for reading and deleting, shared for reading and deleting only, so
+// that no one writes it meanwhile; a reparse point (a symbolic link, a
+// junction) itself rather than what it leads to.
+Error OpenFound(const std::filesystem::path& path, Found& found) {
+    found = {};
+    HANDLE file =
+        ::CreateFileW(path.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const bool usable = file != INVALID_HANDLE_VALUE;
+    if (!usable) {
+        const DWORD err = ::GetLastError();
+        if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) {
+            return static_cast<Error>(err);
+        }
+        // One that this user may not read or remove is still told by its
+        // owner.
+        file = ::CreateFileW(path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING,
+                             FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return static_cast<Error>(err);
+        }
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool ownedByUser = OwnedByUser(file, path, found.Owner);
+    found.Own = usable && ownedByUser && ::GetFileType(file) == FILE_TYPE_DISK &&
+                ::GetFileInformationByHandle(file, &information) &&
+                (information.dwFileAttributes &
+                 (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+                information.nNumberOfLinks == 1;
+    if (found.Own) {
+        found.File = Stored(file);
+    } else {
+        ::CloseHandle(file);
+    }
+    return 0;
+}
+
+// Through the handle: the name goes with the very file that was checked.
+Error RemoveFound(const Found& found, const std::filesystem::path&) {
+    if (!found.Own || !IsOpen(found.File)) {
+        return ERROR_ACCESS_DENIED;
+    }
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    return ::SetFileInformationByHandle(AsHandle(found.File), FileDispositionInfo, &disposition,
+                                        sizeof disposition)
+               ? 0
+               : static_cast<Error>(::GetLastError());
+}
+
+Error RenameFound(Found& found, const std::filesystem::path& from,
+                  const std::filesystem::path& to) {
+    if (!found.Own || !IsOpen(found.File)) {
+        return ERROR_ACCESS_DENIED;
+    }
+    // Through the handle, never over a file (ReplaceIfExists left false).
+    const std::wstring name = std::filesystem::absolute(to).native();
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::copy(name.begin(), name.end(), rename->FileName);
+    if (::SetFileInformationByHandle(AsHandle(found.File), FileRenameInfo, rename,
+                                     static_cast<DWORD>(buffer.size()))) {
+        return 0;
+    }
+    const Error err = static_cast<Error>(::GetLastError());
+    if (NameTaken(err) || err == ERROR_ACCESS_DENIED) {
+        return err;
+    }
+    // Where the system renames no handle: by the name, which refuses a file
+    // there as well, once no handle holds it.
+    Close(found.File);
+    found.File = NoHandle;
+    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)
+               ? 0
+               : static_cast<Error>(::GetLastError());
+}
+
+bool NameTaken(Error err) {
+    return err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS;
 }
 
 std::filesystem::path StateFolder() {

@@ -319,6 +319,12 @@ void TableInUse::TakeRecoveries() {
             recovery += tr("A change of %1 that was cut off (by a crash or a power failure) "
                            "was undone: the table is as it was before it.")
                             .arg(table);
+        } else if (!found.LeftAlone.empty()) {
+            recovery += tr("%1 is named as a journal of %2, but you did not make it (its owner "
+                           "is %3): it was left alone, not applied, and the table is shown as "
+                           "it is on the disk.")
+                            .arg(tessomir::texts::ShownPath(found.LeftAlone), table,
+                                 QString::fromStdString(found.Owner));
         } else if (!found.SetAside.empty()) {
             recovery += tr("A change of %1 was cut off, and what it kept to undo it did not "
                            "fit the table, so it was not applied; it was set aside as %2.")

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <iostream>
 #include <map>
+#include <pwd.h>
 #include <set>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -754,6 +755,161 @@ TEST_F(ChangeCutOff, ATableThatMayNotBeWrittenIsReadAsBeforeTheChange) {
         }
     }
 }
+
+#ifndef _WIN32
+// The user's name, or another's.
+std::string UserName(uid_t uid) {
+    const struct passwd* entry = ::getpwuid(uid);
+    return entry != nullptr ? entry->pw_name : std::to_string(uid);
+}
+
+// Only a journal of the user's own is applied. In a folder others may write
+// (sticky and open to all, as /tmp; or open to a group), anything else at a
+// journal's place (another user's, one others may write, a link, a file of
+// two names) leaves the table as it stands, after a load and after a change;
+// it stays where it is, as it is, and the user is told whose it is. Another
+// user plants the journal of the issue: the table's present bytes as the new
+// side of a change, bytes of that user's choosing as the old.
+TEST_F(ChangeCutOff, AJournalNotTheUsersOwnIsNeverApplied) {
+    const std::string claimed = "1 99 99 99\n2 98 98 98\n";
+    const std::string table = "90 5 10 20\n60 20 30 40\n30 40 60 80\n";
+    constexpr uid_t Nobody = 65534;
+    const testsupport::RunAs other{Nobody, Nobody, {}};
+    TempFolder away;
+    struct Planted {
+        const char* Name;
+        bool Own;
+        uid_t Owner;
+        // Turns the user's own journal at journal into the planted file.
+        std::function<bool(const fs::path& journal)> Plant;
+    };
+    const Planted planted[] = {
+        {"the user's own, whole", true, ::geteuid(), [](const fs::path&) { return true; }},
+        {"another user's", false, Nobody,
+         [&](const fs::path& journal) {
+             const std::string bytes = ReadBytes(journal);
+             fs::remove(journal);
+             return testsupport::InChild(
+                        [&] {
+                            std::ofstream out(journal, std::ios::binary);
+                            out << bytes;
+                            return out.flush() ? 0 : 1;
+                        },
+                        30, &other)
+                 .ExitedWith(0);
+         }},
+        {"writable by its group", false, ::geteuid(),
+         [](const fs::path& journal) { return ::chmod(journal.c_str(), 0620) == 0; }},
+        {"writable by others", false, ::geteuid(),
+         [](const fs::path& journal) { return ::chmod(journal.c_str(), 0602) == 0; }},
+        {"a symbolic link to a whole journal", false, ::geteuid(),
+         [&](const fs::path& journal) {
+             fs::rename(journal, away.PathOf("real"));
+             fs::create_symlink(away.PathOf("real"), journal);
+             return true;
+         }},
+        {"a journal of two names", false, ::geteuid(),
+         [&](const fs::path& journal) {
+             fs::create_hard_link(journal, away.PathOf("second"));
+             return true;
+         }},
+    };
+    // The folders on the way are open to the other user.
+    fs::permissions(folder.Path(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    std::vector<std::string> skipped;
+    for (const mode_t shared : {01777, 0770}) {
+        for (const Planted& row : planted) {
+            for (const bool change : {false, true}) {
+                SCOPED_TRACE(std::string(shared == 01777 ? "sticky folder, " : "group's folder, ") +
+                             row.Name + (change ? ", a change" : ", a load"));
+                const fs::path inside = folder.Path() / "shared";
+                fs::remove_all(inside);
+                for (const std::string& name : Names(away.Path())) {
+                    fs::remove(away.PathOf(name));
+                }
+                fs::create_directory(inside);
+                // The group's folder is the other user's group's.
+                static_cast<void>(::chown(inside.c_str(), ::geteuid(), Nobody));
+                ASSERT_EQ(::chmod(inside.c_str(), shared), 0);
+                // The issue's journal: made by a change in place of the table
+                // from the claimed bytes to its own, cut off before it ended.
+                const fs::path path = inside / "planets.dta";
+                std::ofstream(path, std::ios::binary) << claimed;
+                ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+                SetChangeStepHook([](const char* call) {
+                    const std::string_view what(call);
+                    return what == "new file"         ? ChangeStep::Fail
+                           : what == "remove journal" ? ChangeStep::Stop
+                                                      : ChangeStep::Go;
+                });
+                const ByteSplice whole{0, claimed.size(), table};
+                EXPECT_TRUE(SpliceTableFile(path, whole, SignatureOf(path), *result));
+                SetChangeStepHook({});
+                ASSERT_EQ(ReadBytes(path), table);
+                const std::vector<std::string> journals = Names(inside);
+                ASSERT_EQ(journals.size(), 2u);
+                const fs::path journal = inside / journals[journals[0] == "planets.dta" ? 1 : 0];
+                const std::string journalBytes = ReadBytes(journal);
+                if (!row.Plant(journal)) {
+                    skipped.push_back(row.Name);
+                    continue;
+                }
+
+                TakeTableRecoveries();
+                const bool own = row.Own;
+                std::string expected = own ? claimed : table;
+                if (change) {
+                    // In place, with a journal of its own: where the planted
+                    // file has its name, in the state folder.
+                    SetChangeStepHook([](const char* call) {
+                        return std::string_view(call) == "new file" ? ChangeStep::Fail
+                                                                    : ChangeStep::Go;
+                    });
+                    const auto error = AppendRecord(path, Added, SignatureOf(path), *result);
+                    SetChangeStepHook({});
+                    // The user's own journal undoes the change cut off first:
+                    // the table is then not the one the change was asked for.
+                    if (own) {
+                        ASSERT_TRUE(error);
+                        EXPECT_EQ(error->Kind, ChangeFailure::ChangedSinceRead);
+                    } else {
+                        EXPECT_FALSE(error);
+                        expected += "77 1 2 3\n";
+                    }
+                } else {
+                    ASSERT_FALSE(LoadReferenceTable(*loaded, path));
+                    const auto shown = std::make_unique<ReferenceTable>();
+                    ASSERT_FALSE(ReadTableText(*shown, expected));
+                    ASSERT_EQ(loaded->LastIndex, shown->LastIndex);
+                    EXPECT_TRUE(std::equal(shown->Records.begin(),
+                                           shown->Records.begin() + shown->LastIndex + 1,
+                                           loaded->Records.begin()));
+                }
+                EXPECT_EQ(ReadBytes(path), expected);
+                const std::vector<TableRecovery> told = TakeTableRecoveries();
+                ASSERT_EQ(told.size(), 1u);
+                EXPECT_EQ(StateFiles(), 0u);
+                if (own) {
+                    EXPECT_TRUE(told[0].Undone);
+                    EXPECT_EQ(Names(inside), std::vector<std::string>{"planets.dta"});
+                    continue;
+                }
+                EXPECT_FALSE(told[0].Undone);
+                EXPECT_EQ(told[0].LeftAlone, journal);
+                EXPECT_EQ(told[0].Owner, UserName(row.Owner));
+                EXPECT_EQ(Names(inside).size(), 2u);
+                EXPECT_EQ(ReadBytes(journal), journalBytes) << "the planted file as it was";
+            }
+        }
+    }
+    fs::remove_all(folder.Path() / "shared");
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "no file could be planted as user " << Nobody
+                     << " (not root?): " << skipped.size() << " rows skipped";
+    }
+}
+#endif
 
 #ifdef _WIN32
 // Symbolic links need a privilege, permission bits, file size limits and other

@@ -6,13 +6,18 @@
 // as they were, which files are refused, and that a change shuts out other
 // changes and loads while it lasts.
 #include "habitability/file/FileChange.h"
-#include "habitability/system/SystemFile.h"
+#include "habitability/file/ReferenceTableFile.h"
+#include "habitability/file/TableChange.h"
+#include "habitability/system/SystemFileChange.h"
+#include "habitability/table/TableText.h"
 #include "habitability/testing/TableFileFixtures.h"
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -374,6 +379,117 @@ TEST(FileChangeWin32, SymbolicLinkStaysALink) {
     EXPECT_EQ(Bytes(table), Appended);
     EXPECT_NE(::GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
     EXPECT_EQ(Names(folder.Path()), (std::set<std::wstring>{L"link.dta", L"planets.dta"}));
+}
+
+// Only a journal of the user's own is applied: one another account owns
+// (its owner's SID, through the seam) or one with a second name leaves the
+// table as it stands, after a load and after a change, stays where it is and
+// is told with its owner's name; the user's own, whole, is the control.
+TEST(FileChangeWin32, AJournalNotTheUsersOwnIsNeverApplied) {
+    TempFolder folder;
+    TempFolder state;
+    TempFolder away;
+    ASSERT_EQ(::_putenv_s("LOCALAPPDATA", state.Path().string().c_str()), 0);
+    const std::string claimed = "1 99 99 99\r\n2 98 98 98\r\n";
+    const std::string table = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
+    // Administrators: an account that is not the test's user, with a name.
+    const std::wstring Foreign = L"S-1-5-32-544";
+    struct Planted {
+        const char* Name;
+        bool Own;
+        std::function<void(const std::filesystem::path& journal)> Plant;
+    };
+    const Planted planted[] = {
+        {"the user's own, whole", true, [](const std::filesystem::path&) {}},
+        {"another account's", false,
+         [&](const std::filesystem::path& journal) {
+             SetOwnerHook([journal, Foreign](const std::filesystem::path& at) {
+                 return at.filename() == journal.filename() ? Foreign : std::wstring();
+             });
+         }},
+        {"a journal of two names", false,
+         [&](const std::filesystem::path& journal) {
+             ASSERT_TRUE(
+                 ::CreateHardLinkW((away.Path() / L"second").c_str(), journal.c_str(), nullptr));
+         }},
+    };
+    auto result = std::make_unique<table::ReferenceTable>();
+    auto loaded = std::make_unique<table::ReferenceTable>();
+    for (const Planted& row : planted) {
+        for (const bool change : {false, true}) {
+            SCOPED_TRACE(std::string(row.Name) + (change ? ", a change" : ", a load"));
+            for (const std::wstring& name : Names(folder.Path())) {
+                std::filesystem::remove(folder.Path() / name);
+            }
+            std::filesystem::remove(away.Path() / L"second");
+            const std::filesystem::path path = folder.Path() / "planets.dta";
+            Put(path, claimed);
+            // A change in place of the claimed bytes into the table's, cut
+            // off before its journal went.
+            file::SetChangeStepHook([](const char* call) {
+                const std::string_view what(call);
+                return what == "new file"         ? file::ChangeStep::Fail
+                       : what == "remove journal" ? file::ChangeStep::Stop
+                                                  : file::ChangeStep::Go;
+            });
+            const file::ByteSplice whole{0, claimed.size(), table};
+            EXPECT_TRUE(file::SpliceTableFile(path, whole, SignatureOf(path), *result));
+            file::SetChangeStepHook({});
+            ASSERT_EQ(Bytes(path), table);
+            std::filesystem::path journal;
+            for (const std::wstring& name : Names(folder.Path())) {
+                if (name != L"planets.dta") {
+                    journal = folder.Path() / name;
+                }
+            }
+            ASSERT_FALSE(journal.empty());
+            const std::optional<std::string> journalBytes = Bytes(journal);
+            row.Plant(journal);
+
+            file::TakeTableRecoveries();
+            std::string expected = row.Own ? claimed : table;
+            if (change) {
+                file::SetChangeStepHook([](const char* call) {
+                    return std::string_view(call) == "new file" ? file::ChangeStep::Fail
+                                                                : file::ChangeStep::Go;
+                });
+                const auto error = file::ChangeTableFile(path, file::AddRecords{{{77, 1, 2, 3}}},
+                                                         SignatureOf(path), *result);
+                file::SetChangeStepHook({});
+                // The user's own journal undoes the change cut off first: the
+                // table is then not the one the change was asked for.
+                if (row.Own) {
+                    ASSERT_TRUE(error);
+                    EXPECT_EQ(error->Kind, file::ChangeFailure::ChangedSinceRead);
+                } else {
+                    EXPECT_FALSE(error);
+                    expected += "77 1 2 3\r\n";
+                }
+            } else {
+                ASSERT_FALSE(file::LoadReferenceTable(*loaded, path));
+                const auto shown = std::make_unique<table::ReferenceTable>();
+                ASSERT_FALSE(table::ReadTableText(*shown, expected));
+                ASSERT_EQ(loaded->LastIndex, shown->LastIndex);
+                EXPECT_TRUE(std::equal(shown->Records.begin(),
+                                       shown->Records.begin() + shown->LastIndex + 1,
+                                       loaded->Records.begin()));
+            }
+            SetOwnerHook({});
+            EXPECT_EQ(Bytes(path), expected);
+            const std::vector<file::TableRecovery> told = file::TakeTableRecoveries();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_TRUE(Names(state.Path()).empty() || Names(state.Path() / L"tessomir").empty());
+            if (row.Own) {
+                EXPECT_TRUE(told[0].Undone);
+                EXPECT_EQ(Names(folder.Path()), std::set<std::wstring>{L"planets.dta"});
+                continue;
+            }
+            EXPECT_FALSE(told[0].Undone);
+            EXPECT_EQ(told[0].LeftAlone.filename(), journal.filename());
+            EXPECT_FALSE(told[0].Owner.empty());
+            EXPECT_EQ(Bytes(journal), journalBytes) << "the planted file as it was";
+        }
+    }
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "table/TableInUse.h"
 
 #include "habitability/file/FileChange.h"
+#include "habitability/system/SystemFileChange.h"
 #include "testing/WindowTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +61,7 @@ private slots:
     void reloadsWhenTheFileChanges_data();
     void reloadsWhenTheFileChanges();
     void aChangeCutOffIsUndoneAndToldOnce();
+    void aJournalNotTheUsersOwnIsLeftAloneAndTold();
 
 private:
     // A fresh table in use for planets.dta in the folder, or for name.
@@ -315,6 +318,49 @@ void TableInUseTest::aChangeCutOffIsUndoneAndToldOnce() {
 
     table->Reload();
     QVERIFY(table->Recovery().isEmpty());
+}
+
+void TableInUseTest::aJournalNotTheUsersOwnIsLeftAloneAndTold() {
+    const QString path = Write(QStringLiteral("planets.dta"), ThreePlanets);
+    habitability::file::SetChangeStepHook([](const char* call) {
+        const std::string_view what(call);
+        return what == "new file"         ? habitability::file::ChangeStep::Fail
+               : what == "remove journal" ? habitability::file::ChangeStep::Stop
+                                          : habitability::file::ChangeStep::Go;
+    });
+    auto result = habitability::table::NewReferenceTable();
+    QVERIFY(habitability::file::ChangeTableFile(PathOf(path), habitability::file::RemoveRecordAt{0},
+                                                habitability::system::SignatureOf(PathOf(path)),
+                                                *result));
+    habitability::file::SetChangeStepHook({});
+    const QByteArray left = tessomir::testsupport::FileBytes(path);
+    QCOMPARE_NE(left, ThreePlanets);
+    const QStringList names = QDir(folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(names.size(), 2);
+    const QString journal =
+        folder->filePath(names[0] == QStringLiteral("planets.dta") ? names[1] : names[0]);
+    // Not the user's own: another's owner on Windows, writable by its group
+    // elsewhere.
+#ifdef _WIN32
+    habitability::system::SetOwnerHook(
+        [](const std::filesystem::path&) { return std::wstring(L"S-1-5-32-544"); });
+    const auto ownerBack = qScopeGuard([] { habitability::system::SetOwnerHook({}); });
+#else
+    QVERIFY(
+        QFile::setPermissions(journal, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup));
+#endif
+
+    Make(QStringLiteral("planets.dta"));
+    QVERIFY(!table->LoadAtStartup());
+    QCOMPARE(Records(), 2);
+    QCOMPARE(tessomir::testsupport::FileBytes(path), left);
+    QVERIFY(QFile::exists(journal));
+    const QString told = table->Recovery();
+    QVERIFY2(told.contains(QStringLiteral("left alone")) &&
+                 told.contains(QFileInfo(journal).fileName()) &&
+                 told.count(QStringLiteral("left alone")) == 1,
+             qPrintable(told));
+    QFile::remove(journal);
 }
 
 QTEST_GUILESS_MAIN(TableInUseTest)
