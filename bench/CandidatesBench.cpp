@@ -7,7 +7,7 @@
 // step with the Candidates window open, against the same step with it closed.
 // A step here is the key press and the events it leaves, painting included.
 
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "Ratios.h"
 #include "candidates/CandidatesModel.h"
 #include "main/Application.h"
@@ -38,8 +38,8 @@ using habitability::numbers::HabitatRange;
 
 std::unique_ptr<QTemporaryDir> FullTableFolder() {
     auto folder = std::make_unique<QTemporaryDir>();
-    bench::WritePlanetsFile(std::filesystem::path(folder->filePath("planets.dta").toStdString()),
-                            *bench::RealisticTable());
+    habitability::testsupport::WritePlanetsFile(std::filesystem::path(folder->filePath("planets.dta").toStdString()),
+                            *habitability::testsupport::RealisticTable());
     return folder;
 }
 

@@ -6,7 +6,7 @@
 // the loader against std::from_chars over the file in memory, and the number
 // texts against std::from_chars and std::to_chars.
 
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "Ratios.h"
 #include "habitability/evaluation/PlanetEvaluation.h"
 #include "habitability/evaluation/ReferenceScan.h"
@@ -44,7 +44,7 @@ using namespace habitability::table;
 namespace {
 
 const ReferenceTable& FullTable() {
-    static const std::unique_ptr<ReferenceTable> table = bench::RealisticTable();
+    static const std::unique_ptr<ReferenceTable> table = habitability::testsupport::RealisticTable();
     return *table;
 }
 
@@ -134,7 +134,7 @@ public:
         path_ = folder_ / "planets.dta";
         auto table = std::make_unique<ReferenceTable>(FullTable());
         table->LastIndex = last;
-        bench::WritePlanetsFile(path_, *table);
+        habitability::testsupport::WritePlanetsFile(path_, *table);
         size_ = std::filesystem::file_size(path_);
         if (secondName) {
             std::filesystem::create_hard_link(path_, folder_ / "linked.dta");

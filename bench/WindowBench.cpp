@@ -7,7 +7,7 @@
 // at least cost once it consults every record. And opening the Known Planets
 // window on a full table, to its first paint, against one load of the table.
 
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "Ratios.h"
 #include "habitability/file/ReferenceTableFile.h"
 #include "main/Application.h"
@@ -37,9 +37,9 @@ namespace {
 // A folder holding planets.dta with records 0 to last of a realistic table.
 std::unique_ptr<QTemporaryDir> PlanetsFolder(std::int32_t last) {
     auto folder = std::make_unique<QTemporaryDir>();
-    auto table = bench::RealisticTable();
+    auto table = habitability::testsupport::RealisticTable();
     table->LastIndex = last;
-    bench::WritePlanetsFile(std::filesystem::path(folder->filePath("planets.dta").toStdString()),
+    habitability::testsupport::WritePlanetsFile(std::filesystem::path(folder->filePath("planets.dta").toStdString()),
                             *table);
     return folder;
 }
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     tessomir::Application application(argc, argv);
     const auto full = PlanetsFolder(habitability::table::MaxLastIndex);
     const auto one = PlanetsFolder(0);
-    const auto table = bench::RealisticTable();
+    const auto table = habitability::testsupport::RealisticTable();
     benchmark::RegisterBenchmark("SliderStepFullTable", SliderStep, full->path(), nullptr);
     benchmark::RegisterBenchmark("SliderStepOneRecordAndRead", SliderStep, one->path(),
                                  table.get());

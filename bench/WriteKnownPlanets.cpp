@@ -3,7 +3,7 @@
 
 // Writes the benchmarks' full table of known planets as a planets.dta, for
 // measuring the program itself with it.
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 
 #include <iostream>
 
@@ -12,6 +12,6 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: WriteKnownPlanets FILE\n";
         return 1;
     }
-    bench::WritePlanetsFile(argv[1], *bench::RealisticTable());
+    habitability::testsupport::WritePlanetsFile(argv[1], *habitability::testsupport::RealisticTable());
     return 0;
 }

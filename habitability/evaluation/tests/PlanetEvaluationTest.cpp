@@ -3,7 +3,7 @@
 
 #include "habitability/evaluation/PlanetEvaluation.h"
 
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +27,7 @@ using table::ReferenceRecord;
 
 namespace {
 
-using bench::TableOf;
+using habitability::testsupport::TableOf;
 
 const HabitatRange DesignRange{"0.22", "4.40", "-144", "144", "15", "85"};
 

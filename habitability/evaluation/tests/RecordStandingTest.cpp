@@ -5,7 +5,7 @@
 // the bracket that the block scan finds, and when the known planets disagree.
 #include "habitability/evaluation/RecordStanding.h"
 
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 
 #include <algorithm>
 #include <array>
@@ -51,7 +51,7 @@ TEST(RecordStandingTest, StandingAndDistanceOfOneRecord) {
 // any scan: the block scan must find the same, so that a record shown as
 // closer or farther is one the bracket counted as such.
 TEST(RecordStandingTest, StandingsGiveTheBracketTheScanFinds) {
-    const auto full = bench::RealisticTable();
+    const auto full = habitability::testsupport::RealisticTable();
     std::mt19937 random(41);
     std::uniform_real_distribution<double> percent(0, 100);
     for (const std::int32_t last : {0, 2, 1999, table::MaxLastIndex}) {

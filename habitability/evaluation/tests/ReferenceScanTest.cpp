@@ -6,7 +6,7 @@
 // the difference, through the whole evaluation.
 #include "habitability/evaluation/ReferenceScan.h"
 
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "habitability/evaluation/PlanetEvaluation.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ using table::ReferenceTable;
 
 namespace {
 
-using bench::TableOf;
+using habitability::testsupport::TableOf;
 
 const HabitatRange DesignRange{"0.22", "4.40", "-144", "144", "15", "85"};
 
@@ -329,7 +329,7 @@ std::vector<PlanetPosition> PlanetsIn(std::mt19937& random, int count) {
 
 TEST_P(BlockScan, FullTableOfRealisticRecordsGivesTheModelBracket) {
     std::mt19937 random(20240601);
-    auto table = bench::RealisticTable();
+    auto table = habitability::testsupport::RealisticTable();
     const std::vector<PlanetPosition> planets = PlanetsIn(random, 40);
     for (const std::int32_t last : {MaxLastIndex, 0, 1, 127, 128, 129, 50000}) {
         table->LastIndex = last;

@@ -8,7 +8,7 @@
 
 #include "candidates/CandidatesModel.h"
 
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "candidates/CandidatesWindow.h"
 #include "main/Unit1.h"
 #include "settings/RememberedCandidates.h"
@@ -170,7 +170,7 @@ void CandidatesModelTest::rowsAgreeWithTheEvaluation() {
 void CandidatesModelTest::agreesWithTheEvaluationAcrossTheScales() {
     // Against the evaluation's own lines, over a realistic full table, for
     // planets across every scale and ranges reversed and of no width.
-    const auto table = bench::RealisticTable();
+    const auto table = habitability::testsupport::RealisticTable();
     const habitability::numbers::HabitatRange ranges[] = {
         {"0.22", "4.40", "-144", "144", "15", "85"},
         {"4.40", "0.22", "-200", "200", "0", "100"},

@@ -8,7 +8,7 @@
 
 #include "table/KnownPlanetsPicture.h"
 
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "habitability/file/ReferenceTableFile.h"
 #include "main/CaptionColours.h"
 #include "main/Unit1.h"
@@ -127,9 +127,9 @@ void KnownPlanetsPictureTest::Open(const QByteArray& planets) {
 }
 
 void KnownPlanetsPictureTest::OpenRealistic(std::int32_t last) {
-    auto full = bench::RealisticTable();
+    auto full = habitability::testsupport::RealisticTable();
     full->LastIndex = last;
-    bench::WritePlanetsFile(folder->filePath("planets.dta").toStdString(), *full);
+    habitability::testsupport::WritePlanetsFile(folder->filePath("planets.dta").toStdString(), *full);
     Open(tessomir::testsupport::FileBytes(folder->filePath("planets.dta")));
     QCOMPARE(table->Table().LastIndex, last);
 }
@@ -260,9 +260,9 @@ void KnownPlanetsPictureTest::toldWhenTheKnownPlanetsDisagree() {
 }
 
 void KnownPlanetsPictureTest::drawsAFullTable() {
-    auto full = bench::RealisticTable();
+    auto full = habitability::testsupport::RealisticTable();
     tessomir::testsupport::WriteFile(folder->filePath("planets.dta"), QByteArray());
-    bench::WritePlanetsFile(folder->filePath("planets.dta").toStdString(), *full);
+    habitability::testsupport::WritePlanetsFile(folder->filePath("planets.dta").toStdString(), *full);
     Open(tessomir::testsupport::FileBytes(folder->filePath("planets.dta")));
     QCOMPARE(table->Table().LastIndex, habitability::table::MaxLastIndex);
     Slide(60, 45, 70);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-#include "KnownPlanets.h"
+#include "habitability/testing/KnownPlanets.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include <iostream>
 #include <random>
 
-namespace bench {
+namespace habitability::testsupport {
 
 using habitability::table::ReferenceRecord;
 using habitability::table::ReferenceTable;
@@ -49,4 +49,4 @@ void WritePlanetsFile(const std::filesystem::path& path, const ReferenceTable& t
     }
 }
 
-} // namespace bench
+} // namespace habitability::testsupport

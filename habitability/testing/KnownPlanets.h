@@ -10,7 +10,7 @@
 #include <vector>
 
 // The reference tables the benchmarks and the tests work on.
-namespace bench {
+namespace habitability::testsupport {
 
 // A full table of known planets as a user would collect them: values and
 // deviations from 0 to 100, the deviations smallest first. The same every run.
@@ -26,4 +26,4 @@ TableOf(const std::vector<habitability::table::ReferenceRecord>& records);
 void WritePlanetsFile(const std::filesystem::path& path,
                       const habitability::table::ReferenceTable& table);
 
-} // namespace bench
+} // namespace habitability::testsupport
