@@ -76,10 +76,13 @@ ListActions::ListActions(QWidget& window, QTableView& view, QUndoStack* history,
     sortMenu = new QMenu(&window);
     sortMenu->setObjectName(prefix + QStringLiteral("SortMenu"));
     connect(sortMenu, &QMenu::aboutToShow, this, &ListActions::FillSortMenu);
-    sortButton = ListButton(tr("&Sort"), "SortButton",
-                            tr("Sort the list by one of its columns, in either order; the list's "
-                               "header offers the same in its context menu"));
-    sortButton->setObjectName(prefix + sortButton->objectName());
+    // A tool button as Undo and Redo beside it are: no wider than its text.
+    sortButton = new QToolButton;
+    sortButton->setObjectName(prefix + QStringLiteral("SortButton"));
+    sortButton->setText(tr("&Sort"));
+    sortButton->setToolTip(tr("Sort the list by one of its columns, in either order; the list's "
+                              "header offers the same in its context menu"));
+    sortButton->setPopupMode(QToolButton::InstantPopup);
     sortButton->setMenu(sortMenu);
     view.horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view.horizontalHeader(), &QWidget::customContextMenuRequested, sortMenu,

@@ -69,7 +69,7 @@ private:
     // Each with its action.
     QToolButton* undoButton = nullptr;
     QToolButton* redoButton = nullptr;
-    QPushButton* sortButton = nullptr;
+    QToolButton* sortButton = nullptr;
     QMenu* sortMenu = nullptr;
 };
 

@@ -17,11 +17,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 
 using namespace tessomir;
@@ -140,7 +140,7 @@ void ListActionsTest::keysOfBothListWindows() {
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(QApplication::activeWindow(), window);
     auto* view = FindNamed<QTableView>(window, shown.View);
-    auto* sort = FindNamed<QPushButton>(window, shown.SortButton);
+    auto* sort = FindNamed<QToolButton>(window, shown.SortButton);
     QUndoStack* history = candidates ? form->Candidates().History() : table->History();
 
     // A change on the window's history, taken back for Redo.
@@ -221,7 +221,7 @@ void ListActionsTest::keysOfBothListWindows() {
             });
             choose.start(10);
             // The key's click ends after the menu's loop.
-            QSignalSpy clicked(sort, &QPushButton::clicked);
+            QSignalSpy clicked(sort, &QToolButton::clicked);
             QTest::keySequence(QApplication::focusWidget(), key);
             QTRY_VERIFY(!choose.isActive());
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
