@@ -958,6 +958,33 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
     </message>
 </context>
 <context>
+    <name>tessomir::lists::ListActions</name>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>Sor&amp;tieren</translation>
+    </message>
+    <message>
+        <source>Sort the list by one of its columns, in either order; the list&apos;s header offers the same in its context menu</source>
+        <translation>Die Liste nach einer ihrer Spalten sortieren, auf- oder absteigend; das Kontextmenü der Spaltenköpfe bietet dasselbe</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending</source>
+        <translation>Sortiert nach %1, aufsteigend</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending</source>
+        <translation>Sortiert nach %1, absteigend</translation>
+    </message>
+</context>
+<context>
     <name>tessomir::table::AddPlanetDialog</name>
     <message>
         <source>Add Known Planet</source>

@@ -958,6 +958,33 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
     </message>
 </context>
 <context>
+    <name>tessomir::lists::ListActions</name>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>Sort the list by one of its columns, in either order; the list&apos;s header offers the same in its context menu</source>
+        <translation>Ordenar la lista por una de sus columnas, en cualquier sentido; el menú contextual de la cabecera de la lista ofrece lo mismo</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending</source>
+        <translation>Ordenado por %1, ascendente</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending</source>
+        <translation>Ordenado por %1, descendente</translation>
+    </message>
+</context>
+<context>
     <name>tessomir::table::AddPlanetDialog</name>
     <message>
         <source>Add Known Planet</source>

@@ -958,6 +958,33 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
     </message>
 </context>
 <context>
+    <name>tessomir::lists::ListActions</name>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>Sort the list by one of its columns, in either order; the list&apos;s header offers the same in its context menu</source>
+        <translation>Trier la liste selon l’une de ses colonnes, dans un sens ou dans l’autre&#xa0;; le menu contextuel de l’en-tête de la liste offre la même chose</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Décroissant</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending</source>
+        <translation>Trié par %1, ordre croissant</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending</source>
+        <translation>Trié par %1, ordre décroissant</translation>
+    </message>
+</context>
+<context>
     <name>tessomir::table::AddPlanetDialog</name>
     <message>
         <source>Add Known Planet</source>

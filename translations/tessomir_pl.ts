@@ -962,6 +962,33 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
     </message>
 </context>
 <context>
+    <name>tessomir::lists::ListActions</name>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortuj</translation>
+    </message>
+    <message>
+        <source>Sort the list by one of its columns, in either order; the list&apos;s header offers the same in its context menu</source>
+        <translation>Sortuj listę według jednej z jej kolumn, rosnąco lub malejąco; to samo oferuje menu kontekstowe nagłówka listy</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Rosnąco</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Malejąco</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending</source>
+        <translation>Posortowano według: %1, rosnąco</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending</source>
+        <translation>Posortowano według: %1, malejąco</translation>
+    </message>
+</context>
+<context>
     <name>tessomir::table::AddPlanetDialog</name>
     <message>
         <source>Add Known Planet</source>

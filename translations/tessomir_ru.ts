@@ -962,6 +962,33 @@ Contains Qt %1 (https://www.qt.io), linked statically, under the GNU LGPL 3.</so
     </message>
 </context>
 <context>
+    <name>tessomir::lists::ListActions</name>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Сортировать</translation>
+    </message>
+    <message>
+        <source>Sort the list by one of its columns, in either order; the list&apos;s header offers the same in its context menu</source>
+        <translation>Упорядочить список по одному из его столбцов, в любом порядке; то же самое есть в контекстном меню заголовка списка</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>По убыванию</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending</source>
+        <translation>Упорядочено по столбцу «%1», по возрастанию</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending</source>
+        <translation>Упорядочено по столбцу «%1», по убыванию</translation>
+    </message>
+</context>
+<context>
     <name>tessomir::table::AddPlanetDialog</name>
     <message>
         <source>Add Known Planet</source>

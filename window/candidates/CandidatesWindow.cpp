@@ -5,28 +5,23 @@
 
 #include "candidates/CandidatesModel.h"
 #include "habitability/file/FileChange.h"
+#include "lists/ListActions.h"
 #include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
-#include "texts/HistoryActions.h"
 #include "texts/ShownText.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-#include <QToolButton>
-#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -69,17 +64,11 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     view->setObjectName(QStringLiteral("CandidatesView"));
     view->setAccessibleName(tr("Candidates"));
     view->setModel(sorted);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    view->setSortingEnabled(true);
     // The best estimate on top.
-    view->sortByColumn(CandidatesModel::EstimateColumn, Qt::DescendingOrder);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    actions = new tessomir::lists::ListActions(*this, *view, model.History(),
+                                               CandidatesModel::EstimateColumn, Qt::DescendingOrder,
+                                               QStringLiteral("Candidates"));
+    view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     view->setWordWrap(false);
     view->installEventFilter(this);
     connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -88,55 +77,29 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
             emit PutOnSliders(this->model.At(sorted->mapToSource(index).row()).Planet);
     });
 
-    auto* slidersButton = new QPushButton(tr("&Put on Sliders"));
-    slidersButton->setObjectName(QStringLiteral("PutOnSlidersButton"));
-    slidersButton->setToolTip(tr("Put the sliders to the selected candidate (Enter)"));
+    auto* slidersButton =
+        tessomir::lists::ListButton(tr("&Put on Sliders"), "PutOnSlidersButton",
+                                    tr("Put the sliders to the selected candidate (Enter)"));
     connect(slidersButton, &QPushButton::clicked, this, &CandidatesWindow::PutCurrentOnSliders);
-    auto* renameButton = new QPushButton(tr("Re&name"));
-    renameButton->setObjectName(QStringLiteral("RenameButton"));
-    renameButton->setToolTip(tr("Rename the selected candidate (F2)"));
+    auto* renameButton = tessomir::lists::ListButton(tr("Re&name"), "RenameButton",
+                                                     tr("Rename the selected candidate (F2)"));
     connect(renameButton, &QPushButton::clicked, this, [this] {
         const QModelIndex current = view->currentIndex();
         if (current.isValid())
             view->edit(current.siblingAtColumn(CandidatesModel::NameColumn));
     });
-    auto* removeButton = new QPushButton(tr("&Remove"));
-    removeButton->setObjectName(QStringLiteral("RemoveCandidateButton"));
-    removeButton->setToolTip(tr("Remove the selected candidates (Delete)"));
+    auto* removeButton = tessomir::lists::ListButton(tr("&Remove"), "RemoveCandidateButton",
+                                                     tr("Remove the selected candidates (Delete)"));
     connect(removeButton, &QPushButton::clicked, this, &CandidatesWindow::RemoveSelected);
-    auto* remove = new QAction(this);
-    remove->setShortcuts(QKeySequence::Delete);
-    remove->setShortcutContext(Qt::WidgetShortcut);
-    view->addAction(remove);
-    connect(remove, &QAction::triggered, this, &CandidatesWindow::RemoveSelected);
+    actions->OnListKey(QKeySequence::Delete, [this] { RemoveSelected(); });
 
-    auto* undoButton = new QToolButton;
-    undoButton->setObjectName(QStringLiteral("CandidatesUndoButton"));
-    QAction* undo = tessomir::texts::HistoryAction(model.History(), true, this);
-    undo->setObjectName(QStringLiteral("CandidatesUndo1"));
-    undo->setShortcuts(QKeySequence::Undo);
-    addAction(undo);
-    undoButton->setDefaultAction(undo);
-    auto* redoButton = new QToolButton;
-    redoButton->setObjectName(QStringLiteral("CandidatesRedoButton"));
-    QAction* redo = tessomir::texts::HistoryAction(model.History(), false, this);
-    redo->setObjectName(QStringLiteral("CandidatesRedo1"));
-    redo->setShortcuts(QKeySequence::Redo);
-    addAction(redo);
-    redoButton->setDefaultAction(redo);
-
-    auto* copyButton = new QPushButton(tr("&Copy"));
-    copyButton->setObjectName(QStringLiteral("CopyCandidatesButton"));
-    copyButton->setToolTip(tr("Copy the selected rows as columns for a spreadsheet (Ctrl+C)"));
+    auto* copyButton = tessomir::lists::ListButton(
+        tr("&Copy"), "CopyCandidatesButton",
+        tr("Copy the selected rows as columns for a spreadsheet (Ctrl+C)"));
     connect(copyButton, &QPushButton::clicked, this, &CandidatesWindow::CopySelected);
-    auto* copy = new QAction(this);
-    copy->setShortcuts(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    view->addAction(copy);
-    connect(copy, &QAction::triggered, this, &CandidatesWindow::CopySelected);
-    auto* exportButton = new QPushButton(tr("&Export CSV…"));
-    exportButton->setObjectName(QStringLiteral("ExportCsvButton"));
-    exportButton->setToolTip(tr("Save every candidate as a CSV file"));
+    actions->OnListKey(QKeySequence::Copy, [this] { CopySelected(); });
+    auto* exportButton = tessomir::lists::ListButton(tr("&Export CSV…"), "ExportCsvButton",
+                                                     tr("Save every candidate as a CSV file"));
     connect(exportButton, &QPushButton::clicked, this, &CandidatesWindow::ExportCsv);
 
     auto* count = new QLabel;
@@ -159,18 +122,10 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
         }
     });
 
-    auto* edits = new QHBoxLayout;
-    edits->addWidget(slidersButton);
-    edits->addWidget(renameButton);
-    edits->addWidget(removeButton);
-    edits->addWidget(undoButton);
-    edits->addWidget(redoButton);
-    edits->addStretch(1);
-    edits->addWidget(copyButton);
-    edits->addWidget(exportButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view, 1);
-    layout->addLayout(edits);
+    layout->addLayout(actions->ButtonRow({slidersButton, renameButton, removeButton},
+                                         {copyButton, exportButton}));
     layout->addWidget(count);
     layout->addWidget(refused);
 

@@ -12,6 +12,10 @@
 class QSortFilterProxyModel;
 class QTableView;
 
+namespace tessomir::lists {
+class ListActions;
+}
+
 namespace tessomir::candidates {
 
 class CandidatesModel;
@@ -47,6 +51,7 @@ private:
     CandidatesModel& model;
     QSortFilterProxyModel* sorted = nullptr;
     QTableView* view = nullptr;
+    lists::ListActions* actions = nullptr;
 };
 
 // Asks for the name to keep planet by (its readouts at first) in a small

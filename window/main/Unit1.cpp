@@ -9,6 +9,7 @@
 #include "habitability/evaluation/PlanetEvaluation.h"
 #include "habitability/numbers/ParameterScales.h"
 #include "habitability/numbers/RangeNormalisation.h"
+#include "lists/ListActions.h"
 #include "main/Announcements.h"
 #include "main/DesignFonts.h"
 #include "main/FormCaptions.h"
@@ -296,6 +297,7 @@ void TForm1::KnownPlanets1Click() {
     if (knownPlanets == nullptr) {
         knownPlanets = new KnownPlanetsWindow(table, this);
         knownPlanets->setFont(font());
+        tessomir::lists::ShareKeys(*this, *knownPlanets);
         picture = new KnownPlanetsPicture(table);
         tessomir::table::AttachPicture(*knownPlanets, picture);
         screen::OpenBeside(*knownPlanets, *this, KnownPlanetsSides, places);
@@ -334,6 +336,7 @@ void TForm1::ShowCandidates(int row, bool activate) {
     if (candidatesWindow == nullptr) {
         candidatesWindow = new CandidatesWindow(*candidates, this);
         candidatesWindow->setFont(font());
+        tessomir::lists::ShareKeys(*this, *candidatesWindow);
         screen::OpenBeside(*candidatesWindow, *this, CandidatesSides, places);
         connect(candidatesWindow, &CandidatesWindow::PutOnSliders, this,
                 [this](habitability::evaluation::PlanetPosition planet) {

@@ -3,11 +3,13 @@
 
 #include "table/ImportKnownPlanets.h"
 
+#include "lists/ListActions.h"
 #include "table/TableInUse.h"
 #include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
 #include "texts/ImportTexts.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -157,6 +159,8 @@ ImportConflictsDialog::ImportConflictsDialog(
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab goes on to the buttons, not through every cell of the list.
+    list->setTabKeyNavigation(false);
     list->horizontalHeader()->setStretchLastSection(true);
     const auto cell = [](const QString& text) {
         auto* item = new QTableWidgetItem(text);
@@ -199,6 +203,11 @@ ImportConflictsDialog::ImportConflictsDialog(
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Closed by the platform's close keys too, as the list windows are.
+    auto* close = new QAction(this);
+    close->setShortcuts(tessomir::lists::CloseKeys());
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question);

@@ -3,17 +3,16 @@
 
 #include "table/KnownPlanetsWindow.h"
 
+#include "lists/ListActions.h"
 #include "table/ImportKnownPlanets.h"
 #include "table/KnownPlanetsDelegate.h"
 #include "table/KnownPlanetsModel.h"
 #include "table/TableInUse.h"
 #include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
-#include "texts/HistoryActions.h"
 #include "texts/ImportTexts.h"
 #include "texts/ShownText.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,7 +24,6 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -82,18 +80,8 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     // the view lays itself out once.
     view->horizontalHeader()->setDefaultSectionSize(view->fontMetrics().horizontalAdvance(
         model->headerData(KnownPlanetsModel::Dev1Column, Qt::Horizontal).toString() + u'0'));
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->horizontalHeader()->setSortIndicator(KnownPlanetsModel::LineColumn, Qt::AscendingOrder);
-    view->setSortingEnabled(true);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Shift and Ctrl select several records, to remove as one change.
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Tab goes on to the next control, not through every cell of the table.
-    view->setTabKeyNavigation(false);
+    actions = new tessomir::lists::ListActions(*this, *view, table.History(),
+                                               KnownPlanetsModel::LineColumn, Qt::AscendingOrder);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     view->setShowGrid(false); // the delegate draws it
@@ -110,50 +98,18 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     findEdit->setClearButtonEnabled(true);
     for (QToolButton* clear : findEdit->findChildren<QToolButton*>())
         clear->setAccessibleName(tr("Clear the value to find"));
-    findEdit->installEventFilter(this);
+    actions->LeaveHistoryKeys(*findEdit);
     auto* findLabel = new QLabel(tr("&Find value:"));
     findLabel->setBuddy(findEdit);
     findButton = new QPushButton(tr("Find &Next"));
     findButton->setObjectName(QStringLiteral("FindNextButton"));
-    nearestButton = new QPushButton(tr("&Go to Nearest"));
-    nearestButton->setObjectName(QStringLiteral("GoToNearestButton"));
-    nearestButton->setToolTip(tr("The known planet nearest in deviations to the planet shown"));
-    removeButton = new QPushButton(tr("&Remove"));
-    removeButton->setObjectName(QStringLiteral("RemoveButton"));
-    removeButton->setToolTip(tr("Remove the selected known planets from the table file (Delete)"));
-    auto* undoButton = new QToolButton;
-    undoButton->setObjectName(QStringLiteral("UndoButton"));
-    undo = tessomir::texts::HistoryAction(table.History(), true, this);
-    undo->setObjectName(QStringLiteral("Undo1"));
-    undo->setShortcuts(QKeySequence::Undo);
-    addAction(undo);
-    undoButton->setDefaultAction(undo);
-    auto* redoButton = new QToolButton;
-    redoButton->setObjectName(QStringLiteral("RedoButton"));
-    redo = tessomir::texts::HistoryAction(table.History(), false, this);
-    redo->setObjectName(QStringLiteral("Redo1"));
-    // Ctrl+Y as well, wherever the platform's own keys lack it.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
-        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    redo->setShortcuts(redoKeys);
-    addAction(redo);
-    redoButton->setDefaultAction(redo);
-    // The platform's key that closes a window's document (Ctrl+W), and Esc
-    // (keyPressEvent), as a tool window closes.
-    auto* close = new QAction(this);
-    close->setObjectName(QStringLiteral("Close1"));
-    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
-    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
-        closeKeys << QKeySequence(Qt::CTRL | Qt::Key_W);
-    close->setShortcuts(closeKeys);
-    addAction(close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    auto* remove = new QAction(this);
-    remove->setShortcuts(QKeySequence::Delete);
-    remove->setShortcutContext(Qt::WidgetShortcut);
-    view->addAction(remove);
-    connect(remove, &QAction::triggered, this, &KnownPlanetsWindow::RemoveSelected);
+    nearestButton = tessomir::lists::ListButton(
+        tr("&Go to Nearest"), "GoToNearestButton",
+        tr("The known planet nearest in deviations to the planet shown"));
+    removeButton = tessomir::lists::ListButton(
+        tr("&Remove"), "RemoveButton",
+        tr("Remove the selected known planets from the table file (Delete)"));
+    actions->OnListKey(QKeySequence::Delete, [this] { RemoveSelected(); });
     connect(removeButton, &QPushButton::clicked, this, &KnownPlanetsWindow::RemoveSelected);
     connect(model, &KnownPlanetsModel::Edited, this, &KnownPlanetsWindow::ChangeRecord,
             Qt::QueuedConnection);
@@ -180,9 +136,8 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
         if (notice == notANumber)
             Notice({});
     });
-    auto* importButton = new QPushButton(tessomir::texts::ImportButtonText());
-    importButton->setObjectName(QStringLiteral("ImportButton"));
-    importButton->setToolTip(tessomir::texts::ImportButtonTip());
+    auto* importButton = tessomir::lists::ListButton(
+        tessomir::texts::ImportButtonText(), "ImportButton", tessomir::texts::ImportButtonTip());
     connect(importButton, &QPushButton::clicked, this,
             [this] { ChooseTableToImport(this->table, this); });
     // Not selectable: a selectable label lays its text out as a rich-text
@@ -197,16 +152,10 @@ KnownPlanetsWindow::KnownPlanetsWindow(TableInUse& table, QWidget* parent)
     tools->addWidget(findButton);
     tools->addSpacing(12);
     tools->addWidget(nearestButton);
-    auto* edits = new QHBoxLayout;
-    edits->addWidget(removeButton);
-    edits->addWidget(undoButton);
-    edits->addWidget(redoButton);
-    edits->addStretch(1);
-    edits->addWidget(importButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(view, 1);
-    layout->addLayout(edits);
+    layout->addLayout(actions->ButtonRow({removeButton}, {importButton}));
     layout->addWidget(summary);
 
     connect(findEdit, &QLineEdit::returnPressed, this, &KnownPlanetsWindow::FindNext);
@@ -277,11 +226,6 @@ void KnownPlanetsWindow::TableReplaced() {
         editor->setText(typed);
 }
 
-bool KnownPlanetsWindow::IsHistoryKey(const QKeyEvent& key) const {
-    const QKeySequence pressed(key.keyCombination());
-    return undo->shortcuts().contains(pressed) || redo->shortcuts().contains(pressed);
-}
-
 bool KnownPlanetsWindow::eventFilter(QObject* watched, QEvent* event) {
     // Ctrl+End goes to the table's last record, not to the last row the view
     // has been given so far.
@@ -290,24 +234,7 @@ bool KnownPlanetsWindow::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_End && key->modifiers().testFlag(Qt::ControlModifier))
             model->FetchAll();
     }
-    // The find field leaves the table's Undo and Redo keys to the window: a
-    // value to find is typed again sooner than a record is lost.
-    if (watched == findEdit && event->type() == QEvent::ShortcutOverride &&
-        IsHistoryKey(*static_cast<QKeyEvent*>(event))) {
-        event->ignore();
-        return true;
-    }
     return QWidget::eventFilter(watched, event);
-}
-
-void KnownPlanetsWindow::keyPressEvent(QKeyEvent* event) {
-    // Esc that no control used closes the window, as it closes a dialog; an
-    // open cell's editor takes its own Esc.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void KnownPlanetsWindow::changeEvent(QEvent* event) {

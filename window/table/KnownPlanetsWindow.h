@@ -8,11 +8,14 @@
 #include <QWidget>
 #include <optional>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+
+namespace tessomir::lists {
+class ListActions;
+}
 
 namespace tessomir::table {
 
@@ -34,7 +37,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -56,9 +58,6 @@ private:
     void ShowSummary();
     // A line under the summary, until the next change made here.
     void Notice(const QString& text);
-    // The table's Undo and Redo keys, which every control but a cell's
-    // editor leaves to the window.
-    bool IsHistoryKey(const QKeyEvent& key) const;
 
     TableInUse& table;
     KnownPlanetsModel* model = nullptr;
@@ -67,8 +66,7 @@ private:
     QPushButton* findButton = nullptr;
     QPushButton* nearestButton = nullptr;
     QPushButton* removeButton = nullptr;
-    QAction* undo = nullptr;
-    QAction* redo = nullptr;
+    lists::ListActions* actions = nullptr;
     QLabel* summary = nullptr;
     QString notice;
     // The cell being edited, and its record as it was when the editing began:

@@ -7,12 +7,14 @@
 // or pass over; a full table and an unreadable file leave it as it was.
 #include "table/ImportKnownPlanets.h"
 
+#include "lists/ListActions.h"
 #include "main/Unit1.h"
 #include "table/TableInUse.h"
 #include "testing/WindowTestSupport.h"
 #include "texts/ErrorBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -56,6 +58,7 @@ private slots:
     void theTableItselfFromTheKnownPlanetsWindow();
     void intoAFileWithoutRecords();
     void readAgainWhileTheUserChooses();
+    void conflictListLeftByTabClosedByItsKeys();
     void fullTableOrUnreadableFileChangesNothing_data();
     void fullTableOrUnreadableFileChangesNothing();
 
@@ -222,6 +225,33 @@ void ImportKnownPlanetsTest::otherValuesKeptOrPassedOver() {
         QCOMPARE(Table(), TwoPlanets);
         QCOMPARE(table->History()->count(), 0);
     }
+    QVERIFY(reports.isEmpty());
+}
+
+// Tab and Shift+Tab leave the list of conflicts rather than walk its cells,
+// and the platform's close keys cancel, as Esc does.
+void ImportKnownPlanetsTest::conflictListLeftByTabClosedByItsKeys() {
+    Open(TwoPlanets);
+    const QString friendsTable = Write("friend.dta", "95 5 10 20\n");
+    for (const QKeySequence& close : tessomir::lists::CloseKeys()) {
+        QVERIFY(Import(friendsTable));
+        QDialog* const dialog = ShownConflicts();
+        QVERIFY(dialog != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* list = tessomir::testsupport::FindNamed<QTableWidget>(dialog, "ImportConflictsList");
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            list->setFocus(Qt::TabFocusReason);
+            list->setCurrentCell(0, 1);
+            QTest::keyClick(list, key);
+            QVERIFY(QApplication::focusWidget() != list);
+            QCOMPARE(QApplication::focusWidget()->window(), dialog);
+        }
+        QTest::keySequence(QApplication::focusWidget(), close);
+        QTRY_VERIFY2(form->findChild<QDialog*>("ImportConflictsDialog1") == nullptr,
+                     qPrintable(close.toString()));
+    }
+    QCOMPARE(Table(), TwoPlanets);
+    QCOMPARE(table->History()->count(), 0);
     QVERIFY(reports.isEmpty());
 }
 
