@@ -7,12 +7,12 @@
 // step with the Candidates window open, against the same step with it closed.
 // A step here is the key press and the events it leaves, painting included.
 
-#include "habitability/testing/KnownPlanets.h"
 #include "Ratios.h"
 #include "candidates/CandidatesModel.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "main/Application.h"
 #include "main/Unit1.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "texts/ErrorBox.h"
 
 #include <QAction>
@@ -38,8 +38,9 @@ using habitability::numbers::HabitatRange;
 
 std::unique_ptr<QTemporaryDir> FullTableFolder() {
     auto folder = std::make_unique<QTemporaryDir>();
-    habitability::testsupport::WritePlanetsFile(std::filesystem::path(folder->filePath("planets.dta").toStdString()),
-                            *habitability::testsupport::RealisticTable());
+    habitability::testsupport::WritePlanetsFile(
+        std::filesystem::path(folder->filePath("planets.dta").toStdString()),
+        *habitability::testsupport::RealisticTable());
     return folder;
 }
 

@@ -7,13 +7,13 @@
 // at least cost once it consults every record. And opening the Known Planets
 // window on a full table, to its first paint, against one load of the table.
 
-#include "habitability/testing/KnownPlanets.h"
 #include "Ratios.h"
 #include "habitability/file/ReferenceTableFile.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "main/Application.h"
 #include "main/Unit1.h"
 #include "table/KnownPlanetsWindow.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "texts/ErrorBox.h"
 
 #include <QCoreApplication>
@@ -39,8 +39,8 @@ std::unique_ptr<QTemporaryDir> PlanetsFolder(std::int32_t last) {
     auto folder = std::make_unique<QTemporaryDir>();
     auto table = habitability::testsupport::RealisticTable();
     table->LastIndex = last;
-    habitability::testsupport::WritePlanetsFile(std::filesystem::path(folder->filePath("planets.dta").toStdString()),
-                            *table);
+    habitability::testsupport::WritePlanetsFile(
+        std::filesystem::path(folder->filePath("planets.dta").toStdString()), *table);
     return folder;
 }
 

@@ -1290,7 +1290,7 @@ Die Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
-    <name>tessomir::table::TableInUse</name>
+    <name>tessomir::tableinuse::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>Bekannten Planeten hinzufügen</translation>

@@ -1290,7 +1290,7 @@ El archivo sigue como estaba.</translation>
     </message>
 </context>
 <context>
-    <name>tessomir::table::TableInUse</name>
+    <name>tessomir::tableinuse::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>Añadir planeta conocido</translation>

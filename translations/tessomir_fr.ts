@@ -1290,7 +1290,7 @@ Le fichier est inchangé.</translation>
     </message>
 </context>
 <context>
-    <name>tessomir::table::TableInUse</name>
+    <name>tessomir::tableinuse::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>l’ajout d’une planète connue</translation>

@@ -1296,7 +1296,7 @@ Plik pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
-    <name>tessomir::table::TableInUse</name>
+    <name>tessomir::tableinuse::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>Dodanie znanej planety</translation>

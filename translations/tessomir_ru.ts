@@ -1296,7 +1296,7 @@ The file is as it was.</source>
     </message>
 </context>
 <context>
-    <name>tessomir::table::TableInUse</name>
+    <name>tessomir::tableinuse::TableInUse</name>
     <message>
         <source>Add Known Planet</source>
         <translation>Добавление известной планеты</translation>

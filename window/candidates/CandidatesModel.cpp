@@ -6,7 +6,7 @@
 #include "candidates/CandidateList.h"
 #include "habitability/numbers/NumberText.h"
 #include "habitability/numbers/ParameterScales.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 
 #include <QFont>
 #include <QHash>
@@ -20,7 +20,7 @@
 
 namespace tessomir::candidates {
 
-using table::TableInUse;
+using tableinuse::TableInUse;
 
 namespace {
 

@@ -95,7 +95,7 @@ public:
     // readouts.
     static constexpr int SortRole = Qt::UserRole;
 
-    CandidatesModel(const table::TableInUse& table,
+    CandidatesModel(const tableinuse::TableInUse& table,
                     const habitability::numbers::HabitatRange& range, QObject* parent = nullptr);
     ~CandidatesModel() override;
 
@@ -170,7 +170,7 @@ private:
     QString UnboundedText(const Row& row) const;
     QString CellText(const Row& row, int column, bool shown) const;
 
-    const table::TableInUse& table;
+    const tableinuse::TableInUse& table;
     habitability::numbers::HabitatRange range;
     std::vector<Row> rows;
     QUndoStack* history = nullptr;

@@ -10,7 +10,7 @@
 #include "settings/RememberedRange.h"
 #include "settings/RememberedTable.h"
 #include "system/ProgramSystem.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "texts/Translations.h"
 
 #include <QLocale>
@@ -21,8 +21,8 @@ using settings::RememberedCandidates;
 using settings::RememberedPlaces;
 using settings::RememberedRange;
 using settings::RememberedTable;
-using table::StartupTableRead;
-using table::TableInUse;
+using tableinuse::StartupTableRead;
+using tableinuse::TableInUse;
 // The system's side of the command line and the console.
 using tessomir::system::Arguments;
 using tessomir::system::ChooseFontEngine;

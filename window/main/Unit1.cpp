@@ -21,7 +21,7 @@
 #include "table/ImportKnownPlanets.h"
 #include "table/KnownPlanetsPicture.h"
 #include "table/KnownPlanetsWindow.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
 #include "texts/ImportTexts.h"
@@ -52,7 +52,7 @@ using candidates::CandidatesWindow;
 using table::AddPlanetDialog;
 using table::KnownPlanetsPicture;
 using table::KnownPlanetsWindow;
-using table::TableInUse;
+using tableinuse::TableInUse;
 
 namespace {
 

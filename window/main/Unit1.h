@@ -67,7 +67,7 @@ public:
     // (LoadAtStartup); a failed load is reported before the window is shown.
     // The window shows the table from then on, and opens, drops, reloads
     // and adds to it at the user's request.
-    explicit TForm1(table::TableInUse& table, QWidget* parent = nullptr);
+    explicit TForm1(tableinuse::TableInUse& table, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The range in the fields and the planet of the sliders.
@@ -153,7 +153,7 @@ private:
 
     // The form, generated from Unit1.ui; kept out of this header.
     std::unique_ptr<Ui::TForm1> ui;
-    table::TableInUse& table;
+    tableinuse::TableInUse& table;
     // The six bound fields in role order, each with its normalisation and
     // its leave handler.
     struct BoundField {

@@ -4,13 +4,13 @@
 #include "settings/RememberedTable.h"
 
 #include "habitability/file/ReferenceTableFile.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 
 #include <system_error>
 
 namespace tessomir::settings {
 
-using table::TableInUse;
+using tableinuse::TableInUse;
 
 namespace {
 

@@ -37,7 +37,7 @@ public:
 
     // Remembers each table the user chooses in table from then on; table must
     // not outlive this object.
-    void Follow(const table::TableInUse& table);
+    void Follow(const tableinuse::TableInUse& table);
 
 private:
     UserSettings settings;

@@ -4,7 +4,7 @@
 #include "table/ImportKnownPlanets.h"
 
 #include "lists/ListActions.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
 #include "texts/ImportTexts.h"
@@ -25,6 +25,8 @@
 #include <unordered_set>
 
 namespace tessomir::table {
+
+using tableinuse::TableInUse;
 
 using texts::ImportChangeName;
 using texts::ImportErrorDetails;

@@ -4,7 +4,7 @@
 #include "table/KnownPlanetsModel.h"
 
 #include "habitability/numbers/NumberText.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 
 #include <QFont>
 #include <QStringList>
@@ -13,6 +13,8 @@
 #include <numeric>
 
 namespace tessomir::table {
+
+using tableinuse::TableInUse;
 
 namespace {
 

@@ -10,9 +10,11 @@
 #include <optional>
 #include <vector>
 
-namespace tessomir::table {
-
+namespace tessomir::tableinuse {
 class TableInUse;
+}
+
+namespace tessomir::table {
 
 // The records of the table in use, one row each: its line in the file, its
 // value and its three deviations, and which bound of the bracket shown it
@@ -29,7 +31,7 @@ public:
     enum Column { LineColumn, ValueColumn, Dev1Column, Dev2Column, Dev3Column, BoundColumn };
     static constexpr int Columns = BoundColumn + 1;
 
-    explicit KnownPlanetsModel(const TableInUse& table, QObject* parent = nullptr);
+    explicit KnownPlanetsModel(const tableinuse::TableInUse& table, QObject* parent = nullptr);
 
     // The rows the view has been given; Records() for all of them.
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -84,7 +86,7 @@ private:
     // The line of record, found once for it and the records before it.
     std::int64_t LineOf(std::int32_t record) const;
 
-    const TableInUse& table;
+    const tableinuse::TableInUse& table;
     // The rows given to the view: the first ones, or all once it asked.
     int rows = 0;
     bool everyRow = false;

@@ -6,7 +6,7 @@
 #include "table/KnownPlanetsModel.h"
 #include "table/KnownPlanetsWindow.h"
 #include "table/PictureAccessible.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
@@ -27,6 +27,8 @@
 #include <vector>
 
 namespace tessomir::table {
+
+using tableinuse::TableInUse;
 
 namespace {
 

@@ -15,10 +15,13 @@
 #include <optional>
 #include <vector>
 
+namespace tessomir::tableinuse {
+class TableInUse;
+}
+
 namespace tessomir::table {
 
 class KnownPlanetsWindow;
-class TableInUse;
 
 // The known planets around the planet shown: each record a point, across its
 // distance in deviations from the planet (the distance that picks the
@@ -38,7 +41,7 @@ class TableInUse;
 class KnownPlanetsPicture : public QWidget {
     Q_OBJECT
 public:
-    explicit KnownPlanetsPicture(const TableInUse& table, QWidget* parent = nullptr);
+    explicit KnownPlanetsPicture(const tableinuse::TableInUse& table, QWidget* parent = nullptr);
 
     // The planet's sorted deviations and the records of its bracket; none
     // without a bracket.
@@ -166,7 +169,7 @@ private:
     std::int32_t Current() const { return current; }
     bool IsSelected(std::int32_t record) const;
 
-    const TableInUse& table;
+    const tableinuse::TableInUse& table;
     std::optional<std::array<double, 3>> sorted;
     std::optional<habitability::evaluation::BracketSources> sources;
     std::vector<Placed> placed;

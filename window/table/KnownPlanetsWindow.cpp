@@ -7,7 +7,7 @@
 #include "table/ImportKnownPlanets.h"
 #include "table/KnownPlanetsDelegate.h"
 #include "table/KnownPlanetsModel.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "texts/ErrorBox.h"
 #include "texts/ErrorTexts.h"
 #include "texts/ImportTexts.h"
@@ -30,6 +30,8 @@
 #include <limits>
 
 namespace tessomir::table {
+
+using tableinuse::TableInUse;
 
 namespace {
 

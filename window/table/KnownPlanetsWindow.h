@@ -17,11 +17,13 @@ namespace tessomir::lists {
 class ListActions;
 }
 
+namespace tessomir::tableinuse {
+class TableInUse;
+}
+
 namespace tessomir::table {
 
 class KnownPlanetsModel;
-
-class TableInUse;
 
 // The known planets of the table in use, beside the main window: every record
 // with its line in the file, sortable by any column, a value to find, and the
@@ -30,7 +32,7 @@ class TableInUse;
 class KnownPlanetsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit KnownPlanetsWindow(TableInUse& table, QWidget* parent = nullptr);
+    explicit KnownPlanetsWindow(tableinuse::TableInUse& table, QWidget* parent = nullptr);
 
     // The records that gave the bracket shown; none without one.
     void ShowSources(const std::optional<habitability::evaluation::BracketSources>& sources);
@@ -59,7 +61,7 @@ private:
     // A line under the summary, until the next change made here.
     void Notice(const QString& text);
 
-    TableInUse& table;
+    tableinuse::TableInUse& table;
     KnownPlanetsModel* model = nullptr;
     QTableView* view = nullptr;
     QLineEdit* findEdit = nullptr;

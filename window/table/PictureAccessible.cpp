@@ -4,12 +4,14 @@
 #include "table/PictureAccessible.h"
 
 #include "table/KnownPlanetsPicture.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace tessomir::table {
+
+using tableinuse::TableInUse;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "main/Unit1.h"
 #include "settings/RememberedTable.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "texts/ErrorBox.h"
 
 #include <QByteArray>
@@ -116,12 +116,12 @@ protected:
         QVERIFY(folder->isValid());
         QVERIFY(QDir::setCurrent(folder->path()));
         table = remembered != nullptr
-                    ? std::make_unique<table::TableInUse>(
+                    ? std::make_unique<tableinuse::TableInUse>(
                           remembered->ForStartup(tableFile.toStdString()))
-                    : std::make_unique<table::TableInUse>(tableFile.toStdString());
+                    : std::make_unique<tableinuse::TableInUse>(tableFile.toStdString());
         if (remembered != nullptr)
             remembered->Follow(*table);
-        replaced = std::make_unique<QSignalSpy>(table.get(), &table::TableInUse::Replaced);
+        replaced = std::make_unique<QSignalSpy>(table.get(), &tableinuse::TableInUse::Replaced);
         form = std::make_unique<TForm1>(*table);
         form->show();
         form->activateWindow();
@@ -171,7 +171,7 @@ protected:
     }
 
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<table::TableInUse> table;
+    std::unique_ptr<tableinuse::TableInUse> table;
     std::unique_ptr<TForm1> form;
     // Every table put in use since the window opened.
     std::unique_ptr<QSignalSpy> replaced;

@@ -8,11 +8,11 @@
 
 #include "candidates/CandidatesModel.h"
 
-#include "habitability/testing/KnownPlanets.h"
 #include "candidates/CandidatesWindow.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "main/Unit1.h"
 #include "settings/RememberedCandidates.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "testing/WindowTestSupport.h"
 #include "texts/ErrorBox.h"
 #include "texts/Translations.h"

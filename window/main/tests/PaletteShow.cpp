@@ -7,7 +7,7 @@
 // itself takes its palette from the desktop and chooses none.
 #include "main/Application.h"
 #include "main/Unit1.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "testing/Palettes.h"
 
 using namespace tessomir;

@@ -6,7 +6,7 @@
 #include "main/Application.h"
 #include "main/CaptionColours.h"
 #include "main/DesignFonts.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "testing/Palettes.h"
 #include "testing/WindowTestSupport.h"
 #include "texts/ErrorBox.h"

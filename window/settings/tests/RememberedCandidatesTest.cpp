@@ -12,7 +12,7 @@
 #include "candidates/CandidateList.h"
 #include "candidates/CandidatesModel.h"
 #include "candidates/CandidatesWindow.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "testing/WindowTestSupport.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 
 #include "habitability/testing/ChildProcess.h"
 #include "main/Unit1.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "testing/WindowTestSupport.h"
 #include "texts/ErrorBox.h"
 

@@ -5,7 +5,7 @@
 // where each result comes from, and the table remembered for the next start.
 #include "main/Unit1.h"
 #include "settings/RememberedTable.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "testing/WindowTestSupport.h"
 #include "texts/ErrorBox.h"
 
@@ -39,6 +39,7 @@
 using namespace tessomir;
 using namespace tessomir::settings;
 using namespace tessomir::table;
+using namespace tessomir::tableinuse;
 using namespace tessomir::testsupport;
 using namespace tessomir::texts;
 

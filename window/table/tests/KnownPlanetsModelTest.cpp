@@ -9,7 +9,7 @@
 #include "main/Unit1.h"
 #include "table/KnownPlanetsDelegate.h"
 #include "table/KnownPlanetsWindow.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "testing/WindowTestSupport.h"
 #include "texts/ErrorBox.h"
 
@@ -32,6 +32,7 @@
 
 using namespace tessomir;
 using namespace tessomir::table;
+using namespace tessomir::tableinuse;
 using namespace tessomir::testsupport;
 using namespace tessomir::texts;
 

@@ -8,11 +8,11 @@
 
 #include "table/KnownPlanetsPicture.h"
 
-#include "habitability/testing/KnownPlanets.h"
 #include "habitability/file/ReferenceTableFile.h"
+#include "habitability/testing/KnownPlanets.h"
 #include "main/CaptionColours.h"
 #include "main/Unit1.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "testing/Palettes.h"
 #include "testing/WindowTestSupport.h"
 
@@ -39,6 +39,7 @@
 
 using namespace tessomir;
 using namespace tessomir::table;
+using namespace tessomir::tableinuse;
 using namespace tessomir::testsupport;
 
 namespace {
@@ -129,7 +130,8 @@ void KnownPlanetsPictureTest::Open(const QByteArray& planets) {
 void KnownPlanetsPictureTest::OpenRealistic(std::int32_t last) {
     auto full = habitability::testsupport::RealisticTable();
     full->LastIndex = last;
-    habitability::testsupport::WritePlanetsFile(folder->filePath("planets.dta").toStdString(), *full);
+    habitability::testsupport::WritePlanetsFile(folder->filePath("planets.dta").toStdString(),
+                                                *full);
     Open(tessomir::testsupport::FileBytes(folder->filePath("planets.dta")));
     QCOMPARE(table->Table().LastIndex, last);
 }
@@ -262,7 +264,8 @@ void KnownPlanetsPictureTest::toldWhenTheKnownPlanetsDisagree() {
 void KnownPlanetsPictureTest::drawsAFullTable() {
     auto full = habitability::testsupport::RealisticTable();
     tessomir::testsupport::WriteFile(folder->filePath("planets.dta"), QByteArray());
-    habitability::testsupport::WritePlanetsFile(folder->filePath("planets.dta").toStdString(), *full);
+    habitability::testsupport::WritePlanetsFile(folder->filePath("planets.dta").toStdString(),
+                                                *full);
     Open(tessomir::testsupport::FileBytes(folder->filePath("planets.dta")));
     QCOMPARE(table->Table().LastIndex, habitability::table::MaxLastIndex);
     Slide(60, 45, 70);

@@ -9,7 +9,7 @@
 
 #include "main/Unit1.h"
 #include "table/KnownPlanetsModel.h"
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 #include "testing/WindowTestSupport.h"
 #include "texts/ErrorBox.h"
 #include "texts/Translations.h"
@@ -48,6 +48,7 @@
 
 using namespace tessomir;
 using namespace tessomir::table;
+using namespace tessomir::tableinuse;
 using namespace tessomir::testsupport;
 using namespace tessomir::texts;
 

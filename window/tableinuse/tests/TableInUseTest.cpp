@@ -3,7 +3,7 @@
 
 // The table in use without a window: the start-up load, replacements that
 // succeed or fail, and following the file once it was named.
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 
 #include "habitability/file/FileChange.h"
 #include "habitability/system/SystemFileChange.h"
@@ -23,7 +23,7 @@
 #include <memory>
 #include <string_view>
 
-using namespace tessomir::table;
+using namespace tessomir::tableinuse;
 using namespace tessomir::testsupport;
 
 namespace {

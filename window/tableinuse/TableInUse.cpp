@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tessomir developers
 // SPDX-License-Identifier: MIT
 
-#include "table/TableInUse.h"
+#include "tableinuse/TableInUse.h"
 
 #include "habitability/file/FileChange.h"
 #include "habitability/file/ReferenceTableFile.h"
@@ -21,7 +21,7 @@
 #include <thread>
 #include <utility>
 
-namespace tessomir::table {
+namespace tessomir::tableinuse {
 
 namespace {
 
@@ -421,4 +421,4 @@ void TableInUse::FileChanged() {
     Replace(file);
 }
 
-} // namespace tessomir::table
+} // namespace tessomir::tableinuse

@@ -20,7 +20,7 @@ class QFileSystemWatcher;
 class QUndoStack;
 class QTimer;
 
-namespace tessomir::table {
+namespace tessomir::tableinuse {
 
 // The start-up table, read on a thread of its own from the moment its name is
 // known: the read goes on while the application connects to the display and
@@ -200,4 +200,4 @@ private:
     std::future<StartupTableRead::Result> startupRead;
 };
 
-} // namespace tessomir::table
+} // namespace tessomir::tableinuse
