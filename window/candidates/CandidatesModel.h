@@ -17,9 +17,9 @@
 
 class QUndoStack;
 
-namespace tessomir::table {
+namespace tessomir::tableinuse {
 class TableInUse;
-} // namespace tessomir::table
+} // namespace tessomir::tableinuse
 
 namespace tessomir::candidates {
 

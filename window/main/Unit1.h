@@ -43,8 +43,10 @@ class RememberedPlaces;
 namespace tessomir::table {
 class KnownPlanetsPicture;
 class KnownPlanetsWindow;
-class TableInUse;
 } // namespace tessomir::table
+namespace tessomir::tableinuse {
+class TableInUse;
+} // namespace tessomir::tableinuse
 
 namespace tessomir {
 

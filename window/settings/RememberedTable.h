@@ -8,9 +8,9 @@
 #include <QString>
 #include <filesystem>
 
-namespace tessomir::table {
+namespace tessomir::tableinuse {
 class TableInUse;
-} // namespace tessomir::table
+} // namespace tessomir::tableinuse
 
 namespace tessomir::settings {
 

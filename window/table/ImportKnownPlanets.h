@@ -15,7 +15,7 @@ class QWidget;
 
 namespace tessomir::tableinuse {
 class TableInUse;
-}
+} // namespace tessomir::tableinuse
 
 namespace tessomir::table {
 

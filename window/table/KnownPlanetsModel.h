@@ -12,7 +12,7 @@
 
 namespace tessomir::tableinuse {
 class TableInUse;
-}
+} // namespace tessomir::tableinuse
 
 namespace tessomir::table {
 

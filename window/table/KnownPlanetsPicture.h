@@ -17,7 +17,7 @@
 
 namespace tessomir::tableinuse {
 class TableInUse;
-}
+} // namespace tessomir::tableinuse
 
 namespace tessomir::table {
 

@@ -19,7 +19,7 @@ class ListActions;
 
 namespace tessomir::tableinuse {
 class TableInUse;
-}
+} // namespace tessomir::tableinuse
 
 namespace tessomir::table {
 

@@ -42,6 +42,7 @@ using namespace tessomir::candidates;
 using namespace tessomir;
 using namespace tessomir::settings;
 using namespace tessomir::table;
+using namespace tessomir::tableinuse;
 using namespace tessomir::testsupport;
 using namespace tessomir::texts;
 

@@ -11,7 +11,7 @@
 #include "testing/Palettes.h"
 
 using namespace tessomir;
-using namespace tessomir::table;
+using namespace tessomir::tableinuse;
 using namespace tessomir::testsupport;
 
 int main(int argc, char* argv[]) {

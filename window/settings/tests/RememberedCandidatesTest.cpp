@@ -32,6 +32,7 @@ using namespace tessomir;
 using namespace tessomir::candidates;
 using namespace tessomir::settings;
 using namespace tessomir::table;
+using namespace tessomir::tableinuse;
 
 namespace {
 

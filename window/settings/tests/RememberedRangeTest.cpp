@@ -24,6 +24,7 @@
 using namespace tessomir;
 using namespace tessomir::settings;
 using namespace tessomir::table;
+using namespace tessomir::tableinuse;
 using namespace tessomir::testsupport;
 
 namespace {
