@@ -849,6 +849,41 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <source>Rename %1</source>
         <translation>le renommage de %1</translation>
     </message>
+    <message>
+        <source>Gravity (g)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Gravité (g)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Température (°C)</translation>
+    </message>
+    <message>
+        <source>Radiation (mr)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Radiation (mr)</translation>
+    </message>
+    <message>
+        <source>Estimate (%)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Estimation (%)</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <comment>a column title in a spreadsheet: yes or no</comment>
+        <translation>Dans la plage</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>in range</comment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>in range</comment>
+        <translation>non</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

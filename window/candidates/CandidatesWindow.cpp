@@ -21,8 +21,12 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
@@ -50,6 +54,34 @@ std::optional<habitability::table::LoadError> WriteWhole(const std::filesystem::
         return error;
     return change.Commit();
 }
+
+// A name typed in place: at most NameLimit characters, and the keys that
+// finish it (Enter) or would start it (F2) end here, where the delegate has
+// seen them; the list takes neither as its own.
+class NameEditor : public QLineEdit {
+public:
+    explicit NameEditor(QWidget* parent) : QLineEdit(parent) {
+        setMaxLength(NameLimit);
+        setFrame(style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, this));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        const int key = event->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2)
+            event->accept();
+    }
+};
+
+class NameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        return new NameEditor(parent);
+    }
+};
 
 } // namespace
 
@@ -79,6 +111,7 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->setWordWrap(false);
+    view->setItemDelegateForColumn(CandidatesModel::NameColumn, new NameDelegate(view));
     view->installEventFilter(this);
     connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         // A double-click on the name renames it.
@@ -93,11 +126,7 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     auto* renameButton = new QPushButton(tr("Re&name"));
     renameButton->setObjectName(QStringLiteral("RenameButton"));
     renameButton->setToolTip(tr("Rename the selected candidate (F2)"));
-    connect(renameButton, &QPushButton::clicked, this, [this] {
-        const QModelIndex current = view->currentIndex();
-        if (current.isValid())
-            view->edit(current.siblingAtColumn(CandidatesModel::NameColumn));
-    });
+    connect(renameButton, &QPushButton::clicked, this, &CandidatesWindow::RenameCurrent);
     auto* removeButton = new QPushButton(tr("&Remove"));
     removeButton->setObjectName(QStringLiteral("RemoveCandidateButton"));
     removeButton->setToolTip(tr("Remove the selected candidates (Delete)"));
@@ -156,13 +185,25 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     layout->addLayout(edits);
     layout->addWidget(count);
 
+    // What acts on the selection waits for one.
+    const auto enable = [this, slidersButton, renameButton, removeButton, copyButton] {
+        const bool any = !SelectedRows().empty();
+        for (QPushButton* button : {slidersButton, renameButton, removeButton, copyButton})
+            button->setEnabled(any);
+    };
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, enable);
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, enable);
+    connect(sorted, &QAbstractItemModel::rowsRemoved, this, enable);
+    connect(sorted, &QAbstractItemModel::modelReset, this, enable);
+    enable();
+
     connect(&model, &QAbstractItemModel::rowsInserted, this, &CandidatesWindow::ShowCount);
     // Wide enough for the names and numbers kept.
-    connect(&model, &QAbstractItemModel::rowsInserted, view, &QTableView::resizeColumnsToContents);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, &CandidatesWindow::FitColumns);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &CandidatesWindow::ShowCount);
     connect(&model, &QAbstractItemModel::modelReset, this, &CandidatesWindow::ShowCount);
     ShowCount();
-    view->resizeColumnsToContents();
+    FitColumns();
     resize(720, 300);
 }
 
@@ -174,6 +215,16 @@ void CandidatesWindow::SelectCandidate(int row) {
     view->scrollTo(index);
 }
 
+void CandidatesWindow::FitColumns() {
+    view->resizeColumnsToContents();
+    // A long name is shown cut, whole in its tooltip, rather than pushing the
+    // numbers out of sight.
+    const int widest = view->fontMetrics().averageCharWidth() * 30;
+    QHeaderView* header = view->horizontalHeader();
+    if (header->sectionSize(CandidatesModel::NameColumn) > widest)
+        header->resizeSection(CandidatesModel::NameColumn, widest);
+}
+
 bool CandidatesWindow::eventFilter(QObject* watched, QEvent* event) {
     // Enter puts the sliders to the candidate; while a name is typed, the
     // editor has the keys.
@@ -181,6 +232,11 @@ bool CandidatesWindow::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             PutCurrentOnSliders();
+            return true;
+        }
+        // The name, from whichever cell of the row is current.
+        if (key == Qt::Key_F2) {
+            RenameCurrent();
             return true;
         }
     }
@@ -202,10 +258,23 @@ std::vector<int> CandidatesWindow::SelectedRows() const {
     return rows;
 }
 
+QModelIndex CandidatesWindow::CurrentIndex() const {
+    if (view->currentIndex().isValid())
+        return view->currentIndex();
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    return selected.isEmpty() ? QModelIndex() : selected.front();
+}
+
 void CandidatesWindow::PutCurrentOnSliders() {
-    const QModelIndex current = sorted->mapToSource(view->currentIndex());
+    const QModelIndex current = sorted->mapToSource(CurrentIndex());
     if (current.isValid())
         emit PutOnSliders(model.At(current.row()).Planet);
+}
+
+void CandidatesWindow::RenameCurrent() {
+    const QModelIndex current = CurrentIndex();
+    if (current.isValid())
+        view->edit(current.siblingAtColumn(CandidatesModel::NameColumn));
 }
 
 void CandidatesWindow::RemoveSelected() {
@@ -216,7 +285,8 @@ void CandidatesWindow::CopySelected() {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty())
         return;
-    QGuiApplication::clipboard()->setText(TabSeparated(model.Cells(rows)));
+    QGuiApplication::clipboard()->setText(
+        TabSeparated(model.Cells(rows, SheetFormatOf(QLocale()).DecimalMark)));
 }
 
 void CandidatesWindow::ExportCsv() {
@@ -236,7 +306,9 @@ void CandidatesWindow::ExportCsv() {
             for (int row = 0; row < model.rowCount(); ++row)
                 every[std::size_t(row)] = sorted->mapToSource(sorted->index(row, 0)).row();
             const std::filesystem::path path = QFileInfo(file).filesystemAbsoluteFilePath();
-            if (const auto error = WriteWhole(path, CommaSeparated(model.Cells(every))))
+            const SheetFormat format = SheetFormatOf(QLocale());
+            if (const auto error = WriteWhole(
+                    path, CommaSeparated(model.Cells(every, format.DecimalMark), format.Separator)))
                 tessomir::texts::ShowErrorReport(tr("The candidates were not exported"),
                                                  tessomir::texts::LoadErrorMessage(*error) +
                                                      QStringLiteral("\n") +
@@ -264,7 +336,10 @@ void AskToKeep(CandidatesModel& model, habitability::evaluation::PlanetPosition 
     dialog->setWindowTitle(CandidatesWindow::tr("Keep as Candidate"));
     dialog->setLabelText(CandidatesWindow::tr("Name of this candidate:"));
     const QString readouts = CandidateName(planet);
+    dialog->setInputMode(QInputDialog::TextInput);
     dialog->setTextValue(readouts);
+    if (auto* field = dialog->findChild<QLineEdit*>())
+        field->setMaxLength(NameLimit);
     QObject::connect(dialog, &QInputDialog::textValueSelected, &model,
                      [&model, planet, readouts, kept](const QString& typed) {
                          const QString name = typed.trimmed();
