@@ -6,10 +6,10 @@
 #include "habitability/numbers/NumberText.h"
 #include "habitability/numbers/ParameterScales.h"
 #include "table/TableInUse.h"
+#include "texts/ShownText.h"
 
 #include <QFont>
 #include <QLocale>
-#include <QTextDocument>
 #include <QUndoStack>
 #include <algorithm>
 #include <functional>
@@ -275,7 +275,7 @@ QVariant CandidatesModel::data(const QModelIndex& index, int role) const {
                 row.Kept.Name + u'\n' +
                 tr("Double-click or press Enter to put the sliders to this planet; F2 to "
                    "rename it.");
-            return Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip;
+            return tessomir::texts::ShownInToolTip(tip);
         }
         return {};
     default:

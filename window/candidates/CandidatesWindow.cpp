@@ -219,7 +219,7 @@ void CandidatesWindow::FitColumns() {
     view->resizeColumnsToContents();
     // A long name is shown cut, whole in its tooltip, rather than pushing the
     // numbers out of sight.
-    const int widest = view->fontMetrics().averageCharWidth() * 30;
+    const int widest = view->fontMetrics().averageCharWidth() * 20;
     QHeaderView* header = view->horizontalHeader();
     if (header->sectionSize(CandidatesModel::NameColumn) > widest)
         header->resizeSection(CandidatesModel::NameColumn, widest);

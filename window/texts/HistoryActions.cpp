@@ -3,9 +3,10 @@
 
 #include "texts/HistoryActions.h"
 
+#include "texts/ShownText.h"
+
 #include <QAction>
 #include <QCoreApplication>
-#include <QTextDocument>
 #include <QUndoStack>
 
 namespace tessomir::texts {
@@ -35,7 +36,7 @@ QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
         QString tip = action->text();
         if (!change.isEmpty() && whole != change)
             tip = (undo ? Words::tr("Undo %1") : Words::tr("Redo %1")).arg(whole);
-        action->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip);
+        action->setToolTip(ShownInToolTip(tip));
     };
     name();
     action->setEnabled(undo ? history->canUndo() : history->canRedo());

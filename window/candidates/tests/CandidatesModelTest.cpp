@@ -465,8 +465,10 @@ void CandidatesModelTest::longNamesKeepTheWindowOnASmallScreen() {
     auto* redo = tessomir::testsupport::FindNamed<QAction>(window, "CandidatesRedo1");
     QVERIFY2(undo->text().contains(QChar(0x2026)), qPrintable(undo->text()));
     QVERIFY2(redo->text().contains(QChar(0x2026)), qPrintable(redo->text()));
-    QVERIFY(tessomir::testsupport::PlainText(undo->toolTip()).contains(stored[2]));
-    QVERIFY(tessomir::testsupport::PlainText(redo->toolTip()).contains(longName));
+    // Where a tooltip may break its line (a zero-width space) aside.
+    const auto tip = [](const QString& shown) { return QString(shown).remove(QChar(0x200B)); };
+    QVERIFY(tip(undo->toolTip()).contains(stored[2]));
+    QVERIFY(tip(redo->toolTip()).contains(longName));
     QCoreApplication::processEvents();
     QVERIFY2(window->width() <= 1024, qPrintable(QString::number(window->width())));
     QVERIFY2(window->minimumSizeHint().width() <= 1024,
@@ -481,9 +483,9 @@ void CandidatesModelTest::longNamesKeepTheWindowOnASmallScreen() {
     QVERIFY(header->sectionViewportPosition(CandidatesModel::HighColumn) +
                 header->sectionSize(CandidatesModel::HighColumn) <=
             view->viewport()->width());
-    const QString tip =
-        Model().index(0, CandidatesModel::NameColumn).data(Qt::ToolTipRole).toString();
-    QVERIFY2(tip.startsWith(longName + '\n'), qPrintable(tip));
+    const QString nameTip =
+        tip(Model().index(0, CandidatesModel::NameColumn).data(Qt::ToolTipRole).toString());
+    QVERIFY2(nameTip.startsWith(longName + '\n'), qPrintable(nameTip));
 }
 
 void CandidatesModelTest::formulaLikeTextsStayText() {
