@@ -866,6 +866,41 @@ Enthält Qt %1 (https://www.qt.io), statisch gelinkt, unter der GNU LGPL 3.</tra
         <source>Another Tessomir window renamed &quot;%1&quot; to &quot;%2&quot; since: it stays so.</source>
         <translation>Ein anderes Tessomir-Fenster hat „%1“ inzwischen in „%2“ umbenannt: Der Name bleibt so.</translation>
     </message>
+    <message>
+        <source>Gravity (g)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Schwerkraft (g)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Radiation (mr)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Strahlung (mr)</translation>
+    </message>
+    <message>
+        <source>Estimate (%)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Schätzung (%)</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <comment>a column title in a spreadsheet: yes or no</comment>
+        <translation>Im Bereich</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>in range</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>in range</comment>
+        <translation>nein</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

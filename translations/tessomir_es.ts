@@ -866,6 +866,41 @@ Contiene Qt %1 (https://www.qt.io), enlazado estáticamente, bajo la GNU LGPL 3.
         <source>Another Tessomir window renamed &quot;%1&quot; to &quot;%2&quot; since: it stays so.</source>
         <translation>Otra ventana de Tessomir ha renombrado «%1» como «%2» entretanto: se queda así.</translation>
     </message>
+    <message>
+        <source>Gravity (g)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Gravedad (g)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Radiation (mr)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Radiación (mr)</translation>
+    </message>
+    <message>
+        <source>Estimate (%)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Estimación (%)</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <comment>a column title in a spreadsheet: yes or no</comment>
+        <translation>En el rango</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>in range</comment>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>in range</comment>
+        <translation>no</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

@@ -866,6 +866,41 @@ Contient Qt %1 (https://www.qt.io), lié statiquement, sous licence GNU LGPL 3.<
         <source>Another Tessomir window renamed &quot;%1&quot; to &quot;%2&quot; since: it stays so.</source>
         <translation>Une autre fenêtre de Tessomir a renommé «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;» entre-temps&#xa0;: ce nom reste.</translation>
     </message>
+    <message>
+        <source>Gravity (g)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Gravité (g)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Température (°C)</translation>
+    </message>
+    <message>
+        <source>Radiation (mr)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Radiation (mr)</translation>
+    </message>
+    <message>
+        <source>Estimate (%)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Estimation (%)</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <comment>a column title in a spreadsheet: yes or no</comment>
+        <translation>Dans la plage</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>in range</comment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>in range</comment>
+        <translation>non</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

@@ -869,6 +869,41 @@ Zawiera Qt %1 (https://www.qt.io), dołączone statycznie, na licencji GNU LGPL 
         <source>Another Tessomir window renamed &quot;%1&quot; to &quot;%2&quot; since: it stays so.</source>
         <translation>Inne okno programu Tessomir zmieniło w międzyczasie nazwę „%1” na „%2”: ta nazwa pozostaje.</translation>
     </message>
+    <message>
+        <source>Gravity (g)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Grawitacja (g)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Radiation (mr)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Promieniowanie (mr)</translation>
+    </message>
+    <message>
+        <source>Estimate (%)</source>
+        <comment>a column title in a spreadsheet</comment>
+        <translation>Szacunek (%)</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <comment>a column title in a spreadsheet: yes or no</comment>
+        <translation>W zakresie</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>in range</comment>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>in range</comment>
+        <translation>nie</translation>
+    </message>
 </context>
 <context>
     <name>tessomir::candidates::CandidatesWindow</name>

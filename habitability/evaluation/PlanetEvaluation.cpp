@@ -176,10 +176,30 @@ double EstimateOf(const HabitatRange& range, PlanetPosition planet) {
     return Measure(range, planet).Score * 100;
 }
 
+std::string EstimateNumber(double percent, std::string_view decimalSeparator) {
+    return std::string(FirstCharacters(FormatGeneral(percent, decimalSeparator), 5));
+}
+
 std::string EstimateText(double percent, std::string_view decimalSeparator) {
-    std::string text(FirstCharacters(FormatGeneral(percent, decimalSeparator), 5));
-    text += '%';
-    return text;
+    return EstimateNumber(percent, decimalSeparator) + '%';
+}
+
+EstimateAndBracket EstimateAndBracketOf(const HabitatRange& range, PlanetPosition planet,
+                                        const ReferenceTable& table) {
+    const Measures measures = Measure(range, planet);
+    EstimateAndBracket result;
+    result.EstimatePercent = measures.Score * 100;
+    result.Sorted = Sorted(measures.Deviations);
+    result.Bounds = BracketOf(result.Sorted, table);
+    return result;
+}
+
+std::optional<BracketSources> SourcesOf(const EstimateAndBracket& planet,
+                                        const ReferenceTable& table) {
+    if (!planet.Sorted)
+        return std::nullopt;
+    const auto [a, b, c] = *planet.Sorted;
+    return ScanWithSources(table, a, b, c);
 }
 
 EvaluationResult LinesOf(const std::optional<Bracket>& bounds, double estimatePercent,

@@ -110,6 +110,31 @@ double EstimateOf(const numbers::HabitatRange& range, PlanetPosition planet);
 // The estimate line after its lead: the percentage cut to five characters,
 // then "%" ("65.36%", "6.790%", "100%").
 std::string EstimateText(double percent, std::string_view decimalSeparator);
+// The same number without the "%" ("65.36"), for a column titled in percent.
+std::string EstimateNumber(double percent, std::string_view decimalSeparator);
+
+// What a list of kept planets shows of each: the estimate and the bracket for
+// a range and a table, without the lines, the readouts or a count.
+struct EstimateAndBracket {
+    // In percent, uncut; worked out under "Value: below Zero" too.
+    double EstimatePercent = 0;
+    // The bracket's deviations, smallest first, and the bracket; none under
+    // "Value: below Zero".
+    std::optional<std::array<double, 3>> Sorted;
+    std::optional<Bracket> Bounds;
+
+    // As Evaluation::HasBracket.
+    bool HasBracket() const { return Bounds.has_value(); }
+};
+
+// The planet's estimate and bracket, as EvaluatePlanet works them out.
+EstimateAndBracket EstimateAndBracketOf(const numbers::HabitatRange& range, PlanetPosition planet,
+                                        const table::ReferenceTable& table);
+
+// The records of table that gave the bracket; none without one. Scans record
+// by record: for what is shown of one planet, not for every step.
+std::optional<BracketSources> SourcesOf(const EstimateAndBracket& planet,
+                                        const table::ReferenceTable& table);
 // The two lines of an evaluation: "Value: below Zero" twice without a
 // bracket, else BoundsLead and EstimateLead before those texts.
 EvaluationResult LinesOf(const std::optional<Bracket>& bounds, double estimatePercent,

@@ -7,6 +7,7 @@
 #include "habitability/numbers/NumberText.h"
 #include "habitability/numbers/ParameterScales.h"
 #include "tableinuse/TableInUse.h"
+#include "texts/ShownText.h"
 
 #include <QFont>
 #include <QHash>
@@ -28,11 +29,16 @@ using habitability::evaluation::PlanetPosition;
 using habitability::numbers::HabitatRange;
 
 // The cell as it stands, or quoted with its quotes doubled when it holds one
-// of special.
+// of special or is a text kept from being taken for a formula.
 QString Quoted(const QString& cell, QStringView special) {
+    const auto quoted = [&cell] {
+        return u'"' + QString(cell).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    };
+    if (cell.startsWith(u'\''))
+        return quoted();
     for (QChar c : special)
         if (cell.contains(c))
-            return u'"' + QString(cell).replace(u'"', QStringLiteral("\"\"")) + u'"';
+            return quoted();
     return cell;
 }
 
@@ -50,34 +56,70 @@ QString Joined(const std::vector<QStringList>& cells, QChar separator, QStringVi
     return text;
 }
 
+// The first count UTF-16 units of text, one fewer where the cut would
+// split a character in two.
+QString FirstUnits(const QString& text, qsizetype count) {
+    if (text.size() <= count)
+        return text;
+    return text.left(text[count - 1].isHighSurrogate() ? count - 1 : count);
+}
+
+// A name as the keyboard may give it.
+QString KeptName(const QString& typed) {
+    return FirstUnits(OneLineName(typed), NameLimit).trimmed();
+}
+
+// A name inside a button's or menu item's label ("Undo Remove Tessa…"): cut
+// with "…" where it would widen the window, its "&" shown as itself.
+QString LabelName(const QString& name) {
+    constexpr qsizetype longest = 12;
+    const QString shown =
+        name.size() <= longest ? name : FirstUnits(name, longest - 1) + QChar(0x2026);
+    return QString(shown).replace(u'&', QStringLiteral("&&"));
+}
+
+// A change's text for the history: whole (QUndoCommand::text, the
+// tooltip), and with the name cut for the Undo and Redo labels
+// (QUndoCommand::actionText, after the line break).
+QString ChangeText(const QString& change, const QString& name) {
+    const QString whole = change.arg(name);
+    const QString label = change.arg(LabelName(name));
+    return whole == label ? whole : whole + u'\n' + label;
+}
+
 } // namespace
+
+SheetFormat SheetFormatOf(const QLocale& locale) {
+    const QString mark = locale.decimalPoint();
+    return {mark, mark == QStringLiteral(",") ? u';' : u','};
+}
+
+QString SheetText(const QString& text) {
+    static constexpr QStringView formula = u"=+-@\t\r";
+    return !text.isEmpty() && formula.contains(text.front()) ? u'\'' + text : text;
+}
 
 QString TabSeparated(const std::vector<QStringList>& cells) {
     return Joined(cells, u'\t', u"\t\r\n\"", u"\n");
 }
 
-QByteArray CommaSeparated(const std::vector<QStringList>& cells) {
-    return Joined(cells, u',', u",\r\n\"", u"\r\n").toUtf8();
+QByteArray CommaSeparated(const std::vector<QStringList>& cells, QChar separator) {
+    const QString special = QString(separator) + QStringLiteral("\r\n\"");
+    return "\xEF\xBB\xBF" + Joined(cells, separator, special, u"\r\n").toUtf8();
 }
 
-CandidateResult EvaluateCandidate(const HabitatRange& range, PlanetPosition planet,
-                                  const habitability::table::ReferenceTable& table) {
-    CandidateResult result;
-    const auto sorted = habitability::evaluation::SortedDeviations(range, planet);
-    if (!sorted)
-        return result;
-    result.InRange = true;
-    result.Sorted = *sorted;
-    // The estimate from the closed formula alone and the bracket from one
-    // scan of the table in use: an evaluation without the texts and readouts
-    // it makes for the window.
-    result.Estimate = habitability::evaluation::EstimateOf(range, planet);
-    std::string estimate = habitability::evaluation::EstimateText(result.Estimate, ".");
-    estimate.pop_back(); // the column's title carries the "%"
-    result.EstimateText = QString::fromStdString(estimate);
-    const auto& [a, b, c] = *sorted;
-    result.Values = habitability::evaluation::ScanReferenceTable(table, a, b, c);
-    return result;
+QString OneLineName(const QString& typed) {
+    QString line;
+    line.reserve(typed.size());
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        const QChar c = typed[at];
+        if (c == u'\r' && at + 1 < typed.size() && typed[at + 1] == u'\n')
+            continue; // CR LF is one line break: one space
+        const bool breaks = c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                            c == QChar::ParagraphSeparator;
+        line += breaks ? QChar(u' ') : c;
+    }
+    return line.trimmed();
 }
 
 QString CandidateName(PlanetPosition planet) {
@@ -117,16 +159,15 @@ int CandidatesModel::columnCount(const QModelIndex& parent) const {
 
 const std::array<bool, 3>& CandidatesModel::UnboundedOf(const Row& row) const {
     if (!row.Unbounded) {
-        const auto& [a, b, c] = row.Result.Sorted;
-        const habitability::evaluation::BracketSources sources =
-            habitability::evaluation::ScanWithSources(table.Table(), a, b, c);
-        row.Unbounded = {sources.Lower < 0, sources.Nearest < 0, sources.Upper < 0};
+        const auto sources = habitability::evaluation::SourcesOf(row.Result, table.Table());
+        row.Unbounded = {!sources || sources->Lower < 0, !sources || sources->Nearest < 0,
+                         !sources || sources->Upper < 0};
     }
     return *row.Unbounded;
 }
 
 QString CandidatesModel::UnboundedText(const Row& row) const {
-    if (!row.Result.InRange)
+    if (!row.Result.HasBracket())
         return {};
     const std::array<bool, 3>& unbounded = UnboundedOf(row);
     QStringList which;
@@ -139,9 +180,9 @@ QString CandidatesModel::UnboundedText(const Row& row) const {
     return which.join(QStringLiteral(", "));
 }
 
-QString CandidatesModel::CellText(const Row& row, int column, bool shown) const {
+QString CandidatesModel::CellText(const Row& row, int column) const {
     const PlanetPosition& planet = row.Kept.Planet;
-    const CandidateResult& result = row.Result;
+    const habitability::evaluation::EstimateAndBracket& result = row.Result;
     switch (column) {
     case NameColumn:
         return row.Kept.Name;
@@ -155,7 +196,7 @@ QString CandidatesModel::CellText(const Row& row, int column, bool shown) const 
     default:
         break;
     }
-    if (!result.InRange) {
+    if (!result.HasBracket()) {
         // As the result lines say it, once.
         return column == EstimateColumn ? tr("below Zero", "outside the habitable range")
                                         : QString();
@@ -163,14 +204,14 @@ QString CandidatesModel::CellText(const Row& row, int column, bool shown) const 
     switch (column) {
     case EstimateColumn:
         // Shown with the user's decimal mark, as the estimate line is.
-        return shown ? QString(result.EstimateText).replace(u'.', QLocale().decimalPoint())
-                     : result.EstimateText;
+        return QString::fromStdString(habitability::evaluation::EstimateNumber(
+            result.EstimatePercent, QLocale().decimalPoint().toStdString()));
     case LowColumn:
-        return QString::number(result.Values.Lower);
+        return QString::number(result.Bounds->Lower);
     case AverageColumn:
-        return QString::number(result.Values.Nearest);
+        return QString::number(result.Bounds->Nearest);
     case HighColumn:
-        return QString::number(result.Values.Upper);
+        return QString::number(result.Bounds->Upper);
     case UnboundedColumn:
         return UnboundedText(row);
     default:
@@ -185,7 +226,7 @@ QVariant CandidatesModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return CellText(row, column, true);
+        return CellText(row, column);
     case Qt::EditRole:
         return column == NameColumn ? QVariant(row.Kept.Name) : QVariant();
     case SortRole:
@@ -200,16 +241,19 @@ QVariant CandidatesModel::data(const QModelIndex& index, int role) const {
             return row.Kept.Planet.Radiation;
         case EstimateColumn:
             // Out of range below every estimate.
-            return row.Result.InRange ? row.Result.Estimate
-                                      : -std::numeric_limits<double>::infinity();
+            return row.Result.HasBracket() ? row.Result.EstimatePercent
+                                        : -std::numeric_limits<double>::infinity();
         case LowColumn:
-            return row.Result.InRange ? row.Result.Values.Lower : std::numeric_limits<int>::min();
+            return row.Result.HasBracket() ? row.Result.Bounds->Lower
+                                        : std::numeric_limits<int>::min();
         case AverageColumn:
-            return row.Result.InRange ? row.Result.Values.Nearest : std::numeric_limits<int>::min();
+            return row.Result.HasBracket() ? row.Result.Bounds->Nearest
+                                        : std::numeric_limits<int>::min();
         case HighColumn:
-            return row.Result.InRange ? row.Result.Values.Upper : std::numeric_limits<int>::min();
+            return row.Result.HasBracket() ? row.Result.Bounds->Upper
+                                        : std::numeric_limits<int>::min();
         default:
-            return CellText(row, column, false);
+            return CellText(row, column);
         }
     case Qt::TextAlignmentRole:
         return column == NameColumn || column == UnboundedColumn
@@ -217,7 +261,7 @@ QVariant CandidatesModel::data(const QModelIndex& index, int role) const {
                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole: {
         // A bound that no known planet gives is only a limit: in italics.
-        if (column < LowColumn || column > HighColumn || !row.Result.InRange)
+        if (column < LowColumn || column > HighColumn || !row.Result.HasBracket())
             return {};
         if (!UnboundedOf(row)[std::size_t(column - LowColumn)])
             return {};
@@ -226,12 +270,17 @@ QVariant CandidatesModel::data(const QModelIndex& index, int role) const {
         return font;
     }
     case Qt::ToolTipRole:
-        if (column >= LowColumn && column <= HighColumn && row.Result.InRange &&
+        if (column >= LowColumn && column <= HighColumn && row.Result.HasBracket() &&
             UnboundedOf(row)[std::size_t(column - LowColumn)])
             return tr("No known planet gives this bound; 0 and 100 are the limits.");
-        if (column == NameColumn)
-            return tr("Double-click or press Enter to put the sliders to this planet; F2 to "
-                      "rename it.");
+        if (column == NameColumn) {
+            // The whole name, which the column may show cut.
+            const QString tip =
+                row.Kept.Name + u'\n' +
+                tr("Double-click or press Enter to put the sliders to this planet; F2 to "
+                   "rename it.");
+            return tessomir::texts::ShownInToolTip(tip);
+        }
         return {};
     default:
         return {};
@@ -276,7 +325,7 @@ bool CandidatesModel::setData(const QModelIndex& index, const QVariant& value, i
     if (role != Qt::EditRole || !index.isValid() || index.column() != NameColumn ||
         index.row() >= int(rows.size()))
         return false;
-    const QString name = value.toString().trimmed();
+    const QString name = KeptName(value.toString());
     if (name.isEmpty() || name == rows[std::size_t(index.row())].Kept.Name)
         return false;
     Rename(index.row(), name);
@@ -284,7 +333,8 @@ bool CandidatesModel::setData(const QModelIndex& index, const QVariant& value, i
 }
 
 void CandidatesModel::Evaluate(Row& row) const {
-    row.Result = EvaluateCandidate(range, row.Kept.Planet, table.Table());
+    row.Result =
+        habitability::evaluation::EstimateAndBracketOf(range, row.Kept.Planet, table.Table());
     row.Unbounded.reset();
 }
 
@@ -295,10 +345,14 @@ void CandidatesModel::SetRange(const HabitatRange& changed) {
         changed.RadiationLow == range.RadiationLow && changed.RadiationHigh == range.RadiationHigh)
         return;
     range = changed;
-    TableChanged();
+    EvaluateEveryRow();
 }
 
 void CandidatesModel::TableChanged() {
+    EvaluateEveryRow();
+}
+
+void CandidatesModel::EvaluateEveryRow() {
     if (rows.empty())
         return;
     for (Row& row : rows)
@@ -330,13 +384,17 @@ void CandidatesModel::SetName(int at, const QString& name) {
     emit CandidatesChanged();
 }
 
-void CandidatesModel::Keep(const Candidate& candidate) {
+void CandidatesModel::Keep(const Candidate& typed) {
+    QString name = KeptName(typed.Name);
+    if (name.isEmpty())
+        name = CandidateName(typed.Planet);
+    const Candidate candidate{name, typed.Planet};
     // At the end of the list as stored, whatever other windows put there.
     const CandidateStep keep{NewCandidateId(), std::nullopt, candidate,
                              std::numeric_limits<int>::max()};
     const CandidateStep unkeep{keep.Id, candidate, std::nullopt, keep.At};
     history->push(new CandidateChange(
-        tr("Keep %1").arg(candidate.Name), [this, keep] { Change({keep}); },
+        ChangeText(tr("Keep %1"), candidate.Name), [this, keep] { Change({keep}); },
         [this, unkeep] { Change({unkeep}); }));
 }
 
@@ -355,14 +413,15 @@ void CandidatesModel::Remove(std::vector<int> remove) {
         restored.push_back({kept.Id, std::nullopt, kept.Kept, row});
     }
     const QString text = removed.size() == 1
-                             ? tr("Remove %1").arg(removed.front().From->Name)
+                             ? ChangeText(tr("Remove %1"), removed.front().From->Name)
                              : tr("Remove %n Candidates", nullptr, int(removed.size()));
     history->push(new CandidateChange(
         text, [this, removed] { Change(removed); }, [this, restored] { Change(restored); }));
 }
 
-void CandidatesModel::Rename(int row, const QString& name) {
-    if (row < 0 || row >= int(rows.size()))
+void CandidatesModel::Rename(int row, const QString& typed) {
+    const QString name = KeptName(typed);
+    if (row < 0 || row >= int(rows.size()) || name.isEmpty())
         return;
     const Row& kept = rows[std::size_t(row)];
     Candidate renamed = kept.Kept;
@@ -370,7 +429,7 @@ void CandidatesModel::Rename(int row, const QString& name) {
     const CandidateStep rename{kept.Id, kept.Kept, renamed, row};
     const CandidateStep unrename{kept.Id, renamed, kept.Kept, row};
     history->push(new CandidateChange(
-        tr("Rename %1").arg(kept.Kept.Name), [this, rename] { Change({rename}); },
+        ChangeText(tr("Rename %1"), kept.Kept.Name), [this, rename] { Change({rename}); },
         [this, unrename] { Change({unrename}); }));
 }
 
@@ -378,7 +437,12 @@ void CandidatesModel::Restore(const std::vector<Candidate>& candidates) {
     beginResetModel();
     rows.clear();
     for (const Candidate& candidate : candidates) {
-        Row row{NewCandidateId(), candidate, {}, std::nullopt};
+        // A name kept by an earlier version may hold a tab or a line break;
+        // a long one stays whole.
+        QString name = OneLineName(candidate.Name);
+        if (name.isEmpty())
+            name = CandidateName(candidate.Planet);
+        Row row{NewCandidateId(), {name, candidate.Planet}, {}, std::nullopt};
         Evaluate(row);
         rows.push_back(std::move(row));
     }
@@ -507,18 +571,43 @@ std::vector<Candidate> CandidatesModel::Candidates() const {
     return kept;
 }
 
-std::vector<QStringList> CandidatesModel::Cells(const std::vector<int>& rowsWanted) const {
+std::vector<QStringList> CandidatesModel::Cells(const std::vector<int>& rowsWanted,
+                                                const QString& decimalMark) const {
+    const std::string mark = decimalMark.toStdString();
     std::vector<QStringList> cells;
-    QStringList header;
-    for (int column = 0; column < Columns; ++column)
+    QStringList header{headerData(NameColumn, Qt::Horizontal).toString(),
+                       tr("Gravity (g)", "a column title in a spreadsheet"),
+                       tr("Temperature (°C)", "a column title in a spreadsheet"),
+                       tr("Radiation (mr)", "a column title in a spreadsheet"),
+                       tr("Estimate (%)", "a column title in a spreadsheet"),
+                       tr("In range", "a column title in a spreadsheet: yes or no")};
+    for (int column = LowColumn; column < Columns; ++column)
         header << headerData(column, Qt::Horizontal).toString();
+    for (QString& title : header)
+        title = SheetText(title);
     cells.push_back(header);
     for (int wanted : rowsWanted) {
         if (wanted < 0 || wanted >= int(rows.size()))
             continue;
-        QStringList line;
-        for (int column = 0; column < Columns; ++column)
-            line << CellText(rows[std::size_t(wanted)], column, false);
+        const Row& row = rows[std::size_t(wanted)];
+        const PlanetPosition& planet = row.Kept.Planet;
+        const auto gravity = habitability::numbers::GravityText[std::size_t(
+            std::clamp(planet.Gravity, 0, habitability::numbers::LastScaleIndex))];
+        QStringList line{
+            SheetText(row.Kept.Name),
+            QString::fromUtf8(gravity.data(), qsizetype(gravity.size())).replace(u'.', decimalMark),
+            QString::number(habitability::numbers::TemperatureAt(planet.Temperature)),
+            QString::number(planet.Radiation)};
+        const habitability::evaluation::EstimateAndBracket& result = row.Result;
+        if (result.HasBracket())
+            line << QString::fromStdString(
+                        habitability::evaluation::EstimateNumber(result.EstimatePercent, mark))
+                 << SheetText(tr("yes", "in range")) << QString::number(result.Bounds->Lower)
+                 << QString::number(result.Bounds->Nearest) << QString::number(result.Bounds->Upper)
+                 << SheetText(UnboundedText(row));
+        else
+            line << QString() << SheetText(tr("no", "in range")) << QString() << QString()
+                 << QString() << QString();
         cells.push_back(line);
     }
     return cells;

@@ -9,12 +9,14 @@
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
 
+class QLocale;
 class QUndoStack;
 
 namespace tessomir::tableinuse {
@@ -27,13 +29,36 @@ struct CandidateEntry;
 struct CandidateStep;
 class CandidateStore;
 
+// How rows are written for a spreadsheet of the user's locale: numbers with
+// its decimal mark, and CSV fields between semicolons where that mark is a
+// comma, as spreadsheets of those locales read CSV, else between commas.
+struct SheetFormat {
+    QString DecimalMark;
+    QChar Separator;
+};
+SheetFormat SheetFormatOf(const QLocale& locale);
+
+// A text cell as a spreadsheet keeps it as text: one that it would take for
+// a formula (beginning with "=", "+", "-", "@", a tab or a CR) gets a "'"
+// before it, and the writers below quote it.
+QString SheetText(const QString& text);
+
 // The cells as text a spreadsheet takes as columns: a row a line, its cells
-// between tabs; a cell holding a tab, a line break or a quote is quoted, its
-// quotes doubled.
+// between tabs; a cell holding a tab, a line break or a quote, or beginning
+// with "'", is quoted, its quotes doubled.
 QString TabSeparated(const std::vector<QStringList>& cells);
-// The cells as CSV (RFC 4180), in UTF-8: CR LF after each row, a cell holding
-// a comma, a quote or a line break quoted, its quotes doubled.
-QByteArray CommaSeparated(const std::vector<QStringList>& cells);
+// The cells as CSV (RFC 4180) in UTF-8 with a byte-order mark, so that every
+// spreadsheet reads its letters: CR LF after each row, fields between
+// separator; a cell holding the separator, a quote or a line break, or
+// beginning with "'", quoted, its quotes doubled.
+QByteArray CommaSeparated(const std::vector<QStringList>& cells, QChar separator = u',');
+
+// A name on one line: each tab, line break (CR LF as one) and other control
+// character a space, the ends trimmed.
+QString OneLineName(const QString& typed);
+// The longest name kept from the keyboard, in UTF-16 units as QLineEdit
+// counts them.
+inline constexpr int NameLimit = 100;
 
 // A planet the user keeps to compare with others: its name and its place on
 // the three scales. The range is the window's, shared by every candidate.
@@ -47,24 +72,6 @@ struct Candidate {
                one.Planet.Radiation == other.Planet.Radiation;
     }
 };
-
-// What a candidate's row shows of its evaluation.
-struct CandidateResult {
-    bool InRange = false;
-    // The estimate as the estimate line shows it, with "." as the decimal
-    // mark ("65.36"), and as a number to sort by.
-    QString EstimateText;
-    double Estimate = 0;
-    habitability::evaluation::Bracket Values;
-    // The deviations the bracket was looked up with.
-    std::array<double, 3> Sorted{};
-};
-
-// The evaluation of one candidate for the range and table: the one place the
-// candidates read the evaluation.
-CandidateResult EvaluateCandidate(const habitability::numbers::HabitatRange& range,
-                                  habitability::evaluation::PlanetPosition planet,
-                                  const habitability::table::ReferenceTable& table);
 
 // The "Default name" of a planet: its three readouts ("1.40g -20C 70mr").
 QString CandidateName(habitability::evaluation::PlanetPosition planet);
@@ -113,13 +120,15 @@ public:
     // The table in use changed: each row anew.
     void TableChanged();
 
-    // Changes through the history, so that Undo takes them back.
+    // Changes through the history, so that Undo takes them back. A name is
+    // kept on one line and at most NameLimit long.
     void Keep(const Candidate& candidate);
     void Remove(std::vector<int> rows);
     void Rename(int row, const QString& name);
     QUndoStack* History() const { return history; }
 
-    // Puts candidates in place of the list, with no history (at start-up).
+    // Puts candidates in place of the list, with no history (at start-up),
+    // each name on one line.
     void Restore(const std::vector<Candidate>& candidates);
     // Shares the list through store with the user's other windows: shows the
     // stored list, with this one's candidates merged in, and merges each
@@ -131,13 +140,16 @@ public:
     void Synchronise();
     std::vector<Candidate> Candidates() const;
     const Candidate& At(int row) const { return rows[static_cast<std::size_t>(row)].Kept; }
-    const CandidateResult& ResultAt(int row) const {
+    const habitability::evaluation::EstimateAndBracket& ResultAt(int row) const {
         return rows[static_cast<std::size_t>(row)].Result;
     }
 
-    // The rows as text cells, a header row first: numbers with "." as the
-    // decimal mark whatever the locale.
-    std::vector<QStringList> Cells(const std::vector<int>& rowsWanted) const;
+    // The rows as cells for a spreadsheet, a header row first with the
+    // units: the planet and the bracket as plain numbers with decimalMark,
+    // the estimate a number or empty, a column that says whether it is in
+    // range; every text cell kept as text (SheetText).
+    std::vector<QStringList> Cells(const std::vector<int>& rowsWanted,
+                                   const QString& decimalMark) const;
 
 signals:
     // The list itself (names, planets, order) changed.
@@ -151,7 +163,7 @@ private:
     struct Row {
         QString Id;
         Candidate Kept;
-        CandidateResult Result;
+        habitability::evaluation::EstimateAndBracket Result;
         // Which of low, average and high no known planet gives; found when
         // first shown, as it takes a scan record by record.
         mutable std::optional<std::array<bool, 3>> Unbounded;
@@ -166,9 +178,10 @@ private:
     Candidate Take(int at);
     void SetName(int at, const QString& name);
     void Evaluate(Row& row) const;
+    void EvaluateEveryRow();
     const std::array<bool, 3>& UnboundedOf(const Row& row) const;
     QString UnboundedText(const Row& row) const;
-    QString CellText(const Row& row, int column, bool shown) const;
+    QString CellText(const Row& row, int column) const;
 
     const tableinuse::TableInUse& table;
     habitability::numbers::HabitatRange range;

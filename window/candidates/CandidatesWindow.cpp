@@ -16,11 +16,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,6 +52,34 @@ std::optional<habitability::table::LoadError> WriteWhole(const std::filesystem::
     return change.Commit();
 }
 
+// A name typed in place: at most NameLimit characters, and the keys that
+// finish it (Enter) or would start it (F2) end here, where the delegate has
+// seen them; the list takes neither as its own.
+class NameEditor : public QLineEdit {
+public:
+    explicit NameEditor(QWidget* parent) : QLineEdit(parent) {
+        setMaxLength(NameLimit);
+        setFrame(style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, this));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        const int key = event->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2)
+            event->accept();
+    }
+};
+
+class NameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        return new NameEditor(parent);
+    }
+};
+
 } // namespace
 
 CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
@@ -70,6 +103,7 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
                                                QStringLiteral("Candidates"));
     view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     view->setWordWrap(false);
+    view->setItemDelegateForColumn(CandidatesModel::NameColumn, new NameDelegate(view));
     view->installEventFilter(this);
     connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         // A double-click on the name renames it.
@@ -83,11 +117,7 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     connect(slidersButton, &QPushButton::clicked, this, &CandidatesWindow::PutCurrentOnSliders);
     auto* renameButton = tessomir::lists::ListButton(tr("Re&name"), "RenameButton",
                                                      tr("Rename the selected candidate (F2)"));
-    connect(renameButton, &QPushButton::clicked, this, [this] {
-        const QModelIndex current = view->currentIndex();
-        if (current.isValid())
-            view->edit(current.siblingAtColumn(CandidatesModel::NameColumn));
-    });
+    connect(renameButton, &QPushButton::clicked, this, &CandidatesWindow::RenameCurrent);
     auto* removeButton = tessomir::lists::ListButton(tr("&Remove"), "RemoveCandidateButton",
                                                      tr("Remove the selected candidates (Delete)"));
     connect(removeButton, &QPushButton::clicked, this, &CandidatesWindow::RemoveSelected);
@@ -129,13 +159,25 @@ CandidatesWindow::CandidatesWindow(CandidatesModel& model, QWidget* parent)
     layout->addWidget(count);
     layout->addWidget(refused);
 
+    // What acts on the selection waits for one.
+    const auto enable = [this, slidersButton, renameButton, removeButton, copyButton] {
+        const bool any = !SelectedRows().empty();
+        for (QPushButton* button : {slidersButton, renameButton, removeButton, copyButton})
+            button->setEnabled(any);
+    };
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, enable);
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, enable);
+    connect(sorted, &QAbstractItemModel::rowsRemoved, this, enable);
+    connect(sorted, &QAbstractItemModel::modelReset, this, enable);
+    enable();
+
     connect(&model, &QAbstractItemModel::rowsInserted, this, &CandidatesWindow::ShowCount);
     // Wide enough for the names and numbers kept.
-    connect(&model, &QAbstractItemModel::rowsInserted, view, &QTableView::resizeColumnsToContents);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, &CandidatesWindow::FitColumns);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &CandidatesWindow::ShowCount);
     connect(&model, &QAbstractItemModel::modelReset, this, &CandidatesWindow::ShowCount);
     ShowCount();
-    view->resizeColumnsToContents();
+    FitColumns();
     resize(720, 300);
 }
 
@@ -147,6 +189,16 @@ void CandidatesWindow::SelectCandidate(int row) {
     view->scrollTo(index);
 }
 
+void CandidatesWindow::FitColumns() {
+    view->resizeColumnsToContents();
+    // A long name is shown cut, whole in its tooltip, rather than pushing the
+    // numbers out of sight.
+    const int widest = view->fontMetrics().averageCharWidth() * 20;
+    QHeaderView* header = view->horizontalHeader();
+    if (header->sectionSize(CandidatesModel::NameColumn) > widest)
+        header->resizeSection(CandidatesModel::NameColumn, widest);
+}
+
 bool CandidatesWindow::eventFilter(QObject* watched, QEvent* event) {
     // Enter puts the sliders to the candidate; while a name is typed, the
     // editor has the keys.
@@ -154,6 +206,11 @@ bool CandidatesWindow::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             PutCurrentOnSliders();
+            return true;
+        }
+        // The name, from whichever cell of the row is current.
+        if (key == Qt::Key_F2) {
+            RenameCurrent();
             return true;
         }
     }
@@ -175,10 +232,23 @@ std::vector<int> CandidatesWindow::SelectedRows() const {
     return rows;
 }
 
+QModelIndex CandidatesWindow::CurrentIndex() const {
+    if (view->currentIndex().isValid())
+        return view->currentIndex();
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    return selected.isEmpty() ? QModelIndex() : selected.front();
+}
+
 void CandidatesWindow::PutCurrentOnSliders() {
-    const QModelIndex current = sorted->mapToSource(view->currentIndex());
+    const QModelIndex current = sorted->mapToSource(CurrentIndex());
     if (current.isValid())
         emit PutOnSliders(model.At(current.row()).Planet);
+}
+
+void CandidatesWindow::RenameCurrent() {
+    const QModelIndex current = CurrentIndex();
+    if (current.isValid())
+        view->edit(current.siblingAtColumn(CandidatesModel::NameColumn));
 }
 
 void CandidatesWindow::RemoveSelected() {
@@ -189,7 +259,8 @@ void CandidatesWindow::CopySelected() {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty())
         return;
-    QGuiApplication::clipboard()->setText(TabSeparated(model.Cells(rows)));
+    QGuiApplication::clipboard()->setText(
+        TabSeparated(model.Cells(rows, SheetFormatOf(QLocale()).DecimalMark)));
 }
 
 void CandidatesWindow::ExportCsv() {
@@ -209,7 +280,9 @@ void CandidatesWindow::ExportCsv() {
             for (int row = 0; row < model.rowCount(); ++row)
                 every[std::size_t(row)] = sorted->mapToSource(sorted->index(row, 0)).row();
             const std::filesystem::path path = QFileInfo(file).filesystemAbsoluteFilePath();
-            if (const auto error = WriteWhole(path, CommaSeparated(model.Cells(every))))
+            const SheetFormat format = SheetFormatOf(QLocale());
+            if (const auto error = WriteWhole(
+                    path, CommaSeparated(model.Cells(every, format.DecimalMark), format.Separator)))
                 tessomir::texts::ShowErrorReport(tr("The candidates were not exported"),
                                                  tessomir::texts::LoadErrorMessage(*error) +
                                                      QStringLiteral("\n") +
@@ -237,7 +310,10 @@ void AskToKeep(CandidatesModel& model, habitability::evaluation::PlanetPosition 
     dialog->setWindowTitle(CandidatesWindow::tr("Keep as Candidate"));
     dialog->setLabelText(CandidatesWindow::tr("Name of this candidate:"));
     const QString readouts = CandidateName(planet);
+    dialog->setInputMode(QInputDialog::TextInput);
     dialog->setTextValue(readouts);
+    if (auto* field = dialog->findChild<QLineEdit*>())
+        field->setMaxLength(NameLimit);
     QObject::connect(dialog, &QInputDialog::textValueSelected, &model,
                      [&model, planet, readouts, kept](const QString& typed) {
                          const QString name = typed.trimmed();

@@ -5,6 +5,7 @@
 
 #include "habitability/evaluation/PlanetEvaluation.h"
 
+#include <QModelIndex>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -42,7 +43,12 @@ protected:
 private:
     // The model's rows of the selection, in the order shown.
     std::vector<int> SelectedRows() const;
+    // The row shown that Put on Sliders and Rename act on: the current one,
+    // else the first selected.
+    QModelIndex CurrentIndex() const;
+    void FitColumns();
     void PutCurrentOnSliders();
+    void RenameCurrent();
     void RemoveSelected();
     void CopySelected();
     void ExportCsv();

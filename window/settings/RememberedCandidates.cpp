@@ -79,7 +79,8 @@ std::optional<Candidate> CandidateOf(const QByteArray& entry) {
     if (!gravity || !temperature || !radiation || name.trimmed().isEmpty() ||
         name.toUtf8() != entry.mid(nameAt))
         return std::nullopt;
-    return Candidate{name, {*gravity, *temperature, *radiation}};
+    // A name kept by an earlier version may hold a tab or a line break.
+    return Candidate{candidates::OneLineName(name), {*gravity, *temperature, *radiation}};
 }
 
 // The list the values hold. An entry stored without an identity (by a

@@ -3,6 +3,8 @@
 
 #include "texts/HistoryActions.h"
 
+#include "texts/ShownText.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QUndoStack>
@@ -27,6 +29,14 @@ QAction* HistoryAction(QUndoStack* history, bool undo, QObject* parent) {
         else
             action->setText(change.isEmpty() ? Words::tr("Redo")
                                              : Words::tr("Redo %1").arg(change));
+        // The label may name the change short (its action text); the tooltip
+        // names it whole.
+        const int at = undo ? history->index() - 1 : history->index();
+        const QString whole = history->text(at);
+        QString tip = action->text();
+        if (!change.isEmpty() && whole != change)
+            tip = (undo ? Words::tr("Undo %1") : Words::tr("Redo %1")).arg(whole);
+        action->setToolTip(ShownInToolTip(tip));
     };
     name();
     action->setEnabled(undo ? history->canUndo() : history->canRedo());

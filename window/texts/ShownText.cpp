@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QDir>
+#include <QTextDocument>
 
 namespace tessomir::texts {
 
@@ -110,6 +111,23 @@ QString ShownPath(const std::filesystem::path& path) {
         from = slash + 1;
     }
     return shown;
+}
+
+QString ShownInToolTip(const QString& text) {
+    // A zero-width space after every 40 characters of a run: where a line
+    // may break.
+    constexpr int longestRun = 40;
+    QString shown;
+    int run = 0;
+    for (const QChar c : text) {
+        shown += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= longestRun && !c.isHighSurrogate()) {
+            shown += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return Qt::mightBeRichText(shown) ? Qt::convertFromPlainText(shown) : shown;
 }
 
 } // namespace tessomir::texts

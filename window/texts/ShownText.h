@@ -21,4 +21,9 @@ QString ShownBytes(std::string_view bytes, std::size_t maxBytes = 64);
 // The same for a path, as the file system holds it.
 QString ShownPath(const std::filesystem::path& path);
 
+// A text the user typed (a name) as a tooltip shows it: as it is, never read
+// as markup, and with room to break a long run without spaces so that the
+// tooltip wraps inside the screen.
+QString ShownInToolTip(const QString& text);
+
 } // namespace tessomir::texts

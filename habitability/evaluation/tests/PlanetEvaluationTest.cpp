@@ -310,8 +310,54 @@ TEST(EstimateText, CutsTheFormattedPercentage) {
         {100, ".", "100%"},
         {65.36, "\u066B", "65\u066B36%"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(EstimateText(c.percent, c.separator), c.text) << c.percent;
+        EXPECT_EQ(EstimateNumber(c.percent, c.separator) + '%', c.text) << c.percent;
+    }
+}
+
+// A list's question, the estimate and the bracket alone, answered as the
+// lines answer it: over a realistic full table, for planets across every
+// scale and ranges reversed and of no width.
+TEST(EstimateAndBracketOf, AgreesWithTheLinesAcrossTheScales) {
+    const auto table = habitability::testsupport::RealisticTable();
+    const HabitatRange ranges[] = {DesignRange,
+                                   {"4.40", "0.22", "-200", "200", "0", "100"},
+                                   {"1.00", "1.00", "-144", "144", "15", "85"}};
+    for (const HabitatRange& range : ranges)
+        for (ScaleIndex g = 0; g <= 100; g += 10)
+            for (ScaleIndex t = 0; t <= 100; t += 10)
+                for (ScaleIndex r = 0; r <= 100; r += 10) {
+                    const PlanetPosition planet{g, t, r};
+                    const EstimateAndBracket asked = EstimateAndBracketOf(range, planet, *table);
+                    const Evaluation shown = Evaluate(range, planet, *table, ".");
+                    const std::string where = std::to_string(g) + ' ' + std::to_string(t) + ' ' +
+                                              std::to_string(r) + " from " + range.GravityLow;
+                    EXPECT_EQ(asked.HasBracket(), shown.HasBracket()) << where;
+                    EXPECT_EQ(asked.Bounds, shown.Bounds) << where;
+                    EXPECT_EQ(asked.Sorted, shown.Sorted) << where;
+                    EXPECT_EQ(LinesOf(asked.Bounds, asked.EstimatePercent, "."),
+                              EvaluatePlanet(range, planet, *table, "."))
+                        << where;
+                }
+}
+
+TEST(EstimateAndBracketOf, NamesTheRecordsOfTheBracket) {
+    const auto table = TableOf(ThreeKnown);
+    HabitatRange road = DesignRange;
+    road.GravityLow = "0.31";
+    const EstimateAndBracket asked = EstimateAndBracketOf(road, {60, 45, 70}, *table);
+    const auto sources = SourcesOf(asked, *table);
+    ASSERT_TRUE(sources);
+    EXPECT_EQ(sources->Values, (Bracket{30, 60, 90}));
+    EXPECT_EQ(sources->Upper, 0);
+    EXPECT_EQ(sources->Lower, 2);
+    EXPECT_EQ(EstimateNumber(asked.EstimatePercent, "."), "65.36");
+
+    const EstimateAndBracket below = EstimateAndBracketOf(DesignRange, {0, 0, 0}, *table);
+    EXPECT_FALSE(below.HasBracket());
+    EXPECT_FALSE(below.Sorted);
+    EXPECT_FALSE(SourcesOf(below, *table));
 }
 
 // A planet's record holds whole percents; a half goes away from zero, as the

@@ -3,13 +3,12 @@
 
 // Candidates: kept from the main window, evaluated for the range and the
 // table in use (never for the sliders), sorted, put back on the sliders,
-// renamed, removed and undone on their own history, copied and exported, and
-// remembered.
+// renamed, removed and undone on their own history, copied and exported for
+// spreadsheets, and remembered, every name on one line.
 
 #include "candidates/CandidatesModel.h"
 
 #include "candidates/CandidatesWindow.h"
-#include "habitability/testing/KnownPlanets.h"
 #include "main/Unit1.h"
 #include "settings/RememberedCandidates.h"
 #include "tableinuse/TableInUse.h"
@@ -21,12 +20,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -35,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -65,11 +68,17 @@ private slots:
 
     void rowsAgreeWithTheEvaluation_data();
     void rowsAgreeWithTheEvaluation();
-    void agreesWithTheEvaluationAcrossTheScales();
     void evaluatedAgainForTheRangeAndTableNeverForTheSliders();
     void keptFromTheMainWindowSortedAndPutBackOnTheSliders();
     void renamesRemovesAndUndoesOnItsOwnHistory();
-    void copiesAndExportsTextThatSpreadsheetsRead();
+    void enterFinishesARenameAndNothingElse();
+    void buttonsWaitForASelection();
+    void namesKeptOnOneLine();
+    void longNamesKeepTheWindowOnASmallScreen_data();
+    void longNamesKeepTheWindowOnASmallScreen();
+    void formulaLikeTextsStayText();
+    void copiesAndExportsNumbersThatSpreadsheetsCompute_data();
+    void copiesAndExportsNumbersThatSpreadsheetsCompute();
     void rememberedAndDamagedEntriesSkipped_data();
     void rememberedAndDamagedEntriesSkipped();
     void fitsInEveryLanguage_data();
@@ -79,6 +88,8 @@ private:
     QString Cell(int row, int column) const;
     CandidatesModel& Model() const { return form->Candidates(); }
     void Slide(PlanetPosition planet);
+    // The Candidates window, open and active; none if it never is.
+    QWidget* OpenWindow();
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TableInUse> table;
@@ -115,6 +126,15 @@ void CandidatesModelTest::cleanup() {
 
 QString CandidatesModelTest::Cell(int row, int column) const {
     return Model().index(row, column).data().toString();
+}
+
+QWidget* CandidatesModelTest::OpenWindow() {
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        return nullptr;
+    tessomir::testsupport::FindNamed<QAction>(form.get(), "Candidates1")->trigger();
+    auto* window = tessomir::testsupport::FindNamed<QWidget>(form.get(), "Candidates1");
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
 void CandidatesModelTest::Slide(PlanetPosition planet) {
@@ -168,42 +188,6 @@ void CandidatesModelTest::rowsAgreeWithTheEvaluation() {
     }
 }
 
-void CandidatesModelTest::agreesWithTheEvaluationAcrossTheScales() {
-    // Against the evaluation's own lines, over a realistic full table, for
-    // planets across every scale and ranges reversed and of no width.
-    const auto table = habitability::testsupport::RealisticTable();
-    const habitability::numbers::HabitatRange ranges[] = {
-        {"0.22", "4.40", "-144", "144", "15", "85"},
-        {"4.40", "0.22", "-200", "200", "0", "100"},
-        {"1.00", "1.00", "-144", "144", "15", "85"}};
-    for (const auto& range : ranges)
-        for (int g = 0; g <= 100; g += 10)
-            for (int t = 0; t <= 100; t += 10)
-                for (int r = 0; r <= 100; r += 10) {
-                    const PlanetPosition planet{g, t, r};
-                    const CandidateResult result = EvaluateCandidate(range, planet, *table);
-                    const auto lines =
-                        habitability::evaluation::EvaluatePlanet(range, planet, *table, ".");
-                    const QString where = QStringLiteral("%1 %2 %3 from %4")
-                                              .arg(g)
-                                              .arg(t)
-                                              .arg(r)
-                                              .arg(QString::fromStdString(range.GravityLow));
-                    if (!result.InRange) {
-                        QVERIFY2(lines.BoundsLine == habitability::evaluation::BelowZero,
-                                 qPrintable(where));
-                        continue;
-                    }
-                    QCOMPARE(QString::fromStdString(lines.BoundsLine),
-                             QStringLiteral("Value: %1<%2<%3")
-                                 .arg(result.Values.Lower)
-                                 .arg(result.Values.Nearest)
-                                 .arg(result.Values.Upper));
-                    QCOMPARE(QString::fromStdString(lines.EstimateLine),
-                             "Estimated Value:" + result.EstimateText + '%');
-                }
-}
-
 void CandidatesModelTest::evaluatedAgainForTheRangeAndTableNeverForTheSliders() {
     Model().Keep({"near", {60, 45, 70}});
     Model().Keep({"far", {90, 45, 70}});
@@ -223,8 +207,11 @@ void CandidatesModelTest::evaluatedAgainForTheRangeAndTableNeverForTheSliders() 
     QCOMPARE(high->text(), QString("8"));
     QCOMPARE(changed.count(), 1);
     QVERIFY(Cell(1, CandidatesModel::EstimateColumn) != "below Zero");
-    const CandidateResult expected = EvaluateCandidate(form->Range(), {90, 45, 70}, table->Table());
-    QCOMPARE(Cell(1, CandidatesModel::EstimateColumn), expected.EstimateText);
+    const auto expected =
+        habitability::evaluation::EstimateAndBracketOf(form->Range(), {90, 45, 70}, table->Table());
+    QCOMPARE(Cell(1, CandidatesModel::EstimateColumn),
+             QString::fromStdString(
+                 habitability::evaluation::EstimateNumber(expected.EstimatePercent, ".")));
 
     // Another table in use: every row anew.
     const QString other = tessomir::testsupport::WriteFile(folder->filePath("other.dta"),
@@ -337,46 +324,259 @@ void CandidatesModelTest::renamesRemovesAndUndoesOnItsOwnHistory() {
     QCOMPARE(Model().rowCount(), 3);
 }
 
-void CandidatesModelTest::copiesAndExportsTextThatSpreadsheetsRead() {
-    // A comma for the decimal mark: the texts keep the point.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Model().Keep({"Tessa, \"b\"", {60, 45, 70}});
-    Model().Keep({"tab\there", {0, 0, 0}});
-    QCOMPARE(Cell(0, CandidatesModel::EstimateColumn), QString("63,61")); // as shown
-    const std::vector<QStringList> cells = Model().Cells({0, 1});
-    QCOMPARE(cells.size(), std::size_t(3));
-    QCOMPARE(cells[1][CandidatesModel::EstimateColumn], QString("63.61"));
+void CandidatesModelTest::enterFinishesARenameAndNothingElse() {
+    Model().Keep({"kept", {60, 45, 70}});
+    QWidget* window = OpenWindow();
+    QVERIFY(window);
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(window, "CandidatesView");
+    Slide({60, 45, 50});
+    view->setFocus();
+    const QString bounds = tessomir::testsupport::FindNamed<QLabel>(form.get(), "Label12")->text();
+    // F2 on any cell of the row names the candidate anew.
+    view->setCurrentIndex(view->model()->index(0, CandidatesModel::RadiationColumn));
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->maxLength(), NameLimit);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Tessa");
+    // A pasted tab or line break is a space once the name is kept.
+    editor->insert("\tb\r\nc");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(Model().At(0).Name, QString("Tessa b c"));
+    QCOMPARE(form->Planet().Radiation, 50);
+    QCOMPARE(tessomir::testsupport::FindNamed<QLabel>(form.get(), "Label12")->text(), bounds);
 
-    QCOMPARE(CommaSeparated(cells),
-             QByteArray("Name,Grav,Temp,Rad,Estimate %,Low,Avg,High,No known planet\r\n"
-                        "\"Tessa, \"\"b\"\"\",1.40g,-20C,70mr,63.61,30,60,90,\r\n"
-                        "tab\there,0.12g,-200C,0mr,below Zero,,,,\r\n"));
-    QCOMPARE(TabSeparated(cells),
-             QString("Name\tGrav\tTemp\tRad\tEstimate %\tLow\tAvg\tHigh\tNo known planet\n"
-                     "\"Tessa, \"\"b\"\"\"\t1.40g\t-20C\t70mr\t63.61\t30\t60\t90\t\n"
-                     "\"tab\there\"\t0.12g\t-200C\t0mr\tbelow Zero\t\t\t\t\n"));
-    // UTF-8.
-    QCOMPARE(CommaSeparated({{QString::fromUtf8("Zoë")}}), QByteArray("Zo\xc3\xab\r\n"));
+    // Enter on the list is still its own action.
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(form->Planet().Radiation, 70);
+    QCOMPARE(Model().At(0).Name, QString("Tessa b c"));
+}
+
+void CandidatesModelTest::buttonsWaitForASelection() {
+    Model().Keep({"one", {60, 45, 70}});
+    Model().Keep({"two", {50, 50, 50}});
+    QWidget* window = OpenWindow();
+    QVERIFY(window);
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(window, "CandidatesView");
+    const auto enabled = [window] {
+        QStringList on;
+        for (const char* name : {"PutOnSlidersButton", "RenameButton", "RemoveCandidateButton",
+                                 "CopyCandidatesButton"})
+            if (tessomir::testsupport::FindNamed<QAbstractButton>(window, name)->isEnabled())
+                on << name;
+        return on;
+    };
+    const QStringList every{"PutOnSlidersButton", "RenameButton", "RemoveCandidateButton",
+                            "CopyCandidatesButton"};
+    view->selectionModel()->clear();
+    QCOMPARE(enabled(), QStringList());
+    // Export takes every row: it waits for none.
+    QVERIFY(
+        tessomir::testsupport::FindNamed<QAbstractButton>(window, "ExportCsvButton")->isEnabled());
+    view->selectRow(1);
+    QCOMPARE(enabled(), every);
+    view->selectionModel()->clear();
+    QCOMPARE(enabled(), QStringList());
+    // The current row alone is what Enter and Delete act on.
+    view->selectionModel()->setCurrentIndex(view->model()->index(0, 0),
+                                            QItemSelectionModel::NoUpdate);
+    QCOMPARE(enabled(), every);
+
+    // Every row removed: nothing left to act on.
+    view->selectAll();
+    tessomir::testsupport::FindNamed<QAbstractButton>(window, "RemoveCandidateButton")->click();
+    QCOMPARE(Model().rowCount(), 0);
+    QCOMPARE(enabled(), QStringList());
+}
+
+void CandidatesModelTest::namesKeptOnOneLine() {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {{"a\tb", "a b"},
+                          {"a\r\nb\nc\rd", "a b c d"},
+                          {"\t x\v\fy ", "x  y"},
+                          {"a\u2028b\u2029c\u0085d", "a b c d"},
+                          {"  ", ""},
+                          {"Zoë \"x\"", "Zoë \"x\""}};
+    for (const Case& c : cases)
+        QCOMPARE(OneLineName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.kept));
+}
+
+void CandidatesModelTest::longNamesKeepTheWindowOnASmallScreen_data() {
+    fitsInEveryLanguage_data();
+}
+
+void CandidatesModelTest::longNamesKeepTheWindowOnASmallScreen() {
+#ifdef _WIN32
+    QSKIP("the offscreen platform of a Windows Qt finds no fonts");
+#endif
+    QFETCH(QString, language);
+    form.reset();
+    std::optional<tessomir::texts::Translation> translation;
+    if (language != "en")
+        translation.emplace(language);
+    table = std::make_unique<TableInUse>();
+    form = std::make_unique<TForm1>(*table);
+    form->show();
+
+    // Kept by an earlier version: a long name whole, a tab a space.
+    const QString file = folder->filePath("settings/tessomir.ini");
+    QString longName;
+    for (int part = 0; part < 60; ++part)
+        longName += QStringLiteral("Lo%1g").arg(part % 10);
+    QCOMPARE(longName.size(), 240);
+    {
+        QDir().mkpath(folder->filePath("settings"));
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue("candidates/count", "2");
+        settings.setValue("candidates/1", "60 45 70 " + longName);
+        settings.setValue("candidates/2", "50 50 50 tab\there");
+    }
+    RememberedCandidates remembered(file);
+    Model().Restore(remembered.Get());
+    remembered.Follow(Model());
+    // A new one: cut to the limit, on one line.
+    Model().Keep({longName + "\tmore", {40, 55, 60}});
+    const QStringList stored{longName, "tab here", longName.left(NameLimit)};
+    QStringList names;
+    for (const Candidate& candidate : RememberedCandidates(file).Get())
+        names << candidate.Name;
+    QCOMPARE(names, stored);
+
+    // The Keep dialog takes no more than the limit either.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    tessomir::testsupport::FindNamed<QAction>(form.get(), "KeepAsCandidate1")->trigger();
+    auto* dialog = tessomir::testsupport::FindNamed<QInputDialog>(form.get(), "KeepDialog1");
+    QCOMPARE(tessomir::testsupport::FindNamed<QLineEdit>(dialog, "")->maxLength(), NameLimit);
+    dialog->reject();
+
+    // Long names in the list and in the Undo and Redo labels, cut with "…",
+    // whole in their tooltips: the window stays inside a small screen (the
+    // labels of two changes make it wider than the 800 px of a window
+    // without them, in some languages, with any names).
+    QWidget* window = OpenWindow();
+    QVERIFY(window);
+    Model().Remove({0});
+    Model().History()->undo();
+    auto* undo = tessomir::testsupport::FindNamed<QAction>(window, "CandidatesUndo1");
+    auto* redo = tessomir::testsupport::FindNamed<QAction>(window, "CandidatesRedo1");
+    QVERIFY2(undo->text().contains(QChar(0x2026)), qPrintable(undo->text()));
+    QVERIFY2(redo->text().contains(QChar(0x2026)), qPrintable(redo->text()));
+    // Where a tooltip may break its line (a zero-width space) aside.
+    const auto tip = [](const QString& shown) { return QString(shown).remove(QChar(0x200B)); };
+    QVERIFY(tip(undo->toolTip()).contains(stored[2]));
+    QVERIFY(tip(redo->toolTip()).contains(longName));
+    QCoreApplication::processEvents();
+    QVERIFY2(window->width() <= 1024, qPrintable(QString::number(window->width())));
+    QVERIFY2(window->minimumSizeHint().width() <= 1024,
+             qPrintable(QString::number(window->minimumSizeHint().width())));
+
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(window, "CandidatesView");
+    QHeaderView* header = view->horizontalHeader();
+    QCOMPARE(header->offset(), 0);
+    QVERIFY(header->sectionSize(CandidatesModel::NameColumn) <
+            view->fontMetrics().horizontalAdvance(longName) / 4);
+    // The numbers stay in sight beside the name.
+    QVERIFY(header->sectionViewportPosition(CandidatesModel::HighColumn) +
+                header->sectionSize(CandidatesModel::HighColumn) <=
+            view->viewport()->width());
+    const QString nameTip =
+        tip(Model().index(0, CandidatesModel::NameColumn).data(Qt::ToolTipRole).toString());
+    QVERIFY2(nameTip.startsWith(longName + '\n'), qPrintable(nameTip));
+}
+
+void CandidatesModelTest::formulaLikeTextsStayText() {
+    struct Case {
+        const char* text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"=1+1", "'=1+1"}, {"+49 30", "'+49 30"}, {"-5", "'-5"},  {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'\t=1"}, {"\r=1", "'\r=1"},     {"a=b", "a=b"}, {"'quoted", "'quoted"},
+        {"", ""}};
+    for (const Case& c : cases)
+        QCOMPARE(SheetText(c.text), QString(c.kept));
+    // Kept text is quoted, in either writer; a number is never kept.
+    const std::vector<QStringList> cells{{SheetText("-5"), "-5", SheetText("\t=1")}};
+    QCOMPARE(TabSeparated(cells), QString("\"'-5\"\t-5\t\"'\t=1\"\n"));
+    QCOMPARE(CommaSeparated(cells, u';'), QByteArray("\xEF\xBB\xBF\"'-5\";-5;\"'\t=1\"\r\n"));
+}
+
+void CandidatesModelTest::copiesAndExportsNumbersThatSpreadsheetsCompute_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QByteArray>("exported");
+    // Shown best first: the centre, the typical planet, then one out of range.
+    QTest::newRow("English: a decimal point, fields between commas")
+        << "en"
+        << QString::fromUtf8(
+               "Name\tGravity (g)\tTemperature (°C)\tRadiation (mr)\tEstimate (%)\tIn range\t"
+               "Low\tAvg\tHigh\tNo known planet\n"
+               "\"'+1\"\t1.00\t0\t50\t100\tyes\t90\t90\t100\tHigh\n"
+               "\"Tessa, \"\"b\"\"\"\t1.40\t-20\t70\t63.61\tyes\t30\t60\t90\t\n"
+               "\"'=HYPERLINK(\"\"x\"\")\"\t0.12\t-200\t0\t\tno\t\t\t\t\n")
+        << QByteArray("\xEF\xBB\xBF"
+                      "Name,Gravity (g),Temperature (\xC2\xB0"
+                      "C),Radiation (mr),Estimate (%),In range,Low,Avg,High,No known planet\r\n"
+                      "\"'+1\",1.00,0,50,100,yes,90,90,100,High\r\n"
+                      "\"Tessa, \"\"b\"\"\",1.40,-20,70,63.61,yes,30,60,90,\r\n"
+                      "\"'=HYPERLINK(\"\"x\"\")\",0.12,-200,0,,no,,,,\r\n");
+    QTest::newRow("German: a decimal comma, fields between semicolons")
+        << "de"
+        << QString::fromUtf8(
+               "Name\tSchwerkraft (g)\tTemperatur (°C)\tStrahlung (mr)\tSchätzung (%)\t"
+               "Im Bereich\tMin\tMittel\tMax\tKein bekannter Planet\n"
+               "\"'+1\"\t1,00\t0\t50\t100\tja\t90\t90\t100\tMax\n"
+               "\"Tessa, \"\"b\"\"\"\t1,40\t-20\t70\t63,61\tja\t30\t60\t90\t\n"
+               "\"'=HYPERLINK(\"\"x\"\")\"\t0,12\t-200\t0\t\tnein\t\t\t\t\n")
+        << "\xEF\xBB\xBF" + QString::fromUtf8(
+                                "Name;Schwerkraft (g);Temperatur (°C);Strahlung (mr);Schätzung (%);"
+                                "Im Bereich;Min;Mittel;Max;Kein bekannter Planet\r\n"
+                                "\"'+1\";1,00;0;50;100;ja;90;90;100;Max\r\n"
+                                "\"Tessa, \"\"b\"\"\";1,40;-20;70;63,61;ja;30;60;90;\r\n"
+                                "\"'=HYPERLINK(\"\"x\"\")\";0,12;-200;0;;nein;;;;\r\n")
+                                .toUtf8();
+}
+
+void CandidatesModelTest::copiesAndExportsNumbersThatSpreadsheetsCompute() {
+    QFETCH(QString, language);
+    QFETCH(QString, copied);
+    QFETCH(QByteArray, exported);
+    std::optional<tessomir::texts::Translation> translation;
+    if (language != "en") {
+        translation.emplace(language);
+        QLocale::setDefault(QLocale(language));
+    }
+    Model().Keep({"Tessa, \"b\"", {60, 45, 70}});
+    Model().Keep({"=HYPERLINK(\"x\")", {0, 0, 0}});
+    Model().Keep({"+1", {50, 50, 50}});
+    QWidget* window = OpenWindow();
+    QVERIFY(window);
+    auto* view = tessomir::testsupport::FindNamed<QTableView>(window, "CandidatesView");
 
     // Copy: the selected rows, in the order shown.
-    tessomir::testsupport::FindNamed<QAction>(form.get(), "Candidates1")->trigger();
-    auto* window = tessomir::testsupport::FindNamed<QWidget>(form.get(), "Candidates1");
-    auto* view = tessomir::testsupport::FindNamed<QTableView>(window, "CandidatesView");
     view->selectAll();
     tessomir::testsupport::FindNamed<QAbstractButton>(window, "CopyCandidatesButton")->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), TabSeparated(cells));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 
-    // Export: the file holds the CSV, byte for byte.
+    // Export: every row, the file holding the CSV byte for byte.
+    view->selectionModel()->clear();
     tessomir::testsupport::FindNamed<QAbstractButton>(window, "ExportCsvButton")->click();
     auto* dialog = tessomir::testsupport::FindNamed<QFileDialog>(window, "ExportDialog1");
     const QString file = folder->filePath("kept.csv");
     tessomir::testsupport::WriteFile(
         file, "old content that is longer than the new one, surely......"
               "............................................................"
+              "............................................................"
+              "............................................................"
               "............................................................");
     emit dialog->fileSelected(file);
     dialog->reject();
-    QTRY_COMPARE(tessomir::testsupport::FileBytes(file), CommaSeparated(cells));
+    QTRY_COMPARE(tessomir::testsupport::FileBytes(file), exported);
 }
 
 void CandidatesModelTest::rememberedAndDamagedEntriesSkipped_data() {

@@ -17,6 +17,8 @@ private slots:
     void shownBytes();
     void shownPath_data();
     void shownPath();
+    void shownInToolTip_data();
+    void shownInToolTip();
 };
 
 void ShownTextTest::shownBytes_data() {
@@ -83,6 +85,35 @@ void ShownTextTest::shownPath() {
     QFETCH(QString, path);
     QFETCH(QString, shown);
     QCOMPARE(tessomir::texts::ShownPath(QFileInfo(path).filesystemFilePath()), shown);
+}
+
+void ShownTextTest::shownInToolTip_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("breaks"); // where a line may break
+    QTest::addColumn<bool>("escaped");
+    QTest::newRow("a name as it is") << "Tessa, \"b\" & co" << 0 << false;
+    QTest::newRow("words wrap by themselves") << QString("word ").repeated(60) << 0 << false;
+    QTest::newRow("a long run breaks every 40") << QString("Lo0g").repeated(60) << 6 << false;
+    QTest::newRow("never inside a character")
+        << "a" + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(30) << 1 << false;
+    QTest::newRow("markup shown, not read") << "<b>bold</b>" << 0 << true;
+}
+
+void ShownTextTest::shownInToolTip() {
+    QFETCH(QString, text);
+    QFETCH(int, breaks);
+    QFETCH(bool, escaped);
+    const QString shown = tessomir::texts::ShownInToolTip(text);
+    QCOMPARE(int(shown.count(QChar(0x200B))), breaks);
+    for (qsizetype at = 0; at < shown.size(); ++at)
+        if (shown[at] == QChar(0x200B))
+            QVERIFY(!shown[at - 1].isHighSurrogate());
+    if (escaped) {
+        QVERIFY(!shown.contains(text));
+        QVERIFY(shown.contains(text.toHtmlEscaped()));
+    } else {
+        QCOMPARE(QString(shown).remove(QChar(0x200B)), text);
+    }
 }
 
 QTEST_GUILESS_MAIN(ShownTextTest)
