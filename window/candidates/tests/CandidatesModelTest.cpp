@@ -90,12 +90,25 @@ private:
     void Slide(PlanetPosition planet);
     // The Candidates window, open and active; none if it never is.
     QWidget* OpenWindow();
+    // A new main window in language, whose translation is held by the caller.
+    void ShowFormIn(const QString& language,
+                    std::optional<tessomir::texts::Translation>& translation);
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TableInUse> table;
     std::unique_ptr<TForm1> form;
     QString startFolder;
 };
+
+void CandidatesModelTest::ShowFormIn(const QString& language,
+                                     std::optional<tessomir::texts::Translation>& translation) {
+    form.reset();
+    if (language != "en")
+        translation.emplace(language);
+    table = std::make_unique<TableInUse>();
+    form = std::make_unique<TForm1>(*table);
+    form->show();
+}
 
 void CandidatesModelTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
@@ -414,13 +427,8 @@ void CandidatesModelTest::longNamesKeepTheWindowOnASmallScreen() {
     QSKIP("the offscreen platform of a Windows Qt finds no fonts");
 #endif
     QFETCH(QString, language);
-    form.reset();
     std::optional<tessomir::texts::Translation> translation;
-    if (language != "en")
-        translation.emplace(language);
-    table = std::make_unique<TableInUse>();
-    form = std::make_unique<TForm1>(*table);
-    form->show();
+    ShowFormIn(language, translation);
 
     // Kept by an earlier version: a long name whole, a tab a space.
     const QString file = folder->filePath("settings/tessomir.ini");
@@ -436,7 +444,6 @@ void CandidatesModelTest::longNamesKeepTheWindowOnASmallScreen() {
         settings.setValue("candidates/2", "50 50 50 tab\there");
     }
     RememberedCandidates remembered(file);
-    Model().Restore(remembered.Get());
     remembered.Follow(Model());
     // A new one: cut to the limit, on one line.
     Model().Keep({longName + "\tmore", {40, 55, 60}});
@@ -636,13 +643,8 @@ void CandidatesModelTest::fitsInEveryLanguage() {
     QSKIP("the offscreen platform of a Windows Qt finds no fonts");
 #endif
     QFETCH(QString, language);
-    form.reset();
     std::optional<tessomir::texts::Translation> translation;
-    if (language != "en")
-        translation.emplace(language);
-    table = std::make_unique<TableInUse>();
-    form = std::make_unique<TForm1>(*table);
-    form->show();
+    ShowFormIn(language, translation);
     Model().Keep({"one", {60, 45, 70}});
     Model().Keep({"two", {50, 50, 50}});
     tessomir::testsupport::FindNamed<QAction>(form.get(), "Candidates1")->trigger();
