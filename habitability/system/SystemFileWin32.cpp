@@ -128,8 +128,6 @@ LoadError LastFailure(const std::filesystem::path& path = {}) {
     return FailureOf(::GetLastError(), path);
 }
 
-// CreateFileW for an existing file, tried again while a change of it shuts
-// this open out, for at most LockPatienceMilliseconds; err says why it failed.
 // Whether a change is putting its replacement in path's place: ReplaceFileW
 // takes the old file away before the new one has its name, which until then
 // is a replacement's.
@@ -147,6 +145,8 @@ bool BeingReplaced(const std::filesystem::path& path) {
     return true;
 }
 
+// CreateFileW for an existing file, tried again while a change of it shuts
+// this open out, for at most LockPatienceMilliseconds; err says why it failed.
 HANDLE OpenWaiting(const std::filesystem::path& path, DWORD access, DWORD share, DWORD flags,
                    DWORD& err) {
     const ULONGLONG deadline = ::GetTickCount64() + LockPatienceMilliseconds;
