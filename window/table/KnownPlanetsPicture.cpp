@@ -166,7 +166,17 @@ QSize KnownPlanetsPicture::sizeHint() const {
 }
 
 QSize KnownPlanetsPicture::minimumSizeHint() const {
-    return {240, 160};
+    // As wide as the longest legend entry it may show, so that no entry is
+    // ever cut, in any language.
+    const QFontMetrics metrics = fontMetrics();
+    const QString entries[] = {
+        tr("at least as close in every deviation"),
+        tr("%1 above %2: the known planets disagree").arg(LowLetter(), HighLetter()),
+        tr("Shown %1 times larger; 0 shows all").arg(1 << MostZoom)};
+    int widest = 0;
+    for (const QString& entry : entries)
+        widest = std::max(widest, 12 + metrics.horizontalAdvance(entry));
+    return {std::max(240, Plot().left() + widest + 4), 160};
 }
 
 void KnownPlanetsPicture::ShowPlanet(
