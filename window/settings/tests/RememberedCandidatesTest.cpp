@@ -40,6 +40,10 @@ const QByteArray ThreePlanets = "90 5 10 20\r\n60 20 30 40\r\n30 40 60 80\r\n";
 
 // Another window's change shows within this.
 constexpr int WithinASecond = 1000;
+// Between two processes the wait also covers starting a program, which under
+// an emulator (wine) or on a busy machine takes seconds: the second is
+// measured between windows of one process, and here only what is merged.
+constexpr int AcrossProcesses = 30000;
 
 // A window as main() makes it: its table, its candidates, shared through the
 // settings file.
@@ -91,8 +95,8 @@ void Act(CandidatesModel& model, const QStringList& action) {
 
 // The other window in a process of its own: the test program started with
 // "--window TABLE SETTINGS ACTION...", where an action may also be
-// "await NAME..." (the list shows those names within a second, else the
-// process exits with 3). Exits with 0 once every action is done, which ends
+// "await NAME..." (the list shows those names within AcrossProcesses, else
+// the process exits with 3). Exits with 0 once every action is done, which ends
 // its window as quitting does.
 int SecondWindow(const QStringList& arguments) {
     Window window(arguments[2], arguments[3]);
@@ -105,7 +109,7 @@ int SecondWindow(const QStringList& arguments) {
         QElapsedTimer waited;
         waited.start();
         while (Names(window.model) != action.mid(1)) {
-            if (waited.elapsed() > WithinASecond)
+            if (waited.elapsed() > AcrossProcesses)
                 return 3;
             QTest::qWait(10);
         }
@@ -209,11 +213,12 @@ void RememberedCandidatesTest::windowsInTwoProcesses() {
                   "keep planetD"});
     QVERIFY(second.waitForStarted());
     // The other process starts first.
-    QTRY_COMPARE_WITH_TIMEOUT(Names(first.model), (QStringList{"planetA", "planetB"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Names(first.model), (QStringList{"planetA", "planetB"}),
+                              AcrossProcesses);
     first.model.Keep({"planetC", PlanetOf("planetC")});
     QTRY_COMPARE_WITH_TIMEOUT(Names(first.model), (QStringList{"planetA2", "planetB", "planetD"}),
-                              WithinASecond);
-    QTRY_COMPARE(second.state(), QProcess::NotRunning);
+                              AcrossProcesses);
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, AcrossProcesses);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     // The other window quit: its candidates stay, and the next keep goes
