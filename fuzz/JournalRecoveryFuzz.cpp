@@ -47,7 +47,7 @@ using namespace habitability;
 // length, the number of block checksums, the old bytes, the checksums, and a
 // checksum of all but the mark.
 constexpr std::string_view Mark = "TsmJrnl1";
-constexpr std::size_t Fields = 9;
+constexpr std::size_t HeaderWords = 9;
 
 std::uint64_t Get(std::string_view bytes, std::size_t at) {
     std::uint64_t value = 0;
@@ -90,23 +90,23 @@ struct Claim {
 };
 
 std::optional<Claim> Whole(std::string_view journal) {
-    if (journal.size() < Mark.size() + 8 * Fields + 8 || journal.substr(0, 8) != Mark ||
+    if (journal.size() < Mark.size() + 8 * HeaderWords + 8 || journal.substr(0, 8) != Mark ||
         Sum(journal.substr(8, journal.size() - 16)) != Get(journal, journal.size() - 8)) {
         return std::nullopt;
     }
     const std::uint64_t tail = Get(journal, 8 + 8 * 7);
     const std::uint64_t blocks = Get(journal, 8 + 8 * 8);
-    const std::uint64_t rest = journal.size() - 16 - 8 * Fields;
+    const std::uint64_t rest = journal.size() - 16 - 8 * HeaderWords;
     if (tail > rest || blocks > rest / 8 || tail + 8 * blocks != rest) {
         return std::nullopt;
     }
     return Claim{Get(journal, 8), Get(journal, 16), Get(journal, 8 + 8 * 5),
-                 journal.substr(8 + 8 * Fields, tail)};
+                 journal.substr(8 + 8 * HeaderWords, tail)};
 }
 
 // A journal of the table now, whole again.
 void Retarget(std::string& journal, const system::FileSignature& table) {
-    if (journal.size() < Mark.size() + 8 * Fields + 8) {
+    if (journal.size() < Mark.size() + 8 * HeaderWords + 8) {
         return;
     }
     Put(journal, 8, table.Device);
